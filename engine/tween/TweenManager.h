@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/host/FrameTime.h"
+#include "engine/tween/Tween.h"
+
+namespace eng {
+
+class TweenManager {
+public:
+    // Starts the tween; it first moves on the next Update.
+    TweenPtr Add(TweenPtr tween);
+    void Update(const FrameTime& time);
+    void Update(float scaledDt, float unscaledDt);
+
+    // Every running tween on that target (or with that id); complete jumps them to the end.
+    int KillTarget(const void* key, bool complete = false);
+    int KillId(const std::string& id, bool complete = false);
+    void KillAll();
+    // Hands a tween over to another driver (a sequence); it no longer moves on its own.
+    void Detach(const TweenPtr& tween);
+    size_t Count() const;
+    bool IsTweening(const void* key) const;
+
+private:
+    std::vector<TweenPtr> m_tweens;
+    bool m_updating = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs. Safe to run again: apt skips what is there.
+set -euo pipefail
+
+PKGS=(
+  build-essential cmake pkg-config ninja-build
+  libsdl2-dev libsqlite3-dev libspdlog-dev libfmt-dev nlohmann-json3-dev libglm-dev
+  libimgui-dev librecast-dev libstb-dev libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  fonts-dejavu-core fonts-wqy-microhei
+)
+# Extra packages for looking at the game in a virtual display (CI screenshots).
+if [ "${WITH_XVFB:-0}" = 1 ]; then
+  PKGS+=(xvfb xauth xdotool imagemagick)
+fi
+
+if ! command -v apt-get >/dev/null 2>&1; then
+  echo "No apt-get on this system. Install these packages (or their equivalents) yourself:"
+  printf '  %s\n' "${PKGS[@]}"
+  exit 1
+fi
+
+missing=()
+for p in "${PKGS[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "install-deps: all packages present"
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" != 0 ]; then SUDO="sudo"; fi
+echo "install-deps: installing ${missing[*]}"
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
