@@ -222,9 +222,10 @@ class EconomyFixture : public GameFixture {
     }
     // A second start on the same store: a fresh world, the tables built again by tables().
     void Restart(const std::function<void()>& tables) {
+        const int64_t nowMs = clock->NowMs();
         eng::SingletonRegistry::DestroyAll();
         eng::Engine::Reset();
-        auto c = std::make_unique<eng::ManualClock>(clock->NowMs(), 0);
+        auto c = std::make_unique<eng::ManualClock>(nowMs, 0);
         clock = c.get();
         eng::Engine::Get().SetClock(std::move(c));
         LocalSave::SetStore(std::make_unique<SharedStore>(store));
