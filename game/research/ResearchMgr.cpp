@@ -20,9 +20,12 @@ void ResearchMgr::CheckTable() {
         size_t start = 0;
         while (start <= text.size()) {
             const size_t end = std::min(text.find(',', start), text.size());
-            const std::string piece = text.substr(start, end - start);
+            std::string piece = text.substr(start, end - start);
+            const size_t b = piece.find_first_not_of(" \t");
+            piece = b == std::string::npos ? std::string()
+                                           : piece.substr(b, piece.find_last_not_of(" \t") - b + 1);
             int index = 0;
-            if (piece.find_first_not_of(" \t") == std::string::npos) {
+            if (piece.empty()) {
                 // An empty condition list means none, like "0".
             } else if (!Util::ParseInt(piece, index))
                 eng::Log::Error("research {}: condition \"{}\" is not a number, ignored",
