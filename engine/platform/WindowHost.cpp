@@ -154,7 +154,14 @@ int WindowHost::Run() {
     while (!m_quitRequested) {
         if (!Step(dt)) break;
         if (shots && FramesRun() >= static_cast<uint64_t>(m_options.screenshotFrames)) break;
-        const uint64_t now = SDL_GetPerformanceCounter();
+        uint64_t now = SDL_GetPerformanceCounter();
+        // Where the driver has no vertical sync, pace to the rate it would have given.
+        const int vsync = Engine::Get().Display().vSyncCount;
+        if (!shots && vsync > 0 && m_window.VSync() == 0) {
+            const double wait = vsync * 1000.0 / 60.0 - Ms(last, now);
+            if (wait > 1.0) SDL_Delay(static_cast<Uint32>(wait));
+            now = SDL_GetPerformanceCounter();
+        }
         dt = shots ? m_options.fixedStep : std::min(Ms(last, now) / 1000.0, m_options.maxFrameTime);
         last = now;
     }

@@ -1,5 +1,5 @@
 // engine-sample: the engine's windowed host on a small studio scene.
-//   engine-sample [--width W --height H] [--portrait] [--dev]
+//   engine-sample [--width W --height H] [--portrait] [--msaa N] [--dev] [--seconds S] [--uncapped]
 //   engine-sample --screenshot FILE.png --frames N [--check]
 //   engine-sample --headless --agents N --seconds S [--seed X]
 #include <imgui.h>
@@ -29,9 +29,10 @@ namespace {
 struct Args {
     eng::WindowHostOptions host;
     bool check = false;
+    bool uncapped = false;  // no vertical sync, no pacing: to measure frame rates
     bool headless = false;
     int agents = 50;
-    double seconds = 10.0;
+    double seconds = 0.0;  // windowed: quit after this long (0: run until closed)
     unsigned seed = 1;
     bool ok = true;
 };
@@ -67,6 +68,10 @@ Args Parse(int argc, char** argv) {
             if (needs()) a.ok &= ParseInt(f, argv[++i], 64, 8192, a.host.window.width);
         } else if (f == "--height") {
             if (needs()) a.ok &= ParseInt(f, argv[++i], 64, 8192, a.host.window.height);
+        } else if (f == "--msaa") {
+            if (needs()) a.ok &= ParseInt(f, argv[++i], 0, 16, a.host.window.msaaSamples);
+        } else if (f == "--uncapped") {
+            a.uncapped = true;
         } else if (f == "--portrait") {
             a.host.window.portrait = true;
         } else if (f == "--dev") {
@@ -101,13 +106,28 @@ Args Parse(int argc, char** argv) {
 class SampleApp : public HostApp {
   public:
     void OnStart() override { room.Build(Engine::Get().GetScene()); }
-    void OnFrame() override { room.Animate(Engine::Get().Time().time); }
+    void OnFrame() override {
+        const FrameTime& t = Engine::Get().Time();
+        room.Animate(t.time);
+        if (quitAfter > 0 && t.unscaledTime >= quitAfter && host) host->RequestQuit();
+    }
     void OnFocusChanged(bool focus) override { Log::Info("focus {}", focus ? "gained" : "lost"); }
     void OnQuit() override {
-        Log::Info("sample quits after {:.2f} s", Engine::Get().Time().unscaledTime);
+        const FrameTime& t = Engine::Get().Time();
+        Log::Info("sample quits after {} frames in {:.2f} s ({:.1f} frames per second)",
+                  t.frameCount, t.unscaledTime,
+                  t.unscaledTime > 0 ? static_cast<double>(t.frameCount) / t.unscaledTime : 0.0);
+        const FrameTimings& a = Engine::Get().System<DevConsole>().Average();
+        Log::Info(
+            "frame {:.2f} ms: events {:.2f}, update {:.2f}, scene {:.2f}, interface {:.2f}, draw "
+            "{:.2f}, "
+            "present {:.2f}",
+            a.total, a.events, a.update, a.build, a.ui, a.draw, a.present);
     }
 
     SampleRoom room;
+    Host* host = nullptr;
+    double quitAfter = 0;
 };
 
 void DrawPreviewWindow(const SampleRoom& room) {
@@ -171,7 +191,7 @@ int main(int argc, char** argv) {
 
     if (args.headless) {
 #ifdef BS_SAMPLE_AGENTS
-        return RunAgentsDemo(args.agents, args.seconds, args.seed);
+        return RunAgentsDemo(args.agents, args.seconds > 0 ? args.seconds : 10.0, args.seed);
 #else
         Log::Error("this build has no headless agents demo");
         return 2;
@@ -180,6 +200,9 @@ int main(int argc, char** argv) {
 
     SampleApp app;
     WindowHost host;
+    app.host = &host;
+    app.quitAfter = args.seconds;
+    if (args.uncapped) Engine::Get().Display().vSyncCount = 0;
     if (!host.Open(args.host)) {
         Log::Error("no window: set DISPLAY (e.g. under Xvfb) or SDL_VIDEODRIVER=offscreen");
         return 1;
