@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/host/DisplaySettings.h"
 #include "engine/host/FrameTime.h"
 #include "engine/host/RoutineRunner.h"
 
@@ -35,6 +36,7 @@ public:
     Scene& GetScene() { return *m_scene; }
     TweenManager& Tweens() { return *m_tweens; }
     WallClock& Clock() { return *m_clock; }
+    DisplaySettings& Display() { return m_display; }
     void SetClock(std::unique_ptr<WallClock> clock);
 
     template <typename T>
@@ -64,6 +66,7 @@ private:
     void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> sys);
 
     FrameTime m_time;
+    DisplaySettings m_display;
     std::unique_ptr<WallClock> m_clock;
     std::unique_ptr<Scene> m_scene;
     std::unique_ptr<TweenManager> m_tweens;
