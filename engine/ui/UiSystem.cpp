@@ -370,6 +370,19 @@ UiAtlas& UiSystem::Atlas() {
     return *m_atlas;
 }
 
+bool UiSystem::UseImGuiAtlas(ImFontAtlas& imguiAtlas) {
+    m_atlas = std::make_shared<UiAtlas>();
+    if (!m_sprites.Root().empty()) m_sprites.PreloadAll();
+    return m_atlas->Build(m_atlasOptions, &m_sprites, &imguiAtlas);
+}
+
+void UiSystem::DrawImGui() {
+    if (!ImGui::GetCurrentContext()) return;
+    const glm::vec2 screen = ScreenSize();
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    Draw(*ImGui::GetBackgroundDrawList(), display.x > 0 ? screen.x / display.x : 1.0f);
+}
+
 void UiSystem::Draw(ImDrawList& list, float ppp) {
     UiAtlas& atlas = Atlas();
     Layout();

@@ -28,27 +28,37 @@ void Diamond(Raster& r, float cx, float cy, float s, unsigned base = 0x3FB8FF) {
     r.Fill(Polygon({t0, t1, {cx + s * 0.3f, cy - s * 0.35f}, {cx - s * 0.3f, cy - s * 0.35f}}),
            Mix(Hex(base), kWhite, 0.5f));
     r.Fill(Polygon({tl, {cx - s * 0.3f, cy - s * 0.35f}, bottom}), Mix(Hex(base), kWhite, 0.25f));
-    r.Fill(Polygon({tr, {cx + s * 0.3f, cy - s * 0.35f}, bottom}), Mix(Hex(base), Hex(0x002060), 0.3f));
-    r.Fill(Polygon({{cx - s * 0.42f, cy - s * 0.7f}, {cx - s * 0.25f, cy - s * 0.7f},
-                    {cx - s * 0.5f, cy - s * 0.42f}, {cx - s * 0.68f, cy - s * 0.42f}}),
+    r.Fill(Polygon({tr, {cx + s * 0.3f, cy - s * 0.35f}, bottom}),
+           Mix(Hex(base), Hex(0x002060), 0.3f));
+    r.Fill(Polygon({{cx - s * 0.42f, cy - s * 0.7f},
+                    {cx - s * 0.25f, cy - s * 0.7f},
+                    {cx - s * 0.5f, cy - s * 0.42f},
+                    {cx - s * 0.68f, cy - s * 0.42f}}),
            Hex(0xFFFFFF, 0.8f));
 }
 
 void StarIcon(Raster& r, float cx, float cy, float s) {
     r.Fill(Star(cx, cy + s * 0.06f, s, s * 0.45f, 5), Hex(0xC77A00));
-    r.Fill(Star(cx, cy, s, s * 0.45f, 5), Raster::Vertical(Hex(0xFFF07A), Hex(0xFFB300), cy - s, cy + s));
+    r.Fill(Star(cx, cy, s, s * 0.45f, 5),
+           Raster::Vertical(Hex(0xFFF07A), Hex(0xFFB300), cy - s, cy + s));
     r.Fill(Star(cx - s * 0.1f, cy - s * 0.12f, s * 0.35f, s * 0.16f, 5), Hex(0xFFFFFF, 0.6f));
 }
 
 void Bolt(Raster& r, float cx, float cy, float s, Color c) {
-    r.Fill(Polygon({{cx + s * 0.15f, cy - s}, {cx - s * 0.55f, cy + s * 0.1f}, {cx - s * 0.02f, cy + s * 0.1f},
-                    {cx - s * 0.2f, cy + s}, {cx + s * 0.55f, cy - s * 0.15f}, {cx + s * 0.05f, cy - s * 0.15f}}),
+    r.Fill(Polygon({{cx + s * 0.15f, cy - s},
+                    {cx - s * 0.55f, cy + s * 0.1f},
+                    {cx - s * 0.02f, cy + s * 0.1f},
+                    {cx - s * 0.2f, cy + s},
+                    {cx + s * 0.55f, cy - s * 0.15f},
+                    {cx + s * 0.05f, cy - s * 0.15f}}),
            c);
 }
 
 void Badge(Raster& r, unsigned color) {
-    r.Fill(RoundRect(8, 8, 120, 120, 26), Raster::Vertical(Mix(Hex(color), kWhite, 0.25f), Hex(color), 8, 120));
-    r.Fill(Minus(RoundRect(8, 8, 120, 120, 26), RoundRect(13, 13, 115, 115, 22)), Hex(0x000000, 0.15f));
+    r.Fill(RoundRect(8, 8, 120, 120, 26),
+           Raster::Vertical(Mix(Hex(color), kWhite, 0.25f), Hex(color), 8, 120));
+    r.Fill(Minus(RoundRect(8, 8, 120, 120, 26), RoundRect(13, 13, 115, 115, 22)),
+           Hex(0x000000, 0.15f));
 }
 
 void Face(Raster& r, int kind) {
@@ -84,8 +94,10 @@ void Face(Raster& r, int kind) {
     switch (kind) {
         case 1:
         case 5:
-        case 6: r.Fill(Arc(64, 72, 22, 29, 20, 160), ink); break;                     // smile
-        case 3:                                                                          // sad, a tear
+        case 6:
+            r.Fill(Arc(64, 72, 22, 29, 20, 160), ink);
+            break;  // smile
+        case 3:     // sad, a tear
             r.Fill(Arc(64, 104, 18, 24, 210, 330), ink);
             r.Fill(Or(Circle(86, 74, 6), Polygon({{80, 72}, {92, 72}, {86, 60}})), Hex(0x5AB4FF));
             break;
@@ -94,9 +106,14 @@ void Face(Raster& r, int kind) {
             r.Fill(And(Circle(64, 74, 28), Rect(0, 74, 128, 128)), ink);
             r.Fill(And(Circle(64, 74, 28), Rect(0, 90, 128, 128)), Hex(0xE8344E));
             break;
-        case 2: r.Fill(Segment(46, 92, 82, 92, 4), ink); break;
-        case 8: r.Fill(Arc(64, 106, 16, 22, 200, 340), ink); break;
-        default: break;
+        case 2:
+            r.Fill(Segment(46, 92, 82, 92, 4), ink);
+            break;
+        case 8:
+            r.Fill(Arc(64, 106, 16, 22, 200, 340), ink);
+            break;
+        default:
+            break;
     }
 }
 
@@ -108,21 +125,25 @@ void Level(Raster& r, int level) {
 }
 
 void Dress(Raster& r, int level) {
-    const Color cloth[5] = {Hex(0xF4F4F4), Hex(0xFFF3DC), Hex(0xFFE4EC), Hex(0xEAF4FF), Hex(0xFFF7D6)};
+    const Color cloth[5] = {Hex(0xF4F4F4), Hex(0xFFF3DC), Hex(0xFFE4EC), Hex(0xEAF4FF),
+                            Hex(0xFFF7D6)};
     const Color c = cloth[level - 1];
     if (level >= 3) r.Fill(Polygon({{64, 6}, {28, 92}, {100, 92}}), Hex(0xFFFFFF, 0.45f));  // veil
     r.Fill(Polygon({{50, 18}, {78, 18}, {74, 46}, {54, 46}}), c);
-    r.Fill(Polygon({{54, 46}, {74, 46}, {108, 104}, {20, 104}}), Raster::Vertical(c, Mix(c, Hex(0xB0B0C0), 0.25f), 46, 104));
+    r.Fill(Polygon({{54, 46}, {74, 46}, {108, 104}, {20, 104}}),
+           Raster::Vertical(c, Mix(c, Hex(0xB0B0C0), 0.25f), 46, 104));
     r.Fill(Segment(54, 18, 48, 8, 2.5f), c);
     r.Fill(Segment(74, 18, 80, 8, 2.5f), c);
     if (level >= 2) r.Fill(Rect(53, 44, 75, 50), level == 5 ? Hex(0xE0A800) : Hex(0xF08CB0));
     if (level >= 4)
-        for (int i = 0; i < 6; ++i) r.Fill(Star(34.0f + i * 12, 86.0f - (i % 2) * 14, 4, 1.6f, 4), Hex(0xFFD34D));
+        for (int i = 0; i < 6; ++i)
+            r.Fill(Star(34.0f + i * 12, 86.0f - (i % 2) * 14, 4, 1.6f, 4), Hex(0xFFD34D));
     Level(r, level);
 }
 
 void Suit(Raster& r, int level) {
-    const Color cloth[5] = {Hex(0x8A8F99), Hex(0x22345E), Hex(0x1C1C22), Hex(0x7A1F33), Hex(0xF2EEE6)};
+    const Color cloth[5] = {Hex(0x8A8F99), Hex(0x22345E), Hex(0x1C1C22), Hex(0x7A1F33),
+                            Hex(0xF2EEE6)};
     const Color c = cloth[level - 1];
     r.Fill(Polygon({{40, 14}, {88, 14}, {108, 30}, {104, 102}, {24, 102}, {20, 30}}), c);
     r.Fill(Polygon({{52, 14}, {76, 14}, {64, 60}}), kWhite);  // shirt
@@ -145,12 +166,15 @@ void Camera(Raster& r, float cx, float cy, float s, Color body) {
 }
 
 void RoomBg(Raster& r, unsigned color) {
-    r.Fill(Circle(64, 64, 60), Raster::Vertical(Mix(Hex(color), kWhite, 0.35f), Hex(color), 4, 124));
+    r.Fill(Circle(64, 64, 60),
+           Raster::Vertical(Mix(Hex(color), kWhite, 0.35f), Hex(color), 4, 124));
 }
 
 void Person(Raster& r, float cx, float cy, float s, Color c) {
     r.Fill(Circle(cx, cy - s * 0.45f, s * 0.32f), c);
-    r.Fill(And(Ellipse(cx, cy + s * 0.55f, s * 0.62f, s * 0.62f), Rect(0, cy + s * 0.05f, 999, cy + s * 0.6f)), c);
+    r.Fill(And(Ellipse(cx, cy + s * 0.55f, s * 0.62f, s * 0.62f),
+               Rect(0, cy + s * 0.05f, 999, cy + s * 0.6f)),
+           c);
 }
 
 void Jar(Raster& r, int gems) {
@@ -169,15 +193,19 @@ void Lock(Raster& r) {
     r.Fill(Arc(64, 54, 22, 32, 180, 360), Hex(0x9AA3AE));
     r.Fill(Rect(32, 52, 42, 62), Hex(0x9AA3AE));
     r.Fill(Rect(86, 52, 96, 62), Hex(0x9AA3AE));
-    r.Fill(RoundRect(22, 58, 106, 118, 12), Raster::Vertical(Hex(0xFFCF4A), Hex(0xE29A12), 58, 118));
-    r.Fill(Or(Circle(64, 82, 9), Polygon({{58, 84}, {70, 84}, {73, 104}, {55, 104}})), Hex(0x6B4305));
+    r.Fill(RoundRect(22, 58, 106, 118, 12),
+           Raster::Vertical(Hex(0xFFCF4A), Hex(0xE29A12), 58, 118));
+    r.Fill(Or(Circle(64, 82, 9), Polygon({{58, 84}, {70, 84}, {73, 104}, {55, 104}})),
+           Hex(0x6B4305));
 }
 
 }  // namespace
 
 std::vector<IconDef> AllIcons() {
     std::vector<IconDef> v;
-    auto add = [&](std::string p, std::function<void(Raster&)> f) { v.push_back({std::move(p), std::move(f)}); };
+    auto add = [&](std::string p, std::function<void(Raster&)> f) {
+        v.push_back({std::move(p), std::move(f)});
+    };
 
     // Currencies and rewards.
     add("UI/money17", [](Raster& r) { Coin(r, 64, 64, 56); });
@@ -242,7 +270,8 @@ std::vector<IconDef> AllIcons() {
         r.Fill(Segment(54, 14, 54, 70, 9), skin);
         r.Fill(RoundRect(40, 54, 100, 110, 18), edge);
         r.Fill(RoundRect(43, 57, 97, 107, 15), skin);
-        for (float x : {66.0f, 78.0f, 90.0f}) r.Fill(Segment(x, 58, x, 70, 1.2f), edge);
+        for (float x : {66.0f, 78.0f, 90.0f})
+            r.Fill(Segment(x, 58, x, 70, 1.2f), edge);
         r.Fill(RoundRect(44, 108, 98, 124, 4), Hex(0x3E7BFA));
     });
     add("UI/check", [](Raster& r) {
@@ -270,14 +299,16 @@ std::vector<IconDef> AllIcons() {
     for (auto& [name, col] : buttons)
         add(std::string("UI/") + name, [col = col](Raster& r) {
             r.Fill(RoundRect(4, 14, 124, 118, 22), Mix(Hex(col), Hex(0x000000), 0.3f));
-            r.Fill(RoundRect(4, 10, 124, 110, 22), Raster::Vertical(Mix(Hex(col), kWhite, 0.3f), Hex(col), 10, 110));
+            r.Fill(RoundRect(4, 10, 124, 110, 22),
+                   Raster::Vertical(Mix(Hex(col), kWhite, 0.3f), Hex(col), 10, 110));
             r.Fill(RoundRect(16, 16, 112, 44, 12), Hex(0xFFFFFF, 0.25f));
         });
 
     // Research and building.
     add("UI/Research/icon_research", [](Raster& r) {
         r.Fill(Circle(64, 64, 60), Hex(0x6C5CE7));
-        r.Fill(Polygon({{54, 22}, {74, 22}, {74, 52}, {98, 100}, {30, 100}, {54, 52}}), Hex(0xEAF4FF));
+        r.Fill(Polygon({{54, 22}, {74, 22}, {74, 52}, {98, 100}, {30, 100}, {54, 52}}),
+               Hex(0xEAF4FF));
         r.Fill(Polygon({{44, 76}, {84, 76}, {98, 100}, {30, 100}}), Hex(0x5CE07A));
         r.Fill(Rect(50, 18, 78, 26), Hex(0xBFD4E8));
         r.Fill(Circle(58, 88, 5), Hex(0xFFFFFF, 0.8f));
@@ -291,7 +322,8 @@ std::vector<IconDef> AllIcons() {
     });
 
     // Moods: happy 1, 4, 5, 6, 7; sad 3; angry 2, 8.
-    for (int i = 1; i <= 8; ++i) add("UI/Emoji/emoji_" + std::to_string(i), [i](Raster& r) { Face(r, i); });
+    for (int i = 1; i <= 8; ++i)
+        add("UI/Emoji/emoji_" + std::to_string(i), [i](Raster& r) { Face(r, i); });
 
     // Outfits by level.
     for (int l = 1; l <= 5; ++l) {
@@ -302,7 +334,8 @@ std::vector<IconDef> AllIcons() {
     // Upgrade lines, boosts and shops.
     add("UI/icon_profit", [](Raster& r) {
         Coin(r, 54, 70, 44);
-        r.Fill(Polygon({{96, 14}, {122, 44}, {106, 44}, {106, 70}, {86, 70}, {86, 44}, {70, 44}}), Hex(0x35B84A));
+        r.Fill(Polygon({{96, 14}, {122, 44}, {106, 44}, {106, 70}, {86, 70}, {86, 44}, {70, 44}}),
+               Hex(0x35B84A));
     });
     add("UI/icon_speed", [](Raster& r) {
         r.Fill(Circle(64, 68, 52), Hex(0xFFFFFF));
@@ -323,7 +356,8 @@ std::vector<IconDef> AllIcons() {
         r.Fill(Rect(102, 100, 112, 116), Hex(0x8B5A2B));
     });
     add("UI/icon_advert", [](Raster& r) {  // a megaphone
-        r.Fill(Polygon({{20, 50}, {40, 50}, {96, 18}, {96, 110}, {40, 78}, {20, 78}}), Hex(0xFF9A1F));
+        r.Fill(Polygon({{20, 50}, {40, 50}, {96, 18}, {96, 110}, {40, 78}, {20, 78}}),
+               Hex(0xFF9A1F));
         r.Fill(RoundRect(30, 76, 46, 112, 5), Hex(0xC77A00));
         r.Fill(Arc(96, 64, 14, 20, 300, 420), Hex(0xFF9A1F));
     });
@@ -343,7 +377,8 @@ std::vector<IconDef> AllIcons() {
     add("UI/boost_income", [](Raster& r) {
         r.Fill(Circle(64, 64, 60), Hex(0x35B84A));
         Coin(r, 50, 70, 30);
-        r.Fill(Polygon({{92, 22}, {118, 54}, {102, 54}, {102, 96}, {82, 96}, {82, 54}, {66, 54}}), kWhite);
+        r.Fill(Polygon({{92, 22}, {118, 54}, {102, 54}, {102, 96}, {82, 96}, {82, 54}, {66, 54}}),
+               kWhite);
     });
     add("UI/boost_speed", [](Raster& r) {
         r.Fill(Circle(64, 64, 60), Hex(0x2F8CFF));
@@ -355,7 +390,8 @@ std::vector<IconDef> AllIcons() {
             r.Fill(Rect(16, 40, 112, 116), Hex(c));
             r.Fill(Polygon({{8, 44}, {64, 8}, {120, 44}}), Mix(Hex(c), Hex(0x000000), 0.25f));
             r.Fill(RoundRect(50, 76, 78, 116, 4), Hex(0x5A3A2A));
-            for (int w = 0; w <= i; ++w) r.Fill(Star(28.0f + w * 18, 58, 7, 3, 5), Hex(0xFFFFFF));
+            for (int w = 0; w <= i; ++w)
+                r.Fill(Star(28.0f + w * 18, 58, 7, 3, 5), Hex(0xFFFFFF));
         });
 
     // Rooms (atlas "UI/room").
@@ -376,7 +412,8 @@ std::vector<IconDef> AllIcons() {
     add("UI/room/wedding", dressRoom);
     add("UI/room/suit", [](Raster& r) {
         RoomBg(r, 0x4A6CB3);
-        r.Fill(Polygon({{40, 30}, {88, 30}, {104, 44}, {100, 106}, {28, 106}, {24, 44}}), Hex(0x22345E));
+        r.Fill(Polygon({{40, 30}, {88, 30}, {104, 44}, {100, 106}, {28, 106}, {24, 44}}),
+               Hex(0x22345E));
         r.Fill(Polygon({{52, 30}, {76, 30}, {64, 70}}), kWhite);
         r.Fill(Polygon({{60, 36}, {68, 36}, {69, 62}, {64, 70}, {59, 62}}), Hex(0xC0283C));
     });
@@ -387,7 +424,8 @@ std::vector<IconDef> AllIcons() {
             if (outdoor) r.Fill(Circle(96, 32, 14), Hex(0xFFE26A));
             Camera(r, 64, 70, 38, Hex(0x3A4250));
             for (int k = 0; k < (outdoor ? i - 3 : i + 1); ++k)  // the floor number as dots
-                r.Fill(Circle(64 + (k - ((outdoor ? i - 3 : i + 1) - 1) / 2.0f) * 12, 112, 4), kWhite);
+                r.Fill(Circle(64 + (k - ((outdoor ? i - 3 : i + 1) - 1) / 2.0f) * 12, 112, 4),
+                       kWhite);
         });
     add("UI/room/outdoor", [](Raster& r) {
         RoomBg(r, 0x35B84A);
@@ -412,7 +450,8 @@ std::vector<IconDef> AllIcons() {
         r.Fill(RoundRect(26, 44, 102, 100, 12), kWhite);
         r.Fill(Arc(102, 68, 10, 18, 270, 450), kWhite);
         r.Fill(Rect(30, 52, 98, 62), Hex(0x8B5A2B));
-        for (float x : {46.0f, 64.0f, 82.0f}) r.Fill(Segment(x, 38, x + 4, 22, 3), Hex(0xFFFFFF, 0.7f));
+        for (float x : {46.0f, 64.0f, 82.0f})
+            r.Fill(Segment(x, 38, x + 4, 22, 3), Hex(0xFFFFFF, 0.7f));
     };
     add("UI/room/restRoom", lounge);
     add("UI/room/lounge", lounge);

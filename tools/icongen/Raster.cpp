@@ -76,8 +76,10 @@ Shape Arc(float cx, float cy, float r0, float r1, float from, float to) {
         const float d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
         if (d < r0 || d > r1) return false;
         float a = std::atan2(y - cy, x - cx) * 180.0f / 3.14159265f;
-        while (a < from) a += 360;
-        while (a >= from + 360) a -= 360;
+        while (a < from)
+            a += 360;
+        while (a >= from + 360)
+            a -= 360;
         return a <= to;
     };
 }
@@ -96,7 +98,9 @@ Shape Offset(Shape s, float dx, float dy) {
 }  // namespace shape
 
 Paint Raster::Vertical(Color top, Color bottom, float y0, float y1) {
-    return [=](float, float y) { return Mix(top, bottom, std::clamp((y - y0) / (y1 - y0), 0.0f, 1.0f)); };
+    return [=](float, float y) {
+        return Mix(top, bottom, std::clamp((y - y0) / (y1 - y0), 0.0f, 1.0f));
+    };
 }
 
 void Raster::Fill(const Shape& s, Color c) {
@@ -138,7 +142,8 @@ bool Raster::WritePng(const std::string& path) const {
     }
     // Transparent pixels take their neighbours' colour, so filtering leaves no dark fringe.
     std::vector<bool> known(static_cast<size_t>(n * n));
-    for (int i = 0; i < n * n; ++i) known[static_cast<size_t>(i)] = alpha[static_cast<size_t>(i)] > 0;
+    for (int i = 0; i < n * n; ++i)
+        known[static_cast<size_t>(i)] = alpha[static_cast<size_t>(i)] > 0;
     for (int pass = 0; pass < 4; ++pass) {
         std::vector<bool> next = known;
         for (int y = 0; y < n; ++y)
@@ -153,17 +158,21 @@ bool Raster::WritePng(const std::string& path) const {
                         if (xx < 0 || yy < 0 || xx >= n || yy >= n) continue;
                         const size_t j = static_cast<size_t>(yy * n + xx);
                         if (!known[j]) continue;
-                        for (int k = 0; k < 3; ++k) acc[k] += rgb[j * 3 + static_cast<size_t>(k)];
+                        for (int k = 0; k < 3; ++k)
+                            acc[k] += rgb[j * 3 + static_cast<size_t>(k)];
                         ++cnt;
                     }
                 if (!cnt) continue;
-                for (int k = 0; k < 3; ++k) rgb[i * 3 + static_cast<size_t>(k)] = acc[k] / cnt;
+                for (int k = 0; k < 3; ++k)
+                    rgb[i * 3 + static_cast<size_t>(k)] = acc[k] / cnt;
                 next[i] = true;
             }
         known = next;
     }
     std::vector<uint8_t> out(static_cast<size_t>(n * n * 4));
-    auto to8 = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto to8 = [](float v) {
+        return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
     for (int i = 0; i < n * n; ++i) {
         for (int k = 0; k < 3; ++k)
             out[static_cast<size_t>(i * 4 + k)] = to8(rgb[static_cast<size_t>(i * 3 + k)]);

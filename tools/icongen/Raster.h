@@ -36,8 +36,9 @@ Shape Offset(Shape s, float dx, float dy);
 }  // namespace shape
 
 class Raster {
-public:
-    explicit Raster(int size) : m_size(size), m_px(static_cast<size_t>(size * size)) {}
+  public:
+    explicit Raster(int size)
+        : m_size(size), m_px(static_cast<size_t>(size * size), Color{0, 0, 0, 0}) {}
     int size() const { return m_size; }
     void Fill(const Shape& s, Color c);
     void Fill(const Shape& s, const Paint& p);
@@ -45,7 +46,7 @@ public:
     static Paint Vertical(Color top, Color bottom, float y0, float y1);
     bool WritePng(const std::string& path) const;
 
-private:
+  private:
     int m_size;
     std::vector<Color> m_px;  // premultiplied
 };
