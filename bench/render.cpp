@@ -17,6 +17,11 @@
 #include "engine/render/WorldLabel.h"
 #include "engine/render/WorldUiPainter.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 using namespace eng;
 
@@ -65,6 +70,33 @@ void BuildScene(Scene& scene, int objects) {
     }
 }
 
+// 100 rows of a panel, each an image, a rich-text label and a radial fill: 300 widgets.
+void BuildWidgets(Scene& scene, int rows) {
+    ui::UiSystem& ui = Engine::Get().System<ui::UiSystem>();
+    ui.Sprites().SetRoot(BS_DEFAULT_ASSET_DIR "/Atlas");
+    GameObject* root = ui.CreateLayeredRoot(scene, "UIRoot", {1280, 720}, 1.0f);
+    GameObject* panel = scene.CreateObject("Panel", root->Find("NormalPanel"));
+    panel->AddComponent<ui::RectTransform>()->SetStretch();
+    panel->AddComponent<ui::VerticalLayoutGroup>()->spacing = 1;
+    for (int i = 0; i < rows; ++i) {
+        GameObject* row = scene.CreateObject("row", panel);
+        row->AddComponent<ui::RectTransform>()->sizeDelta = {0, 6};
+        row->AddComponent<ui::Image>()->SetSprite("UI", i % 2 ? "btn_blue" : "money17");
+        GameObject* label = scene.CreateObject("label", row);
+        label->AddComponent<ui::RectTransform>()->SetStretch(40, 40, 0, 0);
+        auto* t = label->AddComponent<ui::Text>();
+        t->fontSize = 6;
+        t->SetText("Row <color=#FF0000>" + std::to_string(i) + "</color> earns $1.25K");
+        GameObject* fill = scene.CreateObject("fill", row);
+        auto* frt = fill->AddComponent<ui::RectTransform>();
+        frt->anchorMin = frt->anchorMax = {1, 0.5f};
+        frt->sizeDelta = {6, 6};
+        auto* img = fill->AddComponent<ui::Image>();
+        img->type = ui::Image::Type::Filled;
+        img->SetFillAmount(0.6f);
+    }
+}
+
 class ImGuiFrame {
   public:
     ImGuiFrame() {
@@ -72,9 +104,8 @@ class ImGuiFrame {
         ImGuiIO& io = ImGui::GetIO();
         io.IniFilename = nullptr;
         io.DisplaySize = ImVec2(1280, 720);
-        unsigned char* px = nullptr;
-        int w = 0, h = 0;
-        io.Fonts->GetTexDataAsRGBA32(&px, &w, &h);
+        // The interface's fonts and sprites share ImGui's atlas, as in the windowed host.
+        Engine::Get().System<ui::UiSystem>().UseImGuiAtlas(*io.Fonts);
     }
     ~ImGuiFrame() { ImGui::DestroyContext(m_context); }
 
@@ -82,40 +113,47 @@ class ImGuiFrame {
     ImGuiContext* m_context;
 };
 
-void BM_SceneDrawData(benchmark::State& state) {
+void BM_FrameDrawData(benchmark::State& state) {
     Log::SetConsoleLevel(LogLevel::Error);
     Engine::Reset();
     Scene& scene = Engine::Get().GetScene();
     BuildScene(scene, static_cast<int>(state.range(0)));
+    const size_t sceneObjects = scene.ObjectCount();
+    BuildWidgets(scene, 100);
     FrameBuilder builder;
     FrameData frame;
     FrameInput in;
     in.screenSize = {1280, 720};
     const RenderSettings settings;
     ImGuiFrame imgui;
-    size_t instances = 0, particles = 0, ui = 0;
+    size_t instances = 0, particles = 0, worldUi = 0;
+    ui::UiSystem& ui = Engine::Get().System<ui::UiSystem>();
     for (auto _ : state) {
-        in.time += 1.0 / 60.0;
+        Engine::Get().Time().Advance(1.0 / 60.0);
+        Engine::Get().UpdateSystems();
+        in.time = Engine::Get().Time().time;
         in.unscaledTime = in.time;
         builder.Build(scene, settings, in, frame);
         ImGui::GetIO().DeltaTime = 1.0f / 60.0f;
         ImGui::NewFrame();
         if (const CameraPass* pass = frame.FirstScreenPass())
             WorldUiPainter::Paint(*ImGui::GetBackgroundDrawList(), *pass);
+        ui.DrawImGui();
         ImGui::Render();
         benchmark::DoNotOptimize(ImGui::GetDrawData()->TotalVtxCount);
         const CameraPass& p = frame.passes[0];
         instances = p.MeshCount();
         particles = p.additive.size() + p.blended.size();
-        ui = p.worldUi.size();
+        worldUi = p.worldUi.size();
     }
-    state.counters["objects"] = static_cast<double>(scene.ObjectCount());
+    state.counters["objects"] = static_cast<double>(sceneObjects);
+    state.counters["vertices"] = static_cast<double>(ImGui::GetDrawData()->TotalVtxCount);
     state.counters["drawn"] = static_cast<double>(instances);
     state.counters["particles"] = static_cast<double>(particles);
-    state.counters["worldUi"] = static_cast<double>(ui);
+    state.counters["worldUi"] = static_cast<double>(worldUi);
     Engine::Reset();
 }
-BENCHMARK(BM_SceneDrawData)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameDrawData)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // engine-sample: the engine's windowed host on a small studio scene.
 //   engine-sample [--width W --height H] [--portrait] [--msaa N] [--dev] [--seconds S] [--uncapped]
-//   engine-sample --screenshot FILE.png --frames N [--check]
+//   engine-sample --screenshot FILE.png --frames N [--check] [--script FILE]
 //   engine-sample --headless --agents N --seconds S [--seed X]
 #include <imgui.h>
 
@@ -16,7 +16,15 @@
 #include "engine/platform/WindowHost.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Color.h"
+#include "engine/scene/Scene.h"
 
+#if __has_include("UiDemo.h")
+#include "UiDemo.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#define BS_SAMPLE_UI 1
+#endif
 #if __has_include("AgentsDemo.h")
 #include "AgentsDemo.h"
 #define BS_SAMPLE_AGENTS 1
@@ -29,6 +37,7 @@ namespace {
 struct Args {
     eng::WindowHostOptions host;
     bool check = false;
+    std::string script;     // timed presses and drags instead of the mouse
     bool uncapped = false;  // no vertical sync, no pacing: to measure frame rates
     bool headless = false;
     int agents = 50;
@@ -70,6 +79,8 @@ Args Parse(int argc, char** argv) {
             if (needs()) a.ok &= ParseInt(f, argv[++i], 64, 8192, a.host.window.height);
         } else if (f == "--msaa") {
             if (needs()) a.ok &= ParseInt(f, argv[++i], 0, 16, a.host.window.msaaSamples);
+        } else if (f == "--script") {
+            if (needs()) a.script = argv[++i];
         } else if (f == "--uncapped") {
             a.uncapped = true;
         } else if (f == "--portrait") {
@@ -134,7 +145,9 @@ void DrawPreviewWindow(const SampleRoom& room) {
     const auto& rt = room.preview();
     if (!rt || !rt->textureId()) return;
     const ImVec2 display = ImGui::GetIO().DisplaySize;
-    ImGui::SetNextWindowPos(ImVec2(display.x - 10, display.y - 10), ImGuiCond_Always, ImVec2(1, 1));
+    // Bottom middle, between the room and the interface window on the right.
+    ImGui::SetNextWindowPos(ImVec2(display.x * 0.62f, display.y - 10), ImGuiCond_Always,
+                            ImVec2(1, 1));
     ImGui::Begin("Photo preview", nullptr,
                  ImGuiWindowFlags_NoResize | ImGuiWindowFlags_AlwaysAutoResize |
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing);
@@ -179,6 +192,39 @@ int CheckScreenshot(const WindowHost& host, const SampleRoom& room) {
             ++failures;
         }
     }
+#ifdef BS_SAMPLE_UI
+    // The interface window: its panel colour just inside its left edge, halfway down.
+    auto* win = Engine::Get().GetScene().Find("UIRoot/NormalPanel/Win_UiDemo");
+    auto* rect = win ? win->GetComponent<ui::RectTransform>() : nullptr;
+    if (!rect) {
+        Log::Error("check: the interface window is missing");
+        ++failures;
+    } else {
+        const auto& r = rect->rect();
+        const glm::vec2 s = Engine::Get().System<ui::UiSystem>().LocalToScreen(
+            *rect, {r.min.x + 8.0f, (r.min.y + r.max.y) * 0.5f});
+        const int x = static_cast<int>(s.x);
+        const int row = size.y - 1 - static_cast<int>(s.y);
+        if (x < 0 || x >= size.x || row < 0 || row >= size.y) {
+            Log::Error("check: the interface window is off screen");
+            ++failures;
+        } else {
+            const uint8_t* c = &px[(static_cast<size_t>(row) * static_cast<size_t>(size.x) +
+                                    static_cast<size_t>(x)) *
+                                   4];
+            const glm::vec4 got(c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, 1.0f);
+            const glm::vec3 want = glm::vec3(1.0f, 0.97f, 0.95f) * 0.96f;  // over the dark scene
+            if (glm::all(glm::lessThan(glm::abs(glm::vec3(got) - want), glm::vec3(0.06f)))) {
+                Log::Info("check: interface window panel at ({}, {}) is {} as expected", x, row,
+                          FormatColor(got));
+            } else {
+                Log::Error("check: interface window panel at ({}, {}) is {}", x, row,
+                           FormatColor(got));
+                ++failures;
+            }
+        }
+    }
+#endif
     return failures == 0 ? 0 : 1;
 }
 
@@ -207,16 +253,36 @@ int main(int argc, char** argv) {
         Log::Error("no window: set DISPLAY (e.g. under Xvfb) or SDL_VIDEODRIVER=offscreen");
         return 1;
     }
-    // World labels draw with ImGui's default font: a TTF baked large stays sharp when scaled.
-    const char* font = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-    if (std::FILE* f = std::fopen(font, "rb")) {
+    // World labels: a bold face baked large stays sharp when labels scale. Added before the
+    // interface bakes its fonts and sprites into the same atlas.
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    ImFont* labelFont = nullptr;
+    const std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    if (std::FILE* f = std::fopen(bold.c_str(), "rb")) {
         std::fclose(f);
-        ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
-        if (atlas.Fonts.empty()) atlas.AddFontDefault();  // stays the windows' font
-        host.SetWorldFont(atlas.AddFontFromFileTTF(font, 48.0f));
+        labelFont = atlas.AddFontFromFileTTF(bold.c_str(), 48.0f);
     }
-    host.SetApp(&app);
+    host.SetWorldFont(labelFont);
+#ifdef BS_SAMPLE_UI
+    ConnectUiDemo(host, BS_SAMPLE_ASSET_DIR);
+    BuildUiDemo(Engine::Get().GetScene(), BS_SAMPLE_ASSET_DIR);
+    if (!args.script.empty() && !Engine::Get().System<InputSystem>().LoadScriptFile(args.script))
+        return 2;
+    host.SetUiBuilder([&app] {
+        Engine::Get().System<ui::UiSystem>().DrawImGui();
+        DrawPreviewWindow(app.room);
+    });
+#else
+    if (!args.script.empty()) Log::Warning("this build has no input scripts; --script is ignored");
     host.SetUiBuilder([&app] { DrawPreviewWindow(app.room); });
+#endif
+    // The developer windows keep the interface's small font, not the labels' large one.
+    for (ImFont* f : atlas.Fonts)
+        if (f != labelFont) {
+            ImGui::GetIO().FontDefault = f;
+            break;
+        }
+    host.SetApp(&app);
     int rc = host.Run();
     if (rc == 0 && args.check) rc = CheckScreenshot(host, app.room);
     host.Close();
