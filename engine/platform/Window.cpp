@@ -4,7 +4,9 @@
 
 #include <glm/common.hpp>
 
+#include <iterator>
 #include <utility>
+#include <vector>
 
 #include "engine/host/Log.h"
 
@@ -65,7 +67,9 @@ bool Window::Open(const WindowOptions& options) {
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
 
-    for (const ContextChoice& c : kContexts) {
+    std::vector<ContextChoice> order(std::begin(kContexts), std::end(kContexts));
+    if (options.preferGles) std::swap(order[0], order[1]);
+    for (const ContextChoice& c : order) {
         for (int samples : {options.msaaSamples, 0}) {
             if (samples < 0) continue;
             SetContextAttributes(c, samples);

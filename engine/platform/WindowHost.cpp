@@ -23,6 +23,24 @@ double Ms(uint64_t from, uint64_t to) {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+// Presses over ImGui's own windows (the developer console) stay there instead of reaching the
+// game. Releases and moves always pass, so no press is left hanging.
+bool ImGuiOwns(const SDL_Event& e) {
+    if (!ImGui::GetCurrentContext()) return false;
+    const ImGuiIO& io = ImGui::GetIO();
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+            return io.WantCaptureMouse;
+        case SDL_KEYDOWN:
+        case SDL_TEXTINPUT:
+            return io.WantCaptureKeyboard;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 WindowHost::WindowHost() {
@@ -124,6 +142,7 @@ void WindowHost::PumpEvents() {
             default:
                 break;
         }
+        if (ImGuiOwns(e)) continue;
         // A copy: a listener may add or remove listeners.
         const auto listeners = m_listeners;
         for (const auto& [id, fn] : listeners)

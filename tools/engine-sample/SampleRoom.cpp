@@ -231,6 +231,15 @@ void SampleRoom::Animate(double t) {
     }
 }
 
+void SampleRoom::AddCash(int amount) {
+    m_cash += amount;
+    if (m_cashLabel) m_cashLabel->SetText("+$" + std::to_string(m_cash));
+}
+
+void SampleRoom::PlayBurst() {
+    if (m_burst) m_burst->Play();
+}
+
 std::vector<SampleProbe> SampleRoom::Probes() const {
     glm::vec4 sign;
     ParseColor(kSignColor, sign);

@@ -1,5 +1,6 @@
 // engine-sample: the engine's windowed host on a small studio scene.
-//   engine-sample [--width W --height H] [--portrait] [--msaa N] [--dev] [--seconds S] [--uncapped]
+//   engine-sample [--width W --height H] [--portrait] [--msaa N] [--gles] [--dev] [--console]
+//                 [--seconds S] [--uncapped]
 //   engine-sample --screenshot FILE.png --frames N [--check] [--script FILE]
 //   engine-sample --headless --agents N --seconds S [--seed X]
 #include <imgui.h>
@@ -13,6 +14,7 @@
 #include "SampleRoom.h"
 #include "engine/host/Engine.h"
 #include "engine/host/Log.h"
+#include "engine/platform/DevConsole.h"
 #include "engine/platform/WindowHost.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Color.h"
@@ -37,8 +39,10 @@ namespace {
 struct Args {
     eng::WindowHostOptions host;
     bool check = false;
-    std::string script;     // timed presses and drags instead of the mouse
-    bool uncapped = false;  // no vertical sync, no pacing: to measure frame rates
+    std::string script;  // timed presses and drags instead of the mouse
+    bool uncapped = false;
+    bool console = false;  // the developer console open from the start  // no vertical sync, no
+                           // pacing: to measure frame rates
     bool headless = false;
     int agents = 50;
     double seconds = 0.0;  // windowed: quit after this long (0: run until closed)
@@ -81,6 +85,11 @@ Args Parse(int argc, char** argv) {
             if (needs()) a.ok &= ParseInt(f, argv[++i], 0, 16, a.host.window.msaaSamples);
         } else if (f == "--script") {
             if (needs()) a.script = argv[++i];
+        } else if (f == "--console") {
+            a.host.devConsole = true;
+            a.console = true;
+        } else if (f == "--gles") {
+            a.host.window.preferGles = true;
         } else if (f == "--uncapped") {
             a.uncapped = true;
         } else if (f == "--portrait") {
@@ -282,6 +291,10 @@ int main(int argc, char** argv) {
             ImGui::GetIO().FontDefault = f;
             break;
         }
+    DevConsole& console = Engine::Get().System<DevConsole>();
+    console.AddButton("Add cash", [&app] { app.room.AddCash(1000); });
+    console.AddButton("Upgrade burst", [&app] { app.room.PlayBurst(); });
+    console.SetVisible(args.console);
     host.SetApp(&app);
     int rc = host.Run();
     if (rc == 0 && args.check) rc = CheckScreenshot(host, app.room);
