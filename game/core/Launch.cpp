@@ -44,7 +44,7 @@ eng::Routine Launch::InitClient() {
     GameStateMgr::Instance().SwitchState(GameState::Loading);
     const eng::RoutineHandle tables =
         CoDelegator::Instance().Coroutine(RefDataMgr::Instance().Init(), "RefDataMgr.Init");
-    co_await eng::WaitRoutine(tables);
+    if (CoDelegator::Instance().IsRunning(tables)) co_await eng::WaitRoutine(tables);
     co_await eng::NextFrame();
     InitLogic();
 }
