@@ -10,6 +10,7 @@
 #include "core/GradeMgr.h"
 #include "core/LoadingGate.h"
 #include "core/ObjectPool.h"
+#include "core/SaveSchema.h"
 #include "core/Send.h"
 #include "core/SettingsMgr.h"
 #include "core/SoundMgr.h"
@@ -44,8 +45,7 @@ eng::Routine Launch::InitClient() {
     GameStateMgr::Instance().SwitchState(GameState::Loading);
     const eng::RoutineHandle tables =
         CoDelegator::Instance().Coroutine(RefDataMgr::Instance().Init(), "RefDataMgr.Init");
-    if (CoDelegator::Instance().IsRunning(tables)) co_await eng::WaitRoutine(tables);
-    co_await eng::NextFrame();
+    co_await eng::WaitRoutine(tables);
     InitLogic();
 }
 
@@ -56,6 +56,7 @@ void Launch::Step(int number, const std::string& name, const std::function<void(
 }
 
 void Launch::InitLogic() {
+    SaveSchema::Upgrade();
     Step(1, "LanguageMgr.Init", [] { LanguageMgr::Instance().Init(); });
     Step(2, "SettingsMgr.Init", [] { SettingsMgr::Instance().Init(); });
     Step(3, "ObjectPool.Init", [] { ObjectPool::Instance().Init(); });
