@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/host/DisplaySettings.h"
 #include "engine/host/FrameTime.h"
 #include "engine/host/RoutineRunner.h"
 
@@ -17,14 +18,14 @@ class WallClock;
 
 // A per-frame service; updated after the game's frame step, in the order systems were added.
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     virtual void Update(const FrameTime& /*time*/) {}
     virtual int Order() const { return 0; }  // lower runs first
 };
 
 class Engine {
-public:
+  public:
     // The one engine of the process, created on first use.
     static Engine& Get();
     // Tests: throw away every engine service and start again.
@@ -35,6 +36,7 @@ public:
     Scene& GetScene() { return *m_scene; }
     TweenManager& Tweens() { return *m_tweens; }
     WallClock& Clock() { return *m_clock; }
+    DisplaySettings& Display() { return m_display; }
     void SetClock(std::unique_ptr<WallClock> clock);
 
     template <typename T>
@@ -60,10 +62,11 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-private:
+  private:
     void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> sys);
 
     FrameTime m_time;
+    DisplaySettings m_display;
     std::unique_ptr<WallClock> m_clock;
     std::unique_ptr<Scene> m_scene;
     std::unique_ptr<TweenManager> m_tweens;
