@@ -234,7 +234,7 @@ void NavSystem::ApplyParams(NavAgent& a) {
     p.maxSpeed = a.m_speed;
     const bool ghost = a.m_ghostTime > 0;
     // Without avoidance an agent looks at nobody, so nobody pushes it from its place either.
-    p.collisionQueryRange = avoid && !ghost ? a.m_radius * 12.0f : 0.01f;
+    p.collisionQueryRange = avoid && !ghost ? a.m_radius * 8.0f : 0.01f;
     p.pathOptimizationRange = a.m_radius * 30.0f;
     p.separationWeight = 2.0f;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
