@@ -1,1 +1,91 @@
-int main() { return 0; }
+// bridal-studio: parses the command line, picks a host and boots the game.
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "Options.h"
+#include "WindowedRun.h"
+#include "core/GameApp.h"
+#include "core/GameRandom.h"
+#include "core/LocalAssetMgr.h"
+#include "core/LocalSave.h"
+#include "engine/host/Engine.h"
+#include "engine/host/Host.h"
+#include "engine/host/Log.h"
+#include "engine/prefs/SavePath.h"
+#include "engine/prefs/SqlitePrefs.h"
+#include "engine/time/WallClock.h"
+
+namespace {
+volatile std::sig_atomic_t g_quit = 0;
+void OnSignal(int) {
+    g_quit = 1;
+}
+
+int RunHeadless(const Options& o, eng::HeadlessHost& host) {
+    if (o.frames) {
+        host.RunFrames(*o.frames);
+    } else if (o.seconds) {
+        host.RunSeconds(*o.seconds);
+    } else {
+        // No limit: run at real-time pace until interrupted.
+        while (!g_quit && !host.QuitRequested()) {
+            host.RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::microseconds(16667));
+        }
+    }
+    host.Shutdown();
+    return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o = ParseOptions(argc, argv);
+    if (o.help) {
+        std::fputs(UsageText(), stdout);
+        return 0;
+    }
+    if (!o.error.empty()) {
+        std::fprintf(stderr, "bridal-studio: %s\n\n%s", o.error.c_str(), UsageText());
+        return 2;
+    }
+
+    const std::filesystem::path save = eng::SavePath(o.savePath);
+    const std::string logPath =
+        o.logPath.empty() ? (save.parent_path() / "bridal-studio.log").string() : o.logPath;
+    eng::Log::Init(logPath, true);
+    eng::Log::Info("save file {}", save.string());
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    auto clock = std::make_unique<eng::SystemClock>();
+    clock->SetOffsetSeconds(o.clockOffset);
+    if (o.clockOffset != 0) eng::Log::Warning("wall clock shifted by {} s", o.clockOffset);
+    eng::Engine::Get().SetClock(std::move(clock));
+    eng::Engine::Get().Time().timeScale = o.timeScale;
+    if (o.seed) GameRandom::Instance().Seed(*o.seed);
+    if (!o.assetDir.empty()) LocalAssetMgr::Instance().SetRoot(o.assetDir);
+    LocalSave::SetStore(std::make_unique<eng::SqlitePrefs>(save));
+
+    GameApp app;
+    int rc = 0;
+    bool ran = false;
+    if (!o.headless) {
+        ran = RunWindowed(o, app, rc);
+        if (!ran) eng::Log::Warning("no window could be opened; running headless");
+    }
+    if (!ran) {
+        eng::HeadlessHost host;
+        host.SetApp(&app);
+        rc = RunHeadless(o, host);
+    }
+    eng::Log::Info("bye");
+    eng::Log::Flush();
+    // Close the store (checkpoint) before the process ends.
+    LocalSave::SetStore(std::make_unique<eng::MemoryPrefs>());
+    return rc;
+}

@@ -20,7 +20,9 @@ Engine& Engine::Get() {
     return *s;
 }
 
-void Engine::Reset() { Slot().reset(); }
+void Engine::Reset() {
+    Slot().reset();
+}
 
 Engine::Engine()
     : m_clock(std::make_unique<SystemClock>()),
@@ -51,7 +53,8 @@ void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> sys) 
 void Engine::UpdateSystems() {
     m_tweens->Update(m_time);
     // Index loop: a system may add another while updating.
-    for (size_t i = 0; i < m_systemOrder.size(); ++i) m_systemOrder[i]->Update(m_time);
+    for (size_t i = 0; i < m_systemOrder.size(); ++i)
+        m_systemOrder[i]->Update(m_time);
 }
 
 }  // namespace eng

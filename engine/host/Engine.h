@@ -18,14 +18,14 @@ class WallClock;
 
 // A per-frame service; updated after the game's frame step, in the order systems were added.
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     virtual void Update(const FrameTime& /*time*/) {}
     virtual int Order() const { return 0; }  // lower runs first
 };
 
 class Engine {
-public:
+  public:
     // The one engine of the process, created on first use.
     static Engine& Get();
     // Tests: throw away every engine service and start again.
@@ -62,7 +62,7 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-private:
+  private:
     void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> sys);
 
     FrameTime m_time;

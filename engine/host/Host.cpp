@@ -6,13 +6,21 @@
 
 namespace eng {
 
-void Host::SetTimeScale(double scale) { Engine::Get().Time().timeScale = scale < 0 ? 0 : scale; }
+void Host::SetTimeScale(double scale) {
+    Engine::Get().Time().timeScale = scale < 0 ? 0 : scale;
+}
 
-double Host::TimeScale() const { return Engine::Get().Time().timeScale; }
+double Host::TimeScale() const {
+    return Engine::Get().Time().timeScale;
+}
 
-void Host::PostFocus(bool hasFocus) { m_focusEvents.push_back(hasFocus); }
+void Host::PostFocus(bool hasFocus) {
+    m_focusEvents.push_back(hasFocus);
+}
 
-void Host::RequestQuit() { m_quitRequested = true; }
+void Host::RequestQuit() {
+    m_quitRequested = true;
+}
 
 void Host::StartIfNeeded() {
     if (m_started) return;
@@ -43,7 +51,8 @@ void Host::RunFrame(double unscaledDt) {
 }
 
 void HeadlessHost::RunFrames(uint64_t frames) {
-    for (uint64_t i = 0; i < frames && !m_quitRequested; ++i) RunFrame(m_step);
+    for (uint64_t i = 0; i < frames && !m_quitRequested; ++i)
+        RunFrame(m_step);
     if (m_quitRequested) FinishQuit();
 }
 

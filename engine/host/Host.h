@@ -7,16 +7,16 @@
 namespace eng {
 
 class HostApp {
-public:
+  public:
     virtual ~HostApp() = default;
-    virtual void OnStart() {}                      // before the first frame
-    virtual void OnFrame() {}                      // once per frame, after routines
+    virtual void OnStart() {}  // before the first frame
+    virtual void OnFrame() {}  // once per frame, after routines
     virtual void OnFocusChanged(bool /*hasFocus*/) {}
-    virtual void OnQuit() {}                       // once, before the loop ends
+    virtual void OnQuit() {}  // once, before the loop ends
 };
 
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
     void SetApp(HostApp* app) { m_app = app; }
@@ -34,7 +34,7 @@ public:
     void RunFrame(double unscaledDt);
     uint64_t FramesRun() const { return m_frames; }
 
-protected:
+  protected:
     virtual void Render() {}
     void StartIfNeeded();
     void FinishQuit();
@@ -49,7 +49,7 @@ protected:
 
 // No window: a fixed step, as fast as the machine goes.
 class HeadlessHost : public Host {
-public:
+  public:
     explicit HeadlessHost(double fixedStep = 1.0 / 60.0) : m_step(fixedStep) {}
 
     double Step() const { return m_step; }
@@ -61,7 +61,7 @@ public:
     // Delivers the quit notification if it has not been delivered yet.
     void Shutdown();
 
-private:
+  private:
     double m_step;
 };
 

@@ -11,7 +11,7 @@ namespace eng {
 enum class LogLevel { Info, Warning, Error };
 
 class Log {
-public:
+  public:
     using Listener = std::function<void(LogLevel, std::string_view)>;
 
     // Console always; a file too when filePath is not empty. Safe to call again.

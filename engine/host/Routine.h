@@ -20,7 +20,7 @@ struct RoutineHandle {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineTask* task = nullptr;           // top-level entry this frame belongs to
         std::coroutine_handle<> continuation;  // parent awaiting this one inline
@@ -67,7 +67,7 @@ public:
 
     std::coroutine_handle<promise_type> Release() { return std::exchange(m_handle, {}); }
 
-private:
+  private:
     void Reset() {
         if (m_handle) m_handle.destroy();
         m_handle = {};
@@ -77,7 +77,7 @@ private:
 
 // co_await NextFrame();
 class NextFrame {
-public:
+  public:
     NextFrame() {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) noexcept;
@@ -86,25 +86,25 @@ public:
 
 // co_await WaitSeconds(1.5); scaled time, counted in whole microseconds.
 class WaitSeconds {
-public:
+  public:
     explicit WaitSeconds(double seconds) : m_seconds(seconds) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) noexcept;
     void await_resume() const noexcept {}
 
-private:
+  private:
     double m_seconds;
 };
 
 // co_await WaitRoutine(handle); waits for another started routine to finish (or be stopped).
 class WaitRoutine {
-public:
+  public:
     explicit WaitRoutine(RoutineHandle handle) : m_handle(handle) {}
     bool await_ready() const noexcept;
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) noexcept;
     void await_resume() const noexcept {}
 
-private:
+  private:
     RoutineHandle m_handle;
 };
 

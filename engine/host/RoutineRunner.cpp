@@ -42,7 +42,9 @@ void WaitSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) 
     t->suspendedFrame = t->runner->Frame();
 }
 
-bool WaitRoutine::await_ready() const noexcept { return !m_handle; }
+bool WaitRoutine::await_ready() const noexcept {
+    return !m_handle;
+}
 
 void WaitRoutine::await_suspend(std::coroutine_handle<Routine::promise_type> h) noexcept {
     RoutineTask* t = h.promise().task;
@@ -90,12 +92,13 @@ RoutineTask* RoutineRunner::Find(uint64_t id) const {
     return nullptr;
 }
 
-bool RoutineRunner::IsRunning(RoutineHandle handle) const { return Find(handle.id) != nullptr; }
+bool RoutineRunner::IsRunning(RoutineHandle handle) const {
+    return Find(handle.id) != nullptr;
+}
 
 size_t RoutineRunner::Count() const {
-    return static_cast<size_t>(std::count_if(m_tasks.begin(), m_tasks.end(), [](auto& t) {
-        return !t->stopped && !t->root.done();
-    }));
+    return static_cast<size_t>(std::count_if(
+        m_tasks.begin(), m_tasks.end(), [](auto& t) { return !t->stopped && !t->root.done(); }));
 }
 
 void RoutineRunner::Stop(RoutineHandle handle) {
@@ -112,7 +115,8 @@ void RoutineRunner::Stop(const std::string& name) {
 }
 
 void RoutineRunner::StopAll() {
-    for (auto& t : m_tasks) t->stopped = true;
+    for (auto& t : m_tasks)
+        t->stopped = true;
     if (m_tickDepth == 0) Collect();
 }
 
@@ -129,9 +133,15 @@ void RoutineRunner::Tick(double dt) {
         bool ready = false;
         switch (t->wait) {
             case WaitKind::None:
-            case WaitKind::NextFrame: ready = true; break;
-            case WaitKind::Until: ready = m_nowUs >= t->wakeAtUs; break;
-            case WaitKind::Routine: ready = Find(t->waitFor) == nullptr; break;
+            case WaitKind::NextFrame:
+                ready = true;
+                break;
+            case WaitKind::Until:
+                ready = m_nowUs >= t->wakeAtUs;
+                break;
+            case WaitKind::Routine:
+                ready = Find(t->waitFor) == nullptr;
+                break;
         }
         if (ready) Resume(*t);
     }
@@ -145,7 +155,8 @@ void RoutineRunner::Collect() {
         return !(t->running == false && (t->stopped || t->root.done()));
     });
     std::vector<std::unique_ptr<RoutineTask>> dead;
-    for (auto i = it; i != m_tasks.end(); ++i) dead.push_back(std::move(*i));
+    for (auto i = it; i != m_tasks.end(); ++i)
+        dead.push_back(std::move(*i));
     m_tasks.erase(it, m_tasks.end());
     for (auto& t : dead) {
         t->root.destroy();

@@ -26,7 +26,7 @@ struct RoutineTask {
 };
 
 class RoutineRunner {
-public:
+  public:
     RoutineRunner() = default;
     ~RoutineRunner();
     RoutineRunner(const RoutineRunner&) = delete;
@@ -46,7 +46,7 @@ public:
     int64_t NowUs() const { return m_nowUs; }
     uint64_t Frame() const { return m_frame; }
 
-private:
+  private:
     friend class NextFrame;
     friend class WaitSeconds;
     friend class WaitRoutine;

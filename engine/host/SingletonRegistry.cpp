@@ -21,10 +21,13 @@ void SingletonRegistry::DestroyAll() {
     while (!e.empty()) {
         auto all = std::move(e);
         e.clear();
-        for (auto it = all.rbegin(); it != all.rend(); ++it) it->destroy();
+        for (auto it = all.rbegin(); it != all.rend(); ++it)
+            it->destroy();
     }
 }
 
-size_t SingletonRegistry::Count() { return Entries().size(); }
+size_t SingletonRegistry::Count() {
+    return Entries().size();
+}
 
 }  // namespace eng

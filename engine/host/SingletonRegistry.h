@@ -8,7 +8,7 @@
 namespace eng {
 
 class SingletonRegistry {
-public:
+  public:
     static void Add(std::string name, std::function<void()> destroy);
     // Destroys in reverse order of creation; singletons created while destroying are kept.
     static void DestroyAll();

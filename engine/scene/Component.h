@@ -7,7 +7,7 @@ class GameObject;
 
 // Behaviour attached to a scene object. Views and engine parts derive from it.
 class Component {
-public:
+  public:
     virtual ~Component() = default;
 
     GameObject* gameObject() const { return m_owner; }
@@ -23,7 +23,7 @@ public:
     // Copies this component's settings onto a fresh component of the same type.
     virtual void CopyTo(Component& /*target*/) const {}
 
-private:
+  private:
     friend class GameObject;
     GameObject* m_owner = nullptr;
     bool m_enabled = true;

@@ -24,7 +24,9 @@ std::unique_ptr<Component> ComponentRegistry::Create(const std::string& name) {
     return it->second.factory();
 }
 
-bool ComponentRegistry::Has(const std::string& name) { return Table().count(name) != 0; }
+bool ComponentRegistry::Has(const std::string& name) {
+    return Table().count(name) != 0;
+}
 
 std::type_index ComponentRegistry::TypeOf(const std::string& name) {
     auto it = Table().find(name);
@@ -39,7 +41,8 @@ std::string ComponentRegistry::NameOf(std::type_index type) {
 
 std::vector<std::string> ComponentRegistry::Names() {
     std::vector<std::string> out;
-    for (auto& [n, r] : Table()) out.push_back(n);
+    for (auto& [n, r] : Table())
+        out.push_back(n);
     return out;
 }
 

@@ -12,7 +12,7 @@
 namespace eng {
 
 class ComponentRegistry {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Component>()>;
 
     static void Register(const std::string& name, std::type_index type, Factory factory);

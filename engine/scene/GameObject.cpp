@@ -54,7 +54,8 @@ GameObject::~GameObject() {
 }
 
 void GameObject::DestroyComponents() {
-    for (auto& e : m_components) e.component->OnDestroy();
+    for (auto& e : m_components)
+        e.component->OnDestroy();
     m_components.clear();
 }
 
@@ -66,7 +67,8 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::SetLayerRecursively(int layer) {
     m_layer = layer;
-    for (auto* c : m_childView) c->SetLayerRecursively(layer);
+    for (auto* c : m_childView)
+        c->SetLayerRecursively(layer);
 }
 
 GameObject* GameObject::GetChild(size_t index) const {
@@ -114,7 +116,8 @@ int GameObject::siblingIndex() const {
 
 void GameObject::SetSiblingIndex(int index) {
     auto& owners = m_parent ? m_parent->m_children : m_scene->m_roots;
-    auto it = std::find_if(owners.begin(), owners.end(), [this](auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(owners.begin(), owners.end(), [this](auto& p) { return p.get() == this; });
     if (it == owners.end()) return;
     auto self = std::move(*it);
     owners.erase(it);
@@ -128,13 +131,15 @@ void GameObject::SetSiblingIndex(int index) {
 
 std::string GameObject::Path() const {
     std::string p = m_name;
-    for (const GameObject* o = m_parent; o; o = o->m_parent) p = o->m_name + "/" + p;
+    for (const GameObject* o = m_parent; o; o = o->m_parent)
+        p = o->m_name + "/" + p;
     return p;
 }
 
 void GameObject::RebuildChildView() {
     m_childView.clear();
-    for (auto& c : m_children) m_childView.push_back(c.get());
+    for (auto& c : m_children)
+        m_childView.push_back(c.get());
 }
 
 void GameObject::DetachChild(GameObject* child, std::unique_ptr<GameObject>& out) {
@@ -188,7 +193,9 @@ glm::mat4 GameObject::localToWorld() const {
     return m_parent ? m_parent->localToWorld() * m : m;
 }
 
-glm::mat4 GameObject::worldToLocal() const { return glm::inverse(localToWorld()); }
+glm::mat4 GameObject::worldToLocal() const {
+    return glm::inverse(localToWorld());
+}
 
 glm::vec3 GameObject::position() const {
     return m_parent ? glm::vec3(m_parent->localToWorld() * glm::vec4(m_localPos, 1.0f))
@@ -219,10 +226,18 @@ glm::vec3 GameObject::InverseTransformPoint(const glm::vec3& p) const {
     return glm::vec3(worldToLocal() * glm::vec4(p, 1.0f));
 }
 
-glm::vec3 GameObject::TransformDirection(const glm::vec3& d) const { return rotation() * d; }
-glm::vec3 GameObject::forward() const { return rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 GameObject::right() const { return rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 GameObject::up() const { return rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 GameObject::TransformDirection(const glm::vec3& d) const {
+    return rotation() * d;
+}
+glm::vec3 GameObject::forward() const {
+    return rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 GameObject::right() const {
+    return rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 GameObject::up() const {
+    return rotation() * glm::vec3(0, 1, 0);
+}
 
 void GameObject::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
     glm::vec3 dir = target - position();
@@ -264,7 +279,8 @@ void GameObject::RemoveComponentAt(size_t i) {
 
 const std::vector<Component*> GameObject::components() const {
     std::vector<Component*> out;
-    for (auto& e : m_components) out.push_back(e.component.get());
+    for (auto& e : m_components)
+        out.push_back(e.component.get());
     return out;
 }
 
@@ -285,7 +301,8 @@ GameObject* GameObject::CloneUnder(GameObject* parent) const {
             c->SetEnabled(e.component->enabled());
         }
     }
-    for (auto* ch : m_childView) ch->CloneUnder(copy);
+    for (auto* ch : m_childView)
+        ch->CloneUnder(copy);
     return copy;
 }
 

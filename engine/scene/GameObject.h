@@ -21,7 +21,7 @@ glm::quat EulerToQuat(const glm::vec3& degrees);
 glm::vec3 QuatToEuler(const glm::quat& q);
 
 class GameObject {
-public:
+  public:
     GameObject(Scene* scene, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -145,7 +145,7 @@ public:
     // Copies name, flags, transform, components (through their registered type) and children.
     GameObject* CloneUnder(GameObject* parent) const;
 
-private:
+  private:
     friend class Scene;
     struct Entry {
         std::type_index type;

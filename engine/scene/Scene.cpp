@@ -7,8 +7,8 @@
 namespace eng {
 
 Scene::Scene() {
-    m_layers = {{"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4},
-                {"UI", 5}};
+    m_layers = {
+        {"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5}};
 }
 
 Scene::~Scene() {
@@ -43,7 +43,8 @@ void Scene::AdoptRoot(std::unique_ptr<GameObject> obj) {
 }
 
 std::unique_ptr<GameObject> Scene::DetachRoot(GameObject* obj) {
-    auto it = std::find_if(m_roots.begin(), m_roots.end(), [obj](auto& p) { return p.get() == obj; });
+    auto it =
+        std::find_if(m_roots.begin(), m_roots.end(), [obj](auto& p) { return p.get() == obj; });
     if (it == m_roots.end()) return nullptr;
     auto out = std::move(*it);
     m_roots.erase(it);
@@ -53,14 +54,17 @@ std::unique_ptr<GameObject> Scene::DetachRoot(GameObject* obj) {
 
 void Scene::RebuildRootView() {
     m_rootView.clear();
-    for (auto& r : m_roots) m_rootView.push_back(r.get());
+    for (auto& r : m_roots)
+        m_rootView.push_back(r.get());
 }
 
 GameObject* Scene::Find(std::string_view path) const {
-    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    while (!path.empty() && path.front() == '/')
+        path.remove_prefix(1);
     const size_t slash = path.find('/');
     std::string_view head = path.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     for (auto* r : m_rootView)
         if (r->name() == head)
             if (auto* f = r->Find(rest)) return f;
@@ -74,7 +78,8 @@ void Scene::Visit(const std::function<bool(GameObject&)>& fn) const {
         stack.pop_back();
         if (!fn(*o)) continue;
         const auto& ch = o->children();
-        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(*it);
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it)
+            stack.push_back(*it);
     }
 }
 
@@ -82,14 +87,16 @@ void Scene::UnloadNonPersistent() {
     std::vector<GameObject*> doomed;
     for (auto* r : m_rootView)
         if (!r->persistent()) doomed.push_back(r);
-    for (auto* d : doomed) Destroy(d);
+    for (auto* d : doomed)
+        Destroy(d);
 }
 
 int Scene::LayerFromName(const std::string& name) {
     auto it = m_layers.find(name);
     if (it != m_layers.end()) return it->second;
     int next = 8;  // user layers start at 8
-    for (auto& [n, v] : m_layers) next = std::max(next, v + 1);
+    for (auto& [n, v] : m_layers)
+        next = std::max(next, v + 1);
     if (next > 31) {
         Log::Error("no free layer for {}", name);
         return 0;

@@ -11,7 +11,7 @@
 namespace eng {
 
 class Scene {
-public:
+  public:
     Scene();
     ~Scene();
     Scene(const Scene&) = delete;
@@ -38,7 +38,8 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (auto* r : m_rootView)
-            if (includeInactive || r->activeSelf()) r->GetComponentsInChildren<T>(out, includeInactive);
+            if (includeInactive || r->activeSelf())
+                r->GetComponentsInChildren<T>(out, includeInactive);
         return out;
     }
     // Visits every object depth-first; return false from fn to skip its children.
@@ -53,7 +54,7 @@ public:
 
     size_t ObjectCount() const;
 
-private:
+  private:
     friend class GameObject;
     void AdoptRoot(std::unique_ptr<GameObject> obj);
     std::unique_ptr<GameObject> DetachRoot(GameObject* obj);

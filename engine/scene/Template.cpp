@@ -36,7 +36,9 @@ std::shared_ptr<Template> Template::FromJson(nlohmann::json root, std::string so
     return t;
 }
 
-std::string Template::name() const { return m_root.value("name", std::string("Object")); }
+std::string Template::name() const {
+    return m_root.value("name", std::string("Object"));
+}
 
 GameObject* Template::Instantiate(Scene& scene, GameObject* parent) const {
     return Build(scene, parent, m_root);
@@ -74,7 +76,8 @@ GameObject* Template::Build(Scene& scene, GameObject* parent, const nlohmann::js
         }
     }
     if (auto it = node.find("children"); it != node.end() && it->is_array())
-        for (auto& ch : *it) Build(scene, obj, ch);
+        for (auto& ch : *it)
+            Build(scene, obj, ch);
     // Active last, so components configure on a complete tree.
     obj->SetActive(node.value("active", true));
     return obj;

@@ -14,7 +14,7 @@ class GameObject;
 class Scene;
 
 class Template {
-public:
+  public:
     // nullptr (and an error in the log) when the file is missing or not a template.
     static std::shared_ptr<Template> LoadFile(const std::string& path);
     static std::shared_ptr<Template> FromJson(nlohmann::json root, std::string source = {});
@@ -27,7 +27,7 @@ public:
     const std::string& source() const { return m_source; }
     std::string name() const;
 
-private:
+  private:
     GameObject* Build(Scene& scene, GameObject* parent, const nlohmann::json& node) const;
     nlohmann::json m_root;
     std::string m_source;

@@ -35,9 +35,13 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 }
 }  // namespace
 
-int64_t WallClock::NowSeconds() const { return FloorDiv(NowMs(), 1000); }
+int64_t WallClock::NowSeconds() const {
+    return FloorDiv(NowMs(), 1000);
+}
 
-LocalDateTime WallClock::LocalNow() const { return ToLocal(NowMs()); }
+LocalDateTime WallClock::LocalNow() const {
+    return ToLocal(NowMs());
+}
 
 LocalDateTime WallClock::ToLocal(int64_t utcMs) const {
     const int64_t localMs = utcMs + UtcOffsetSeconds(FloorDiv(utcMs, 1000)) * 1000;
@@ -65,8 +69,7 @@ int64_t WallClock::FromLocal(const LocalDateTime& l) const {
 
 int64_t SystemClock::NowMs() const {
     using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() +
-           m_offsetMs;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() + m_offsetMs;
 }
 
 int64_t SystemClock::UtcOffsetSeconds(int64_t utcSeconds) const {

@@ -1,6 +1,7 @@
 #pragma once
 // Wall clock: whole UTC time since 1970 plus local calendar time. Countdowns store its stamps;
 // tests and tools swap in a ManualClock and move it.
+#include <compare>
 #include <cstdint>
 
 namespace eng {
@@ -18,7 +19,7 @@ struct LocalDateTime {
 };
 
 class WallClock {
-public:
+  public:
     virtual ~WallClock() = default;
     // Milliseconds since 1970-01-01 00:00:00 UTC.
     virtual int64_t NowMs() const = 0;
@@ -35,20 +36,20 @@ public:
     void SetOffsetSeconds(int64_t seconds) { m_offsetMs = seconds * 1000; }
     int64_t OffsetSeconds() const { return m_offsetMs / 1000; }
 
-protected:
+  protected:
     int64_t m_offsetMs = 0;
 };
 
 // The operating system's clock and time zone.
 class SystemClock : public WallClock {
-public:
+  public:
     int64_t NowMs() const override;
     int64_t UtcOffsetSeconds(int64_t utcSeconds) const override;
 };
 
 // A clock that only moves when told to; local time is UTC plus a fixed offset.
 class ManualClock : public WallClock {
-public:
+  public:
     explicit ManualClock(int64_t startMs = 0, int64_t utcOffsetSeconds = 0)
         : m_nowMs(startMs), m_tzOffset(utcOffsetSeconds) {}
     int64_t NowMs() const override { return m_nowMs + m_offsetMs; }
@@ -60,7 +61,7 @@ public:
     void AdvanceSeconds(double s) { m_nowMs += static_cast<int64_t>(s * 1000.0); }
     void SetUtcOffset(int64_t seconds) { m_tzOffset = seconds; }
 
-private:
+  private:
     int64_t m_nowMs;
     int64_t m_tzOffset;
 };

@@ -12,22 +12,40 @@ namespace eng {
 enum class LoopType { Restart, Yoyo };
 
 class Tween : public std::enable_shared_from_this<Tween> {
-public:
+  public:
     explicit Tween(float duration) : m_duration(duration < 0 ? 0 : duration) {}
     virtual ~Tween() = default;
 
-    Tween& SetEase(Ease e) { m_ease = e; return *this; }
-    Tween& SetDelay(float d) { m_delay = d < 0 ? 0 : d; return *this; }
+    Tween& SetEase(Ease e) {
+        m_ease = e;
+        return *this;
+    }
+    Tween& SetDelay(float d) {
+        m_delay = d < 0 ? 0 : d;
+        return *this;
+    }
     // true: runs on real time, unaffected by the time scale (windows while paused).
-    Tween& SetUnscaled(bool u) { m_unscaled = u; return *this; }
+    Tween& SetUnscaled(bool u) {
+        m_unscaled = u;
+        return *this;
+    }
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart) {
         m_loops = loops;
         m_loopType = type;
         return *this;
     }
-    Tween& OnComplete(std::function<void()> f) { m_onComplete = std::move(f); return *this; }
-    Tween& OnUpdate(std::function<void()> f) { m_onUpdate = std::move(f); return *this; }
-    Tween& SetId(std::string id) { m_id = std::move(id); return *this; }
+    Tween& OnComplete(std::function<void()> f) {
+        m_onComplete = std::move(f);
+        return *this;
+    }
+    Tween& OnUpdate(std::function<void()> f) {
+        m_onUpdate = std::move(f);
+        return *this;
+    }
+    Tween& SetId(std::string id) {
+        m_id = std::move(id);
+        return *this;
+    }
     // Killed silently when the token expires (the target object was destroyed).
     Tween& SetTarget(const void* key, std::weak_ptr<void> alive = {}) {
         m_targetKey = key;
@@ -53,12 +71,12 @@ public:
     // Puts the tween at a time from its start (delay excluded), for sequences.
     void Goto(float time);
 
-protected:
-    virtual void Capture() {}                 // read start values
-    virtual void Apply(float /*eased*/) {}    // eased progress, 0..1 (may overshoot)
+  protected:
+    virtual void Capture() {}               // read start values
+    virtual void Apply(float /*eased*/) {}  // eased progress, 0..1 (may overshoot)
     float m_duration;
 
-private:
+  private:
     void Finish();
 
     Ease m_ease = Ease::OutQuad;
@@ -85,7 +103,7 @@ using TweenPtr = std::shared_ptr<Tween>;
 // A tween over any value type with a getter and a setter.
 template <typename T>
 class ValueTween : public Tween {
-public:
+  public:
     ValueTween(std::function<T()> get, std::function<void(const T&)> set, T end, float duration)
         : Tween(duration), m_get(std::move(get)), m_set(std::move(set)), m_end(end) {}
     // Explicit start value instead of reading it.
@@ -95,7 +113,7 @@ public:
         return *this;
     }
 
-protected:
+  protected:
     void Capture() override {
         if (!m_fixedStart && m_get) m_start = m_get();
     }
@@ -103,7 +121,7 @@ protected:
         if (m_set) m_set(m_start + (m_end - m_start) * e);
     }
 
-private:
+  private:
     std::function<T()> m_get;
     std::function<void(const T&)> m_set;
     T m_start{};
@@ -113,11 +131,11 @@ private:
 
 // Runs a callback with the eased progress (paths, shakes, fills driven by hand).
 class ProgressTween : public Tween {
-public:
+  public:
     ProgressTween(std::function<void()> capture, std::function<void(float)> apply, float duration)
         : Tween(duration), m_capture(std::move(capture)), m_apply(std::move(apply)) {}
 
-protected:
+  protected:
     void Capture() override {
         if (m_capture) m_capture();
     }
@@ -125,7 +143,7 @@ protected:
         if (m_apply) m_apply(e);
     }
 
-private:
+  private:
     std::function<void()> m_capture;
     std::function<void(float)> m_apply;
 };

@@ -52,7 +52,8 @@ int TweenManager::KillId(const std::string& id, bool complete) {
 
 void TweenManager::KillAll() {
     auto copy = m_tweens;
-    for (auto& t : copy) t->Kill(false);
+    for (auto& t : copy)
+        t->Kill(false);
     if (!m_updating) m_tweens.clear();
 }
 

@@ -9,7 +9,7 @@
 namespace eng {
 
 class TweenManager {
-public:
+  public:
     // Starts the tween; it first moves on the next Update.
     TweenPtr Add(TweenPtr tween);
     void Update(const FrameTime& time);
@@ -24,7 +24,7 @@ public:
     size_t Count() const;
     bool IsTweening(const void* key) const;
 
-private:
+  private:
     std::vector<TweenPtr> m_tweens;
     bool m_updating = false;
 };

@@ -38,7 +38,8 @@ Sequence& Sequence::AppendCallback(std::function<void()> cb) {
 }
 
 void Sequence::Capture() {
-    for (auto& i : m_items) i.fired = false;
+    for (auto& i : m_items)
+        i.fired = false;
 }
 
 void Sequence::Apply(float eased) {
@@ -96,9 +97,9 @@ TweenPtr DelayedCall(float seconds, std::function<void()> cb) {
 }
 
 TweenPtr DOMove(GameObject* obj, glm::vec3 end, float d) {
-    auto t = std::make_shared<ValueTween<glm::vec3>>([obj] { return obj->position(); },
-                                                     [obj](const glm::vec3& v) { obj->SetPosition(v); },
-                                                     end, d);
+    auto t = std::make_shared<ValueTween<glm::vec3>>(
+        [obj] { return obj->position(); }, [obj](const glm::vec3& v) { obj->SetPosition(v); }, end,
+        d);
     return OnObject(obj, t);
 }
 
@@ -147,7 +148,9 @@ TweenPtr DOScale(GameObject* obj, glm::vec3 end, float d) {
     return OnObject(obj, t);
 }
 
-TweenPtr DOScale(GameObject* obj, float end, float d) { return DOScale(obj, glm::vec3(end), d); }
+TweenPtr DOScale(GameObject* obj, float end, float d) {
+    return DOScale(obj, glm::vec3(end), d);
+}
 
 namespace {
 TweenPtr RotateTween(GameObject* obj, glm::vec3 euler, float d, bool local) {
@@ -167,7 +170,9 @@ TweenPtr RotateTween(GameObject* obj, glm::vec3 euler, float d, bool local) {
 }
 }  // namespace
 
-TweenPtr DORotate(GameObject* obj, glm::vec3 e, float d) { return RotateTween(obj, e, d, false); }
+TweenPtr DORotate(GameObject* obj, glm::vec3 e, float d) {
+    return RotateTween(obj, e, d, false);
+}
 TweenPtr DOLocalRotate(GameObject* obj, glm::vec3 e, float d) {
     return RotateTween(obj, e, d, true);
 }

@@ -18,18 +18,18 @@ enum class PathType { Linear, CatmullRom };
 // A series of tweens played one after another (Append) or together (Join), with gaps and
 // callbacks. Children are driven by the sequence, not by the manager.
 class Sequence : public Tween {
-public:
+  public:
     Sequence() : Tween(0) {}
     Sequence& Append(TweenPtr t);
     Sequence& Join(TweenPtr t);
     Sequence& AppendInterval(float seconds);
     Sequence& AppendCallback(std::function<void()> cb);
 
-protected:
+  protected:
     void Capture() override;
     void Apply(float eased) override;
 
-private:
+  private:
     struct Item {
         float start;
         TweenPtr tween;

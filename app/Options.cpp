@@ -1,0 +1,104 @@
+#include "Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+namespace {
+template <typename T>
+bool ParseNum(std::string_view s, T& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+}  // namespace
+
+const char* UsageText() {
+    return "Usage: bridal-studio [options]\n"
+           "  --help               show this text\n"
+           "  --headless           run without a window (fixed 60 Hz step, as fast as possible)\n"
+           "  --frames N           run N frames, then quit\n"
+           "  --seconds S          run S seconds of game time, then quit\n"
+           "  --save PATH          save file (default: ~/.local/share/bridal-studio/save.db)\n"
+           "  --assets DIR         asset folder (default: the one the game was built with)\n"
+           "  --log FILE           log file (default: bridal-studio.log next to the save file)\n"
+           "  --seed N             seed of the game's random stream (replayable runs)\n"
+           "  --time-scale X       game speed factor (default 1)\n"
+           "  --clock-offset SECS  shift the wall clock (developer option; may be negative)\n"
+           "  --dev                developer console (F1) in release builds\n"
+           "  --screenshot FILE    render (--frames N, default 30) frames, write the last as PNG\n"
+           "  --width W --height H window size in points (default 1280 x 720)\n"
+           "  --portrait           a window taller than wide\n"
+           "Without --headless the game opens a window; with no display it runs headless.\n";
+}
+
+Options ParseOptions(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto value = [&](std::string_view& v) {
+            if (i + 1 >= argc) {
+                o.error = std::string(a) + " needs a value";
+                return false;
+            }
+            v = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--dev") {
+            o.dev = true;
+        } else if (a == "--frames") {
+            uint64_t n = 0;
+            if (!value(v)) break;
+            if (!ParseNum(v, n)) o.error = "--frames wants a whole number, not " + std::string(v);
+            o.frames = n;
+        } else if (a == "--seconds") {
+            double s = 0;
+            if (!value(v)) break;
+            if (!ParseNum(v, s) || !std::isfinite(s) || s < 0)
+                o.error = "--seconds wants a number of seconds, not " + std::string(v);
+            o.seconds = s;
+        } else if (a == "--time-scale") {
+            if (!value(v)) break;
+            if (!ParseNum(v, o.timeScale) || !std::isfinite(o.timeScale) || o.timeScale < 0)
+                o.error = "--time-scale wants a number >= 0, not " + std::string(v);
+        } else if (a == "--seed") {
+            uint64_t n = 0;
+            if (!value(v)) break;
+            if (!ParseNum(v, n)) o.error = "--seed wants a whole number, not " + std::string(v);
+            o.seed = n;
+        } else if (a == "--clock-offset") {
+            if (!value(v)) break;
+            if (!ParseNum(v, o.clockOffset))
+                o.error = "--clock-offset wants whole seconds, not " + std::string(v);
+        } else if (a == "--portrait") {
+            o.portrait = true;
+        } else if (a == "--width" || a == "--height") {
+            int n = 0;
+            if (!value(v)) break;
+            if (!ParseNum(v, n) || n < 64 || n > 8192)
+                o.error = std::string(a) + " wants a size from 64 to 8192, not " + std::string(v);
+            (a == "--width" ? o.width : o.height) = n;
+        } else if (a == "--screenshot") {
+            if (!value(v)) break;
+            o.screenshot = v;
+        } else if (a == "--save") {
+            if (!value(v)) break;
+            o.savePath = v;
+        } else if (a == "--assets") {
+            if (!value(v)) break;
+            o.assetDir = v;
+        } else if (a == "--log") {
+            if (!value(v)) break;
+            o.logPath = v;
+        } else {
+            o.error = "unknown option " + std::string(a);
+        }
+        if (!o.error.empty()) break;
+    }
+    return o;
+}

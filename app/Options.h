@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    std::optional<uint64_t> frames;
+    std::optional<double> seconds;
+    std::string savePath;  // empty: the user's data directory
+    std::string assetDir;  // empty: the built-in asset folder
+    std::string logPath;   // empty: next to the save file
+    std::optional<uint64_t> seed;
+    int64_t clockOffset = 0;  // seconds added to the wall clock (developer option)
+    double timeScale = 1.0;
+    bool dev = false;
+    std::string screenshot;  // windowed: write the last frame here and quit
+    int width = 1280;
+    int height = 720;
+    bool portrait = false;
+    std::string error;  // set when the command line is bad
+};
+
+Options ParseOptions(int argc, char** argv);
+const char* UsageText();

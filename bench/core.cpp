@@ -1,0 +1,57 @@
+// Runtime core costs: one bus dispatch and one headless frame of the booted game.
+#include <benchmark/benchmark.h>
+
+#include "core/GameApp.h"
+#include "core/Send.h"
+#include "engine/host/Engine.h"
+#include "engine/host/Host.h"
+#include "engine/host/Log.h"
+#include "engine/host/SingletonRegistry.h"
+
+namespace {
+
+struct Listener {
+    double sum = 0;
+    void OnGold(const Payload& p) {
+        if (p.size() == 2) sum += p[1].AsDouble();
+    }
+};
+
+void BM_BusDispatchTenListeners(benchmark::State& state) {
+    eng::SingletonRegistry::DestroyAll();
+    Listener ls[10];
+    for (auto& l : ls)
+        Send::RegisterMsg<&Listener::OnGold>(SendType::GoldChange, &l);
+    const Payload payload{SendValue(5.0), SendValue(805.0)};
+    for (auto _ : state)
+        Send::SendMsg(SendType::GoldChange, payload);
+    benchmark::DoNotOptimize(ls[0].sum);
+    eng::SingletonRegistry::DestroyAll();
+}
+BENCHMARK(BM_BusDispatchTenListeners);
+
+void BM_HeadlessFrameWithRuntimeCore(benchmark::State& state) {
+    eng::SingletonRegistry::DestroyAll();
+    eng::Engine::Reset();
+    GameApp app;
+    eng::HeadlessHost host;
+    host.SetApp(&app);
+    host.RunFrames(400);  // boot and pass the loading gate
+    for (auto _ : state)
+        host.RunFrames(1);
+    host.Shutdown();
+    eng::SingletonRegistry::DestroyAll();
+    eng::Engine::Reset();
+}
+BENCHMARK(BM_HeadlessFrameWithRuntimeCore);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    eng::Log::Init("", true);
+    eng::Log::SetConsoleLevel(eng::LogLevel::Error);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,384 @@
+#include "engine/prefs/SqlitePrefs.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <limits>
+#include <vector>
+
+#include "engine/host/Log.h"
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The WAL shrinks back to this after a checkpoint instead of keeping its largest size.
+constexpr int64_t kJournalSizeLimit = 1 << 20;
+// Another instance holding the file briefly should not cost a frame more than this.
+constexpr int kBusyTimeoutMs = 200;
+
+const char* kUpsertSql =
+    "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+
+// An empty string_view may carry a null pointer, which SQLite would bind as NULL.
+const char* TextPtr(std::string_view s) {
+    return s.data() ? s.data() : "";
+}
+
+std::string UtcStamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
+    return buf;
+}
+
+// First column of the first row of a one-row statement.
+int FirstText(sqlite3* db, const char* sql, std::string& out) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+        const unsigned char* t = sqlite3_column_text(st, 0);
+        out = t ? reinterpret_cast<const char*>(t) : "";
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(st);
+    return rc;
+}
+
+fs::path WithSuffix(const fs::path& p, const std::string& suffix) {
+    return fs::path(p.native() + suffix);
+}
+
+}  // namespace
+
+SqlitePrefs::SqlitePrefs(fs::path file) : m_file(std::move(file)) {
+    // SQLite reads "file:" names as URIs and ":memory:" specially; an absolute path is neither.
+    std::error_code ec;
+    const fs::path abs = fs::absolute(m_file, ec);
+    if (!ec) m_file = abs;
+
+    std::string why;
+    OpenResult r = TryOpen(why);
+    if (r == OpenResult::Ok) return;
+    if (r == OpenResult::Broken) {
+        fs::path movedTo;
+        if (!MoveAside(movedTo)) {
+            Log::Error(
+                "Save store {} is unusable ({}) and could not be moved aside; "
+                "keeping this run's values in memory only",
+                m_file.string(), why);
+            return;
+        }
+        Log::Error("Save store {} is unusable ({}); moved it aside to {} and started a fresh store",
+                   m_file.string(), why, movedTo.string());
+        r = TryOpen(why);
+        if (r == OpenResult::Ok) return;
+    }
+    Log::Error("Save store {} could not be opened ({}); keeping this run's values in memory only",
+               m_file.string(), why);
+}
+
+SqlitePrefs::~SqlitePrefs() {
+    Close(true);
+}
+
+SqlitePrefs::OpenResult SqlitePrefs::Fail(int rc, std::string& why) {
+    if (why.empty()) why = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc);
+    Close(false);
+    m_cache.DeleteAll();
+    switch (rc & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_READONLY:
+        case SQLITE_SCHEMA:
+            return OpenResult::Broken;
+        default:
+            // Busy, out of memory, disk full, I/O: the file may be fine, so leave it be.
+            return OpenResult::Unavailable;
+    }
+}
+
+SqlitePrefs::OpenResult SqlitePrefs::TryOpen(std::string& why) {
+    why.clear();
+    std::error_code ec;
+    const fs::file_status st = fs::status(m_file, ec);
+    const bool existed = fs::exists(st);
+    if (existed && !fs::is_regular_file(st)) {
+        why = "not a regular file";
+        return OpenResult::Unavailable;
+    }
+
+    int rc =
+        sqlite3_open_v2(m_file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        OpenResult r = Fail(rc, why);
+        // A file that was never there cannot be moved aside; its folder is the problem.
+        return existed ? r : OpenResult::Unavailable;
+    }
+    if (sqlite3_db_readonly(m_db, "main") == 1) {
+        why = "file is read-only";
+        return Fail(SQLITE_READONLY, why);
+    }
+    // Until the file is accepted, closing must not fold its WAL into it or delete the WAL.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // One process owns the save: a second instance would write over the first one's keys
+    // from a stale copy. Holding the lock also spares the shared-memory locking per write.
+    rc = sqlite3_exec(m_db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return Fail(rc, why);
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+
+    {
+        std::string result;
+        rc = FirstText(m_db, "PRAGMA quick_check", result);
+        if (rc != SQLITE_OK) return Fail(rc, why);
+        if (result != "ok") {
+            Close(false);
+            // The report can list every damaged page; its first finding says enough.
+            if (result.starts_with("*** ")) result.erase(0, result.find('\n') + 1);
+            why = "integrity check: " + result.substr(0, result.find('\n'));
+            return OpenResult::Broken;
+        }
+    }
+
+    bool hasTable = false;
+    rc = CheckSchema(why, hasTable);
+    if (rc != SQLITE_OK) return Fail(rc, why);
+
+    {
+        std::string result;
+        rc = FirstText(m_db, "PRAGMA journal_mode=WAL", result);
+        if (rc != SQLITE_OK) return Fail(rc, why);
+        if (result != "wal")
+            Log::Warning("Save store {}: journal mode is '{}', not WAL", m_file.string(), result);
+    }
+
+    const std::string setup =
+        "PRAGMA synchronous=NORMAL;"
+        "PRAGMA journal_size_limit=" +
+        std::to_string(kJournalSizeLimit) +
+        ";"
+        "CREATE TABLE IF NOT EXISTS prefs("
+        "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
+        // Take the write lock now, not at the first set.
+        "BEGIN EXCLUSIVE; COMMIT;";
+    rc = sqlite3_exec(m_db, setup.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return Fail(rc, why);
+
+    rc = sqlite3_prepare_v3(m_db, kUpsertSql, -1, SQLITE_PREPARE_PERSISTENT, &m_upsert, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v3(m_db, "DELETE FROM prefs WHERE key = ?1", -1,
+                                SQLITE_PREPARE_PERSISTENT, &m_delete, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v3(m_db, "DELETE FROM prefs", -1, SQLITE_PREPARE_PERSISTENT,
+                                &m_deleteAll, nullptr);
+    if (rc != SQLITE_OK) return Fail(rc, why);
+
+    if (hasTable && !LoadAll(why, rc)) return Fail(rc, why);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return OpenResult::Ok;
+}
+
+int SqlitePrefs::CheckSchema(std::string& why, bool& hasTable) {
+    int tables = 0;
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(m_db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1,
+                                &st, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+        ++tables;
+        const unsigned char* t = sqlite3_column_text(st, 0);
+        if (t && std::string_view(reinterpret_cast<const char*>(t)) == "prefs") hasTable = true;
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) return rc;
+    if (!hasTable) {
+        if (tables == 0) return SQLITE_OK;
+        // Someone else's database: do not add our table to it.
+        why = "database has no prefs table";
+        return SQLITE_NOTADB;
+    }
+
+    std::vector<std::string> columns;
+    rc = sqlite3_prepare_v2(m_db, "SELECT name, pk FROM pragma_table_info('prefs')", -1, &st,
+                            nullptr);
+    bool keyIsPrimary = false;
+    while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const unsigned char* t = sqlite3_column_text(st, 0);
+        columns.emplace_back(t ? reinterpret_cast<const char*>(t) : "");
+        if (columns.back() == "key" && sqlite3_column_int(st, 1) == 1) keyIsPrimary = true;
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) return rc;
+    if (columns != std::vector<std::string>{"key", "kind", "value"} || !keyIsPrimary) {
+        why = "prefs table has an unexpected layout";
+        return SQLITE_NOTADB;
+    }
+    return SQLITE_OK;
+}
+
+bool SqlitePrefs::LoadAll(std::string& why, int& rc) {
+    sqlite3_stmt* st = nullptr;
+    rc = sqlite3_prepare_v2(m_db, "SELECT key, kind, value FROM prefs", -1, &st, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+        rc = SQLITE_OK;
+        const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        const std::string key(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(st, 0)));
+        const int kind = sqlite3_column_int(st, 1);
+        const int type = sqlite3_column_type(st, 2);
+        if (kind == static_cast<int>(PrefsKind::Int) && type == SQLITE_INTEGER) {
+            const int64_t v = sqlite3_column_int64(st, 2);
+            if (v >= std::numeric_limits<int32_t>::min() &&
+                v <= std::numeric_limits<int32_t>::max()) {
+                m_cache.Put(key, static_cast<int32_t>(v));
+                continue;
+            }
+        } else if (kind == static_cast<int>(PrefsKind::Float) &&
+                   (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+            m_cache.Put(key, static_cast<float>(sqlite3_column_double(st, 2)));
+            continue;
+        } else if (kind == static_cast<int>(PrefsKind::Float) && type == SQLITE_NULL) {
+            // SQLite stores a NaN as NULL.
+            m_cache.Put(key, std::numeric_limits<float>::quiet_NaN());
+            continue;
+        } else if (kind == static_cast<int>(PrefsKind::String) && type == SQLITE_TEXT) {
+            const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+            m_cache.Put(key,
+                        std::string(v ? v : "", static_cast<size_t>(sqlite3_column_bytes(st, 2))));
+            continue;
+        }
+        Log::Warning("Save store {}: ignoring key '{}' with kind {} and a value of SQL type {}",
+                     m_file.string(), key, kind, type);
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) {
+        why = sqlite3_errmsg(m_db);
+        return false;
+    }
+    return true;
+}
+
+bool SqlitePrefs::MoveAside(fs::path& movedTo) {
+    const std::string stamp = ".broken-" + UtcStamp();
+    movedTo = WithSuffix(m_file, stamp);
+    std::error_code ec;
+    for (int n = 2; fs::exists(movedTo, ec) || fs::exists(WithSuffix(movedTo, "-wal"), ec); ++n)
+        movedTo = WithSuffix(m_file, stamp + "-" + std::to_string(n));
+
+    fs::rename(m_file, movedTo, ec);
+    if (ec) return false;
+    // The journal files belong to the broken file; a stale one beside a fresh file would be
+    // replayed into it.
+    for (const char* side : {"-wal", "-shm"}) {
+        const fs::path from = WithSuffix(m_file, side);
+        if (!fs::exists(from, ec)) continue;
+        fs::rename(from, WithSuffix(movedTo, side), ec);
+        if (ec) return false;
+    }
+    return true;
+}
+
+void SqlitePrefs::Close(bool checkpoint) {
+    if (!m_db) return;
+    sqlite3_finalize(m_upsert);
+    sqlite3_finalize(m_delete);
+    sqlite3_finalize(m_deleteAll);
+    m_upsert = m_delete = m_deleteAll = nullptr;
+    // Leave nothing in the WAL; a rejected file is left as found.
+    if (checkpoint)
+        sqlite3_exec(m_db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    sqlite3_close(m_db);
+    m_db = nullptr;
+}
+
+void SqlitePrefs::BindKeyKind(std::string_view key, PrefsKind kind) {
+    sqlite3_bind_text(m_upsert, 1, TextPtr(key), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int(m_upsert, 2, static_cast<int>(kind));
+}
+
+void SqlitePrefs::Run(sqlite3_stmt* stmt, std::string_view key) {
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    if (rc == SQLITE_DONE) {
+        m_writeFailing = false;
+        return;
+    }
+    if (!m_writeFailing)
+        Log::Error("Save store {}: writing '{}' failed: {}", m_file.string(), key,
+                   sqlite3_errmsg(m_db));
+    m_writeFailing = true;
+}
+
+int32_t SqlitePrefs::GetInt(std::string_view key, int32_t defaultValue) const {
+    return m_cache.GetInt(key, defaultValue);
+}
+
+void SqlitePrefs::SetInt(std::string_view key, int32_t value) {
+    m_cache.SetInt(key, value);
+    if (!m_db) return;
+    BindKeyKind(key, PrefsKind::Int);
+    sqlite3_bind_int(m_upsert, 3, value);
+    Run(m_upsert, key);
+}
+
+float SqlitePrefs::GetFloat(std::string_view key, float defaultValue) const {
+    return m_cache.GetFloat(key, defaultValue);
+}
+
+void SqlitePrefs::SetFloat(std::string_view key, float value) {
+    m_cache.SetFloat(key, value);
+    if (!m_db) return;
+    BindKeyKind(key, PrefsKind::Float);
+    sqlite3_bind_double(m_upsert, 3, static_cast<double>(value));
+    Run(m_upsert, key);
+}
+
+std::string SqlitePrefs::GetString(std::string_view key, std::string_view defaultValue) const {
+    return m_cache.GetString(key, defaultValue);
+}
+
+void SqlitePrefs::SetString(std::string_view key, std::string_view value) {
+    m_cache.SetString(key, value);
+    if (!m_db) return;
+    BindKeyKind(key, PrefsKind::String);
+    sqlite3_bind_text(m_upsert, 3, TextPtr(value), static_cast<int>(value.size()), SQLITE_STATIC);
+    Run(m_upsert, key);
+}
+
+PrefsKind SqlitePrefs::KindOf(std::string_view key) const {
+    return m_cache.KindOf(key);
+}
+
+void SqlitePrefs::DeleteKey(std::string_view key) {
+    m_cache.DeleteKey(key);
+    if (!m_db) return;
+    sqlite3_bind_text(m_delete, 1, TextPtr(key), static_cast<int>(key.size()), SQLITE_STATIC);
+    Run(m_delete, key);
+}
+
+void SqlitePrefs::DeleteAll() {
+    m_cache.DeleteAll();
+    if (!m_db) return;
+    Run(m_deleteAll, "*");
+}
+
+void SqlitePrefs::Flush() {
+    if (!m_db) return;
+    // A checkpoint syncs the WAL and copies it into the main file.
+    const int rc =
+        sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        Log::Warning("Save store {}: checkpoint failed: {}", m_file.string(), sqlite3_errmsg(m_db));
+}
+
+}  // namespace eng

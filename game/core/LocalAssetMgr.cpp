@@ -1,0 +1,101 @@
+#include "core/LocalAssetMgr.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/host/Log.h"
+
+namespace fs = std::filesystem;
+
+#ifndef BS_DEFAULT_ASSET_DIR
+#define BS_DEFAULT_ASSET_DIR "assets"
+#endif
+
+LocalAssetMgr::LocalAssetMgr() : m_root(BS_DEFAULT_ASSET_DIR) {}
+
+void LocalAssetMgr::SetRoot(const std::string& root) {
+    m_root = root;
+    m_templates.clear();
+}
+
+std::optional<std::string> LocalAssetMgr::Resolve(
+    const std::string& relative, std::initializer_list<const char*> extensions) const {
+    if (relative.empty() || relative.find('\0') != std::string::npos) return std::nullopt;
+    const fs::path rel(relative);
+    if (rel.is_absolute() || relative.find('\\') != std::string::npos) return std::nullopt;
+    for (auto& part : rel)
+        if (part == "..") return std::nullopt;
+    std::error_code ec;
+    const fs::path root = fs::weakly_canonical(fs::path(m_root), ec);
+    if (ec) return std::nullopt;
+    for (const char* ext : extensions) {
+        fs::path candidate = root / rel;
+        candidate += ext;
+        if (!fs::is_regular_file(candidate, ec)) continue;
+        // A symbolic link may still point outside; compare the real location.
+        const fs::path real = fs::canonical(candidate, ec);
+        if (ec) continue;
+        auto [r, c] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+        if (r != root.end()) continue;
+        return real.string();
+    }
+    return std::nullopt;
+}
+
+void LocalAssetMgr::Load_RefData(const std::string& name,
+                                 const std::function<void(const TextAsset*)>& callback) {
+    const std::string path = basic_refdata + name;
+    auto file = Resolve(path, {".txt", ""});
+    std::optional<TextAsset> asset;
+    if (file) {
+        std::ifstream in(*file, std::ios::binary);
+        if (in) {
+            std::stringstream ss;
+            ss << in.rdbuf();
+            asset = TextAsset{name, ss.str()};
+        }
+    }
+    if (!asset) eng::Log::Error("Failed Load_RefData from {}", path);
+    if (callback) callback(asset ? &*asset : nullptr);
+}
+
+std::shared_ptr<eng::Template> LocalAssetMgr::LoadTemplate(const std::string& path,
+                                                           const std::string& error) {
+    if (auto it = m_templates.find(path); it != m_templates.end()) return it->second;
+    std::shared_ptr<eng::Template> t;
+    if (auto file = Resolve(path, {".json"})) t = eng::Template::LoadFile(*file);
+    if (!t) {
+        eng::Log::Error("{}{}", error, path);
+        return nullptr;
+    }
+    m_templates[path] = t;
+    return t;
+}
+
+std::shared_ptr<eng::Template> LocalAssetMgr::Load_UI(const std::string& name) {
+    return LoadTemplate(basic_ui + "Win_" + name, "Failed UIPrb_Local from ");
+}
+
+std::shared_ptr<eng::Template> LocalAssetMgr::Load_UIPrefab(const std::string& name) {
+    return LoadTemplate(basic_ui + "Prefab/" + name, "Failed Load_UIPrefab from ");
+}
+
+std::shared_ptr<eng::Template> LocalAssetMgr::Load_Prefab(const std::string& name) {
+    return LoadTemplate("Prefab/" + name, "Failed Load_UIPrefab from ");
+}
+
+std::optional<std::string> LocalAssetMgr::Load_UISprite(const std::string& pack,
+                                                        const std::string& name) {
+    const std::string path = "Atlas/" + pack + "/" + name;
+    auto file = Resolve(path, {".png"});
+    if (!file) eng::Log::Error("Load_UISprite: sprite = {}, failed!", path);
+    return file;
+}
+
+std::optional<std::string> LocalAssetMgr::Load_Music(const std::string& name) {
+    const std::string path = basic_music + name;
+    auto file = Resolve(path, {".wav", ".ogg"});
+    if (!file) eng::Log::Error("Failed Load_Music from {}", path);
+    return file;
+}

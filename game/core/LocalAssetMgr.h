@@ -1,0 +1,45 @@
+#pragma once
+// Short asset names to files under the asset folder, never outside it.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/Singleton.h"
+#include "engine/scene/Template.h"
+
+struct TextAsset {
+    std::string name;
+    std::string text;
+};
+
+class LocalAssetMgr : public Singleton<LocalAssetMgr> {
+  public:
+    inline static const std::string basic_ui = "ui/";
+    inline static const std::string basic_refdata = "refdata/";
+    inline static const std::string basic_music = "Sound/";
+
+    LocalAssetMgr();
+    void SetRoot(const std::string& root);
+    const std::string& Root() const { return m_root; }
+
+    // The file for a relative asset path with one of the extensions; nothing when the path
+    // would leave the asset folder or no such file exists.
+    std::optional<std::string> Resolve(const std::string& relative,
+                                       std::initializer_list<const char*> extensions) const;
+
+    void Load_RefData(const std::string& name,
+                      const std::function<void(const TextAsset*)>& callback);
+    std::shared_ptr<eng::Template> Load_UI(const std::string& name);
+    std::shared_ptr<eng::Template> Load_UIPrefab(const std::string& name);
+    std::shared_ptr<eng::Template> Load_Prefab(const std::string& name);
+    // Paths of the files; the sprite and audio owners load the bytes.
+    std::optional<std::string> Load_UISprite(const std::string& pack, const std::string& name);
+    std::optional<std::string> Load_Music(const std::string& name);
+
+  private:
+    std::shared_ptr<eng::Template> LoadTemplate(const std::string& path, const std::string& error);
+    std::string m_root;
+    std::map<std::string, std::shared_ptr<eng::Template>> m_templates;
+};
