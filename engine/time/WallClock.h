@@ -1,6 +1,7 @@
 #pragma once
 // Wall clock: whole UTC time since 1970 plus local calendar time. Countdowns store its stamps;
 // tests and tools swap in a ManualClock and move it.
+#include <compare>
 #include <cstdint>
 
 namespace eng {

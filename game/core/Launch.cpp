@@ -10,6 +10,7 @@
 #include "core/GradeMgr.h"
 #include "core/LoadingGate.h"
 #include "core/ObjectPool.h"
+#include "core/SaveSchema.h"
 #include "core/Send.h"
 #include "core/SettingsMgr.h"
 #include "core/SoundMgr.h"
@@ -52,6 +53,7 @@ void Launch::Step(int number, const std::string& name, const std::function<void(
 }
 
 void Launch::InitLogic() {
+    SaveSchema::Upgrade();
     Step(2, "SettingsMgr.Init", [] { SettingsMgr::Instance().Init(); });
     Step(3, "ObjectPool.Init", [] { ObjectPool::Instance().Init(); });
     Step(4, "TimeMgr.Init", [] { TimeMgr::Instance().Init(); });

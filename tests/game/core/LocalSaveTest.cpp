@@ -71,3 +71,15 @@ TEST_F(LocalSaveTest, ListsAndMapsAsJson) {
     EXPECT_EQ(m.size(), 2u);
     EXPECT_EQ(m[2], 20);
 }
+
+#include "core/SaveSchema.h"
+
+TEST_F(LocalSaveTest, SchemaVersionWrittenOnFirstStartAndNewerKept) {
+    EXPECT_EQ(SaveSchema::Upgrade(), 0);
+    EXPECT_EQ(LocalSave::GetInt(SaveSchema::VERSION_KEY, 0), SaveSchema::kCurrentVersion);
+    EXPECT_EQ(SaveSchema::Upgrade(), SaveSchema::kCurrentVersion);
+    LocalSave::SetInt(SaveSchema::VERSION_KEY, 99);
+    EXPECT_EQ(SaveSchema::Upgrade(), 99);
+    EXPECT_EQ(LocalSave::GetInt(SaveSchema::VERSION_KEY, 0), 99);
+    EXPECT_TRUE(log.Contains("newer than this build"));
+}
