@@ -15,6 +15,8 @@
 #include "core/SettingsMgr.h"
 #include "core/SoundMgr.h"
 #include "core/TimeMgr.h"
+#include "refdata/LanguageMgr.h"
+#include "refdata/RefDataMgr.h"
 
 void Launch::CreationStep() {
     Register(this);
@@ -41,7 +43,9 @@ void Launch::Start() {
 
 eng::Routine Launch::InitClient() {
     GameStateMgr::Instance().SwitchState(GameState::Loading);
-    // Reference tables load here once the table loader is part of the game.
+    const eng::RoutineHandle tables =
+        CoDelegator::Instance().Coroutine(RefDataMgr::Instance().Init(), "RefDataMgr.Init");
+    co_await eng::WaitRoutine(tables);
     co_await eng::NextFrame();
     InitLogic();
 }
@@ -54,6 +58,7 @@ void Launch::Step(int number, const std::string& name, const std::function<void(
 
 void Launch::InitLogic() {
     SaveSchema::Upgrade();
+    Step(1, "LanguageMgr.Init", [] { LanguageMgr::Instance().Init(); });
     Step(2, "SettingsMgr.Init", [] { SettingsMgr::Instance().Init(); });
     Step(3, "ObjectPool.Init", [] { ObjectPool::Instance().Init(); });
     Step(4, "TimeMgr.Init", [] { TimeMgr::Instance().Init(); });

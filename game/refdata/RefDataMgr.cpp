@@ -1,0 +1,104 @@
+#include "refdata/RefDataMgr.h"
+
+#include "core/CoDelegator.h"
+#include "core/ToolMgr.h"
+#include "refdata/RefBoost.h"
+#include "refdata/RefDiningRoom.h"
+#include "refdata/RefDress.h"
+#include "refdata/RefFactory.h"
+#include "refdata/RefFloor.h"
+#include "refdata/RefMakeUpRoom.h"
+#include "refdata/RefMission.h"
+#include "refdata/RefReception.h"
+#include "refdata/RefResearch.h"
+#include "refdata/RefRestRoom.h"
+#include "refdata/RefRoom.h"
+#include "refdata/RefRoomLvCost.h"
+#include "refdata/RefShop.h"
+#include "refdata/RefSpin.h"
+#include "refdata/RefUnits.h"
+#include "refdata/RefVaultRoom.h"
+
+namespace {
+
+using Loader = eng::Routine (RefDataMgr::*)();
+
+// The load order; the units table comes early so amounts can be shown during the rest.
+constexpr Loader kLoaders[] = {
+    &RefDataMgr::Co_LoadGeneric<RefDress>,      &RefDataMgr::Co_LoadGeneric<RefFloor>,
+    &RefDataMgr::Co_LoadGeneric<RefUnits>,      &RefDataMgr::Co_LoadGeneric<RefFactory>,
+    &RefDataMgr::Co_LoadGeneric<RefBoost>,      &RefDataMgr::Co_LoadGeneric<RefShop>,
+    &RefDataMgr::Co_LoadGeneric<RefSpin>,       &RefDataMgr::Co_LoadGeneric<RefRoom>,
+    &RefDataMgr::Co_LoadGeneric<RefRoomLvCost>, &RefDataMgr::Co_LoadGeneric<RefReception>,
+    &RefDataMgr::Co_LoadGeneric<RefRestRoom>,   &RefDataMgr::Co_LoadGeneric<RefMakeUpRoom>,
+    &RefDataMgr::Co_LoadGeneric<RefVaultRoom>,  &RefDataMgr::Co_LoadGeneric<RefDiningRoom>,
+    &RefDataMgr::Co_LoadGeneric<RefResearch>,   &RefDataMgr::Co_LoadGeneric<RefMission>,
+};
+
+}  // namespace
+
+const char* const RefDataMgr::kTableNames[16] = {
+    "dress",     "floor",      "units",      "factory",   "boost",    "shop",
+    "spin",      "room",       "roomlvcost", "reception", "restroom", "makeuproom",
+    "vaultroom", "diningroom", "research",   "mission",
+};
+
+eng::Routine RefDataMgr::Init() {
+    eng::Log::Info("RefDataMgr Init Start!!!");
+    for (Loader load : kLoaders) {
+        const eng::RoutineHandle handle = CoDelegator::Instance().Coroutine((this->*load)());
+        co_await eng::WaitRoutine(handle);
+    }
+    AfterLoad();
+    eng::Log::Info("RefDataMgr Init End!!!");
+}
+
+void RefDataMgr::LoadAll() {
+    eng::Log::Info("RefDataMgr Init Start!!!");
+    LoadGeneric<RefDress>(RefDress::cacheMap());
+    LoadGeneric<RefFloor>(RefFloor::cacheMap());
+    LoadGeneric<RefUnits>(RefUnits::cacheMap());
+    LoadGeneric<RefFactory>(RefFactory::cacheMap());
+    LoadGeneric<RefBoost>(RefBoost::cacheMap());
+    LoadGeneric<RefShop>(RefShop::cacheMap());
+    LoadGeneric<RefSpin>(RefSpin::cacheMap());
+    LoadGeneric<RefRoom>(RefRoom::cacheMap());
+    LoadGeneric<RefRoomLvCost>(RefRoomLvCost::cacheMap());
+    LoadGeneric<RefReception>(RefReception::cacheMap());
+    LoadGeneric<RefRestRoom>(RefRestRoom::cacheMap());
+    LoadGeneric<RefMakeUpRoom>(RefMakeUpRoom::cacheMap());
+    LoadGeneric<RefVaultRoom>(RefVaultRoom::cacheMap());
+    LoadGeneric<RefDiningRoom>(RefDiningRoom::cacheMap());
+    LoadGeneric<RefResearch>(RefResearch::cacheMap());
+    LoadGeneric<RefMission>(RefMission::cacheMap());
+    AfterLoad();
+    eng::Log::Info("RefDataMgr Init End!!!");
+}
+
+void RefDataMgr::ClearAll() {
+    RefDress::cacheMap().clear();
+    RefFloor::cacheMap().clear();
+    RefUnits::cacheMap().clear();
+    RefFactory::cacheMap().clear();
+    RefBoost::cacheMap().clear();
+    RefShop::cacheMap().clear();
+    RefSpin::cacheMap().clear();
+    RefRoom::cacheMap().clear();
+    RefRoomLvCost::cacheMap().clear();
+    RefReception::cacheMap().clear();
+    RefRestRoom::cacheMap().clear();
+    RefMakeUpRoom::cacheMap().clear();
+    RefVaultRoom::cacheMap().clear();
+    RefDiningRoom::cacheMap().clear();
+    RefResearch::cacheMap().clear();
+    RefMission::cacheMap().clear();
+}
+
+void RefDataMgr::AfterLoad() {
+    // The big-number display reads its unit suffixes from the units table.
+    ToolMgr::SetUnitSource([] { return static_cast<int>(RefUnits::cacheMap().size()); },
+                           [](int key) -> std::string {
+                               const RefUnits* row = RefUnits::cacheMap().Find(key);
+                               return row ? row->Part : std::string();
+                           });
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Loads every reference table once at boot, one after the other, in a fixed order.
+#include "engine/host/Routine.h"
+#include "refdata/BaseRefDataMgr.h"
+
+class RefDataMgr : public BaseRefDataMgr<RefDataMgr> {
+  public:
+    // The boot waits for this routine.
+    eng::Routine Init();
+    void InitBasic() {}
+
+    // The same loading without routines (tools, benchmarks, tests that need the tables).
+    void LoadAll();
+    // Empties every loaded table (tools that load twice).
+    void ClearAll();
+    // The sixteen tables in load order, by asset name.
+    static const char* const kTableNames[16];
+
+  private:
+    void AfterLoad();
+};
