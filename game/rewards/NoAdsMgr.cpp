@@ -44,12 +44,16 @@ void NoAdsMgr::OnRefreshSecondTime(const Payload&) {
 
 void NoAdsMgr::RemoveADLimit(int removeDay) {
     const int64_t now = TimeMgr::Instance().GetTimeStamp(true);
+    const bool wasActive = m_isRemoveADLimitDay;
     SetIsRemoveADLimitDay(true);
     SetLastRemoveADTime(now);
     // A second purchase restarts the pass from now; it does not add to what is left.
     SetRemoveADTime(now + static_cast<int64_t>(removeDay) * 86400);
     eng::Log::Info("Ad-free pass for {} days, until {}", removeDay, m_removeADTime);
     CheckLimitTime();
+    // Listeners hear of the start too, not only of the end.
+    if (!wasActive && m_isRemoveADLimitDay)
+        Send::SendMsg(SendType::RemoveADLimitDayStateChange, {SendValue(true)});
     Send::SendMsg(SendType::RemoveAd);
 }
 
