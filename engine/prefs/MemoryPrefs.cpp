@@ -21,7 +21,9 @@ int32_t MemoryPrefs::GetInt(std::string_view key, int32_t defaultValue) const {
     return i ? *i : defaultValue;
 }
 
-void MemoryPrefs::SetInt(std::string_view key, int32_t value) { Put(key, value); }
+void MemoryPrefs::SetInt(std::string_view key, int32_t value) {
+    Put(key, value);
+}
 
 float MemoryPrefs::GetFloat(std::string_view key, float defaultValue) const {
     const Value* v = Find(key);
@@ -29,7 +31,9 @@ float MemoryPrefs::GetFloat(std::string_view key, float defaultValue) const {
     return f ? *f : defaultValue;
 }
 
-void MemoryPrefs::SetFloat(std::string_view key, float value) { Put(key, value); }
+void MemoryPrefs::SetFloat(std::string_view key, float value) {
+    Put(key, value);
+}
 
 std::string MemoryPrefs::GetString(std::string_view key, std::string_view defaultValue) const {
     const Value* v = Find(key);
@@ -51,6 +55,8 @@ void MemoryPrefs::DeleteKey(std::string_view key) {
     if (it != m_values.end()) m_values.erase(it);
 }
 
-void MemoryPrefs::DeleteAll() { m_values.clear(); }
+void MemoryPrefs::DeleteAll() {
+    m_values.clear();
+}
 
 }  // namespace eng

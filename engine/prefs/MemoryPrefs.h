@@ -10,7 +10,7 @@
 namespace eng {
 
 class MemoryPrefs : public PrefsStore {
-public:
+  public:
     // Index order matches PrefsKind minus one.
     using Value = std::variant<int32_t, float, std::string>;
 
@@ -28,7 +28,7 @@ public:
     size_t Size() const { return m_values.size(); }
     void Put(std::string_view key, Value value);
 
-private:
+  private:
     struct KeyHash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

@@ -12,7 +12,7 @@ namespace eng {
 enum class PrefsKind : int { None = 0, Int = 1, Float = 2, String = 3 };
 
 class PrefsStore {
-public:
+  public:
     virtual ~PrefsStore() = default;
 
     virtual int32_t GetInt(std::string_view key, int32_t defaultValue) const = 0;

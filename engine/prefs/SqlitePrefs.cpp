@@ -26,7 +26,9 @@ const char* kUpsertSql =
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 
 // An empty string_view may carry a null pointer, which SQLite would bind as NULL.
-const char* TextPtr(std::string_view s) { return s.data() ? s.data() : ""; }
+const char* TextPtr(std::string_view s) {
+    return s.data() ? s.data() : "";
+}
 
 std::string UtcStamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -35,6 +37,20 @@ std::string UtcStamp() {
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
     return buf;
+}
+
+// First column of the first row of a one-row statement.
+int FirstText(sqlite3* db, const char* sql, std::string& out) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+        const unsigned char* t = sqlite3_column_text(st, 0);
+        out = t ? reinterpret_cast<const char*>(t) : "";
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(st);
+    return rc;
 }
 
 fs::path WithSuffix(const fs::path& p, const std::string& suffix) {
@@ -55,9 +71,10 @@ SqlitePrefs::SqlitePrefs(fs::path file) : m_file(std::move(file)) {
     if (r == OpenResult::Broken) {
         fs::path movedTo;
         if (!MoveAside(movedTo)) {
-            Log::Error("Save store {} is unusable ({}) and could not be moved aside; "
-                       "keeping this run's values in memory only",
-                       m_file.string(), why);
+            Log::Error(
+                "Save store {} is unusable ({}) and could not be moved aside; "
+                "keeping this run's values in memory only",
+                m_file.string(), why);
             return;
         }
         Log::Error("Save store {} is unusable ({}); moved it aside to {} and started a fresh store",
@@ -69,7 +86,9 @@ SqlitePrefs::SqlitePrefs(fs::path file) : m_file(std::move(file)) {
                m_file.string(), why);
 }
 
-SqlitePrefs::~SqlitePrefs() { Close(true); }
+SqlitePrefs::~SqlitePrefs() {
+    Close(true);
+}
 
 SqlitePrefs::OpenResult SqlitePrefs::Fail(int rc, std::string& why) {
     if (why.empty()) why = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc);
@@ -99,29 +118,28 @@ SqlitePrefs::OpenResult SqlitePrefs::TryOpen(std::string& why) {
         return OpenResult::Unavailable;
     }
 
-    int rc = sqlite3_open_v2(m_file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(m_file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         OpenResult r = Fail(rc, why);
         // A file that was never there cannot be moved aside; its folder is the problem.
         return existed ? r : OpenResult::Unavailable;
     }
-    if (sqlite3_db_readonly(m_db, "main") == 1) return Fail(SQLITE_READONLY, why);
+    if (sqlite3_db_readonly(m_db, "main") == 1) {
+        why = "file is read-only";
+        return Fail(SQLITE_READONLY, why);
+    }
     // Until the file is accepted, closing must not fold its WAL into it or delete the WAL.
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // One process owns the save: a second instance would write over the first one's keys
+    // from a stale copy. Holding the lock also spares the shared-memory locking per write.
+    rc = sqlite3_exec(m_db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return Fail(rc, why);
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
 
     {
-        sqlite3_stmt* check = nullptr;
-        rc = sqlite3_prepare_v2(m_db, "PRAGMA quick_check", -1, &check, nullptr);
-        if (rc == SQLITE_OK) rc = sqlite3_step(check);
         std::string result;
-        if (rc == SQLITE_ROW) {
-            const unsigned char* t = sqlite3_column_text(check, 0);
-            result = t ? reinterpret_cast<const char*>(t) : "";
-            rc = SQLITE_OK;
-        }
-        sqlite3_finalize(check);
+        rc = FirstText(m_db, "PRAGMA quick_check", result);
         if (rc != SQLITE_OK) return Fail(rc, why);
         if (result != "ok") {
             Close(false);
@@ -137,16 +155,8 @@ SqlitePrefs::OpenResult SqlitePrefs::TryOpen(std::string& why) {
     if (rc != SQLITE_OK) return Fail(rc, why);
 
     {
-        sqlite3_stmt* mode = nullptr;
-        rc = sqlite3_prepare_v2(m_db, "PRAGMA journal_mode=WAL", -1, &mode, nullptr);
-        if (rc == SQLITE_OK) rc = sqlite3_step(mode);
         std::string result;
-        if (rc == SQLITE_ROW) {
-            const unsigned char* t = sqlite3_column_text(mode, 0);
-            result = t ? reinterpret_cast<const char*>(t) : "";
-            rc = SQLITE_OK;
-        }
-        sqlite3_finalize(mode);
+        rc = FirstText(m_db, "PRAGMA journal_mode=WAL", result);
         if (rc != SQLITE_OK) return Fail(rc, why);
         if (result != "wal")
             Log::Warning("Save store {}: journal mode is '{}', not WAL", m_file.string(), result);
@@ -158,7 +168,9 @@ SqlitePrefs::OpenResult SqlitePrefs::TryOpen(std::string& why) {
         std::to_string(kJournalSizeLimit) +
         ";"
         "CREATE TABLE IF NOT EXISTS prefs("
-        "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;";
+        "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
+        // Take the write lock now, not at the first set.
+        "BEGIN EXCLUSIVE; COMMIT;";
     rc = sqlite3_exec(m_db, setup.c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return Fail(rc, why);
 
@@ -241,8 +253,8 @@ bool SqlitePrefs::LoadAll(std::string& why, int& rc) {
             continue;
         } else if (kind == static_cast<int>(PrefsKind::String) && type == SQLITE_TEXT) {
             const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
-            m_cache.Put(key, std::string(v ? v : "",
-                                         static_cast<size_t>(sqlite3_column_bytes(st, 2))));
+            m_cache.Put(key,
+                        std::string(v ? v : "", static_cast<size_t>(sqlite3_column_bytes(st, 2))));
             continue;
         }
         Log::Warning("Save store {}: ignoring key '{}' with kind {} and a value of SQL type {}",
@@ -343,7 +355,9 @@ void SqlitePrefs::SetString(std::string_view key, std::string_view value) {
     Run(m_upsert, key);
 }
 
-PrefsKind SqlitePrefs::KindOf(std::string_view key) const { return m_cache.KindOf(key); }
+PrefsKind SqlitePrefs::KindOf(std::string_view key) const {
+    return m_cache.KindOf(key);
+}
 
 void SqlitePrefs::DeleteKey(std::string_view key) {
     m_cache.DeleteKey(key);
@@ -361,8 +375,8 @@ void SqlitePrefs::DeleteAll() {
 void SqlitePrefs::Flush() {
     if (!m_db) return;
     // A checkpoint syncs the WAL and copies it into the main file.
-    const int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
-                                             nullptr);
+    const int rc =
+        sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (rc != SQLITE_OK)
         Log::Warning("Save store {}: checkpoint failed: {}", m_file.string(), sqlite3_errmsg(m_db));
 }

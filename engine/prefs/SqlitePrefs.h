@@ -15,7 +15,7 @@ struct sqlite3_stmt;
 namespace eng {
 
 class SqlitePrefs : public PrefsStore {
-public:
+  public:
     explicit SqlitePrefs(std::filesystem::path file);
     ~SqlitePrefs() override;
     SqlitePrefs(const SqlitePrefs&) = delete;
@@ -37,7 +37,7 @@ public:
     bool IsPersistent() const { return m_db != nullptr; }
     const std::filesystem::path& File() const { return m_file; }
 
-private:
+  private:
     enum class OpenResult { Ok, Broken, Unavailable };
 
     OpenResult TryOpen(std::string& why);

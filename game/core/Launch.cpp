@@ -46,7 +46,6 @@ eng::Routine Launch::InitClient() {
     const eng::RoutineHandle tables =
         CoDelegator::Instance().Coroutine(RefDataMgr::Instance().Init(), "RefDataMgr.Init");
     co_await eng::WaitRoutine(tables);
-    co_await eng::NextFrame();
     InitLogic();
 }
 

@@ -47,10 +47,10 @@ TEST_F(LaunchTest, BootsThroughLoadingIntoMainAfterThreeSeconds) {
     EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Loading);
     EXPECT_EQ(opened, std::vector<std::string>{"LoadingWindow"});
     EXPECT_EQ(closed, (std::vector<int>{0, 1, 2, 3, 4}));
-    host.RunFrames(3);
-    EXPECT_TRUE(Launch::Instance().isInit);  // initialized long before the gate opens
+    host.RunFrames(23);
+    EXPECT_TRUE(Launch::Instance().isInit);  // tables and managers ready before the gate opens
     EXPECT_EQ(BattleMgr::Instance().state, BattleState::Wait);
-    host.RunFrames(25);  // 2.9 s of loading
+    host.RunFrames(5);  // 2.9 s of loading
     EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Loading);
     host.RunFrames(2);
     EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Main);

@@ -1,0 +1,72 @@
+#pragma once
+// Timed pointer actions read from a text file, fed into the input system as if a player
+// touched the screen. One command per line, '#' starts a comment:
+//
+//   <seconds> press   <target> [finger N]
+//   <seconds> move    <target> [finger N]
+//   <seconds> release [<target>] [finger N]
+//   <seconds> cancel  [finger N]
+//   <seconds> tap     <target> [finger N]                    press, release on the next frame
+//   <seconds> drag    <target> <target> <duration> [finger N] press, move each frame, release
+//   <seconds> wheel   <amount> [<target>]                    mouse wheel notches (+ = up)
+//
+// A target is a screen point "X Y" (pixels from the bottom-left) or "@Path/To/Object": the
+// centre of a UI element, or a scene object's position seen through the main camera.
+// Seconds count real time from the moment the script is loaded.
+#include <glm/glm.hpp>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class InputSystem;
+
+class InputScript {
+  public:
+    enum class Verb { Press, Move, Release, Cancel, Tap, Drag, Wheel };
+    struct Target {
+        bool set = false;
+        bool isObject = false;
+        glm::vec2 point{0.0f};
+        std::string path;
+    };
+    struct Command {
+        double time = 0;
+        Verb verb = Verb::Press;
+        Target a, b;
+        float duration = 0;
+        float amount = 0;
+        int finger = 0;
+        int line = 0;
+    };
+
+    // Bad lines are logged with their number and skipped; false when nothing usable remains.
+    bool Parse(std::string_view text, const std::string& source);
+    bool LoadFile(const std::string& path);
+
+    // Moves the script clock on by dt real seconds and feeds whatever is due.
+    void Advance(double dt, InputSystem& input);
+    bool Finished() const { return m_next >= m_commands.size() && m_drags.empty(); }
+    const std::vector<Command>& Commands() const { return m_commands; }
+    const std::string& Source() const { return m_source; }
+
+  private:
+    struct ActiveDrag {
+        int finger;
+        glm::vec2 from, to;
+        double start;
+        float duration;
+    };
+    void Run(const Command& c, InputSystem& input);
+    bool Resolve(const Command& c, const Target& t, InputSystem& input, glm::vec2& out) const;
+
+    std::vector<Command> m_commands;
+    std::vector<ActiveDrag> m_drags;
+    std::string m_source;
+    size_t m_next = 0;
+    double m_time = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,113 @@
+#pragma once
+// Pointer and touch state for the frame. The platform (SDL events), test code and input
+// scripts feed raw events at any time; once per frame they are turned into touches with
+// phases. The mouse is finger 0. Screen points are pixels from the bottom-left, y up.
+#include <SDL.h>
+
+#include <glm/glm.hpp>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/host/Engine.h"
+#include "engine/input/CameraParams.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/Touch.h"
+
+namespace eng {
+
+class GameObject;
+
+class InputSystem : public EngineSystem {
+  public:
+    // Turns an object into a screen point (UI elements); nullopt when it is not its kind.
+    using PointResolver = std::function<std::optional<glm::vec2>(GameObject&)>;
+    using CameraProvider = std::function<std::optional<CameraParams>()>;
+
+    InputSystem();
+    ~InputSystem() override;
+
+    int Order() const override { return -100; }  // before everything that reads input
+    void Update(const FrameTime& time) override;
+
+    // Raw events, applied at the next Update. A release without a point keeps the last one.
+    void PointerDown(int fingerId, glm::vec2 pos, bool fromMouse = false);
+    void PointerMove(int fingerId, glm::vec2 pos);
+    void PointerUp(int fingerId, std::optional<glm::vec2> pos = std::nullopt);
+    void PointerCancel(int fingerId);
+    void CancelAll();
+    void Scroll(glm::vec2 notches);  // mouse wheel, + y = away from the player
+    void SetHoverPosition(glm::vec2 pos) { m_hover = pos; }
+    // SDL mouse, finger, wheel and window events; others are ignored.
+    void HandleSdlEvent(const SDL_Event& e);
+
+    // The screen in pixels (the drawable size), and pixels per SDL window point.
+    void SetScreenSize(glm::vec2 pixels);
+    glm::vec2 ScreenSize() const { return m_screen; }
+    void SetPixelsPerPoint(float s) { m_pixelsPerPoint = s > 0 ? s : 1.0f; }
+
+    // State of the current frame.
+    int touchCount() const { return static_cast<int>(m_touches.size()); }
+    const Touch& GetTouch(int index) const { return m_touches.at(static_cast<size_t>(index)); }
+    const std::vector<Touch>& touches() const { return m_touches; }
+    const Touch* FindTouch(int fingerId) const;
+    // Button 0 is finger 0 (the mouse or the first finger).
+    bool GetMouseButton(int button) const;
+    bool GetMouseButtonDown(int button) const;
+    bool GetMouseButtonUp(int button) const;
+    glm::vec2 mousePosition() const;
+    glm::vec2 mouseScrollDelta() const { return m_scroll; }
+    uint64_t FrameIndex() const { return m_frame; }
+
+    // The main camera, for rays through the pointer and for script targets in the world.
+    void SetCameraProvider(CameraProvider provider) { m_camera = std::move(provider); }
+    std::optional<CameraParams> MainCamera() const;
+    std::optional<Ray> PointerRay(glm::vec2 screen) const;
+
+    // Screen point of the object at a scene path: resolvers first (UI), else the camera.
+    int AddPointResolver(PointResolver r);
+    void RemovePointResolver(int id);
+    std::optional<glm::vec2> ResolveObjectPoint(const std::string& path);
+
+    // --script FILE: timed presses, drags and releases; runs on real frame time.
+    bool LoadScriptFile(const std::string& path);
+    bool LoadScript(const std::string& text, const std::string& name = "script");
+    bool ScriptRunning() const { return m_script && !m_script->Finished(); }
+
+    // Applies pending raw events now (tests that do not run the frame loop).
+    void Commit();
+
+  private:
+    enum class Kind { Down, Move, Up, Cancel };
+    struct RawEvent {
+        Kind kind;
+        int finger;
+        glm::vec2 pos;
+        bool hasPos;
+        bool fromMouse;
+    };
+    glm::vec2 FromSdlPoint(Uint32 windowId, float x, float y);
+    void RefreshWindowMetrics(Uint32 windowId);
+    int FingerFor(SDL_FingerID id, bool create);
+
+    std::deque<RawEvent> m_pending;
+    std::vector<Touch> m_touches;
+    std::map<SDL_FingerID, int> m_sdlFingers;
+    glm::vec2 m_pendingScroll{0.0f};
+    glm::vec2 m_scroll{0.0f};
+    glm::vec2 m_hover{0.0f};
+    glm::vec2 m_screen{1280.0f, 720.0f};
+    float m_pixelsPerPoint = 1.0f;
+    uint64_t m_frame = 0;
+    CameraProvider m_camera;
+    std::vector<std::pair<int, PointResolver>> m_resolvers;
+    int m_nextResolver = 1;
+    std::unique_ptr<InputScript> m_script;
+};
+
+}  // namespace eng

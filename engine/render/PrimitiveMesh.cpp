@@ -1,0 +1,199 @@
+#include "engine/render/PrimitiveMesh.h"
+
+#include <glm/glm.hpp>
+#include <glm/gtc/constants.hpp>
+
+#include <cmath>
+
+namespace eng {
+namespace {
+
+constexpr int kSegments = 32;
+
+// A point of a lathe profile: radius, height and the profile normal (radial, up).
+struct ProfilePoint {
+    float r, y, nr, ny;
+};
+
+class MeshBuilder {
+  public:
+    uint16_t Vertex(glm::vec3 p, glm::vec3 n) {
+        m_mesh.vertices.push_back({p, glm::normalize(n)});
+        return static_cast<uint16_t>(m_mesh.vertices.size() - 1);
+    }
+    // Winds every triangle the same way relative to its normals, whatever order it is given in:
+    // the geometric normal cross(b - a, c - a) points outwards.
+    void Triangle(uint16_t a, uint16_t b, uint16_t c) {
+        const auto& v = m_mesh.vertices;
+        const glm::vec3 g =
+            glm::cross(v[b].position - v[a].position, v[c].position - v[a].position);
+        const glm::vec3 n = v[a].normal + v[b].normal + v[c].normal;
+        if (glm::dot(g, n) < 0) std::swap(b, c);
+        m_mesh.indices.insert(m_mesh.indices.end(), {a, b, c});
+    }
+    void Quad(uint16_t a, uint16_t b, uint16_t c, uint16_t d) {  // a-b-c-d around the edge
+        Triangle(a, b, c);
+        Triangle(a, c, d);
+    }
+    void Face(glm::vec3 centre, glm::vec3 u, glm::vec3 v) {
+        const glm::vec3 n = glm::cross(u, v);
+        Quad(Vertex(centre - u - v, n), Vertex(centre + u - v, n), Vertex(centre + u + v, n),
+             Vertex(centre - u + v, n));
+    }
+    void Lathe(const std::vector<ProfilePoint>& profile) {
+        const auto base = static_cast<uint16_t>(m_mesh.vertices.size());
+        for (const ProfilePoint& p : profile)
+            for (int i = 0; i <= kSegments; ++i) {
+                const float a = glm::two_pi<float>() * static_cast<float>(i) / kSegments;
+                const float c = std::cos(a), s = std::sin(a);
+                Vertex({p.r * c, p.y, p.r * s}, {p.nr * c, p.ny, p.nr * s});
+            }
+        const int row = kSegments + 1;
+        for (size_t j = 0; j + 1 < profile.size(); ++j)
+            for (int i = 0; i < kSegments; ++i) {
+                const auto at = [&](size_t jj, int ii) {
+                    return static_cast<uint16_t>(base + jj * row + static_cast<size_t>(ii));
+                };
+                const bool degenerateLow = profile[j].r == 0.0f;
+                const bool degenerateHigh = profile[j + 1].r == 0.0f;
+                if (!degenerateLow) Triangle(at(j, i), at(j + 1, i), at(j, i + 1));
+                if (!degenerateHigh) Triangle(at(j + 1, i), at(j + 1, i + 1), at(j, i + 1));
+            }
+    }
+    void Disc(float y, float inner, float outer, float ny) {
+        const auto base = static_cast<uint16_t>(m_mesh.vertices.size());
+        const glm::vec3 n(0, ny, 0);
+        if (inner <= 0) Vertex({0, y, 0}, n);
+        for (int i = 0; i <= kSegments; ++i) {
+            const float a = glm::two_pi<float>() * static_cast<float>(i) / kSegments;
+            const float c = std::cos(a), s = std::sin(a);
+            Vertex({outer * c, y, outer * s}, n);
+            if (inner > 0) Vertex({inner * c, y, inner * s}, n);
+        }
+        for (int i = 0; i < kSegments; ++i) {
+            if (inner <= 0) {
+                Triangle(base, static_cast<uint16_t>(base + 1 + i),
+                         static_cast<uint16_t>(base + 2 + i));
+            } else {
+                const auto o0 = static_cast<uint16_t>(base + 2 * i);
+                Quad(o0, static_cast<uint16_t>(o0 + 2), static_cast<uint16_t>(o0 + 3),
+                     static_cast<uint16_t>(o0 + 1));
+            }
+        }
+    }
+    MeshData Take() { return std::move(m_mesh); }
+
+  private:
+    MeshData m_mesh;
+};
+
+std::vector<ProfilePoint> Arc(float centreY, float radius, float fromDeg, float toDeg, int steps) {
+    std::vector<ProfilePoint> out;
+    for (int i = 0; i <= steps; ++i) {
+        const float a = glm::radians(fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / steps);
+        const float c = std::cos(a), s = std::sin(a);
+        out.push_back({std::abs(c) < 1e-6f ? 0.0f : radius * c, centreY + radius * s, c, s});
+    }
+    return out;
+}
+
+}  // namespace
+
+MeshData PrimitiveMesh::Build(PrimitiveType type) {
+    MeshBuilder b;
+    switch (type) {
+        case PrimitiveType::Box: {
+            const float h = 0.5f;
+            b.Face({h, 0, 0}, {0, h, 0}, {0, 0, h});
+            b.Face({-h, 0, 0}, {0, 0, h}, {0, h, 0});
+            b.Face({0, h, 0}, {0, 0, h}, {h, 0, 0});
+            b.Face({0, -h, 0}, {h, 0, 0}, {0, 0, h});
+            b.Face({0, 0, h}, {h, 0, 0}, {0, h, 0});
+            b.Face({0, 0, -h}, {0, h, 0}, {h, 0, 0});
+            break;
+        }
+        case PrimitiveType::Plane:
+            b.Face({0, 0, 0}, {0, 0, 0.5f}, {0.5f, 0, 0});
+            break;
+        case PrimitiveType::Quad:
+            b.Face({0, 0, 0}, {0, 0.5f, 0}, {0.5f, 0, 0});
+            break;
+        case PrimitiveType::Cylinder:
+            b.Lathe({{0.5f, -0.5f, 1, 0}, {0.5f, 0.5f, 1, 0}});
+            b.Disc(0.5f, 0, 0.5f, 1);
+            b.Disc(-0.5f, 0, 0.5f, -1);
+            break;
+        case PrimitiveType::Cone: {
+            // The side normal is perpendicular to the slant from the rim (0.5, -0.5) to the tip.
+            const glm::vec2 n = glm::normalize(glm::vec2(1.0f, 0.5f));
+            b.Lathe({{0.5f, -0.5f, n.x, n.y}, {0.0f, 0.5f, n.x, n.y}});
+            b.Disc(-0.5f, 0, 0.5f, -1);
+            break;
+        }
+        case PrimitiveType::Sphere:
+            b.Lathe(Arc(0, 0.5f, -90, 90, 16));
+            break;
+        case PrimitiveType::Capsule: {
+            auto profile = Arc(-0.25f, 0.25f, -90, 0, 8);
+            auto top = Arc(0.25f, 0.25f, 0, 90, 8);
+            profile.insert(profile.end(), top.begin(), top.end());
+            b.Lathe(profile);
+            break;
+        }
+        case PrimitiveType::Torus: {
+            std::vector<ProfilePoint> profile;
+            const int steps = 16;
+            for (int i = 0; i <= steps; ++i) {
+                const float a = glm::two_pi<float>() * static_cast<float>(i) / steps;
+                const float c = std::cos(a), s = std::sin(a);
+                profile.push_back({0.4f + 0.1f * c, 0.1f * s, c, s});
+            }
+            b.Lathe(profile);
+            break;
+        }
+        case PrimitiveType::Ring:
+            b.Disc(0, 0.4f, 0.5f, 1);
+            break;
+    }
+    return b.Take();
+}
+
+std::optional<PrimitiveType> PrimitiveMesh::FromName(std::string_view name) {
+    for (PrimitiveType t : All())
+        if (name == Name(t)) return t;
+    return std::nullopt;
+}
+
+const char* PrimitiveMesh::Name(PrimitiveType type) {
+    switch (type) {
+        case PrimitiveType::Box:
+            return "box";
+        case PrimitiveType::Plane:
+            return "plane";
+        case PrimitiveType::Quad:
+            return "quad";
+        case PrimitiveType::Cylinder:
+            return "cylinder";
+        case PrimitiveType::Cone:
+            return "cone";
+        case PrimitiveType::Sphere:
+            return "sphere";
+        case PrimitiveType::Capsule:
+            return "capsule";
+        case PrimitiveType::Torus:
+            return "torus";
+        case PrimitiveType::Ring:
+            return "ring";
+    }
+    return "box";
+}
+
+const std::array<PrimitiveType, kPrimitiveCount>& PrimitiveMesh::All() {
+    static const std::array<PrimitiveType, kPrimitiveCount> all = {
+        PrimitiveType::Box,      PrimitiveType::Plane, PrimitiveType::Quad,
+        PrimitiveType::Cylinder, PrimitiveType::Cone,  PrimitiveType::Sphere,
+        PrimitiveType::Capsule,  PrimitiveType::Torus, PrimitiveType::Ring};
+    return all;
+}
+
+}  // namespace eng

@@ -1,0 +1,18 @@
+#pragma once
+// Fade group: multiplies the alpha of everything below it and can switch off touches for the
+// subtree (blocksRaycasts) or button presses (interactable).
+#include "engine/scene/Component.h"
+
+namespace eng::ui {
+
+class CanvasGroup : public Component {
+  public:
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+
+    void Configure(const nlohmann::json& settings) override;
+    void CopyTo(Component& target) const override;
+};
+
+}  // namespace eng::ui

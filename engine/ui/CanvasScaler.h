@@ -1,0 +1,25 @@
+#pragma once
+// How canvas units map to screen pixels: a constant factor, or a reference resolution whose
+// width or height (or a log blend of both, by matchWidthOrHeight 0..1) is kept.
+#include <glm/glm.hpp>
+
+#include "engine/scene/Component.h"
+
+namespace eng::ui {
+
+class CanvasScaler : public Component {
+  public:
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+    ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    glm::vec2 referenceResolution{1080.0f, 1920.0f};
+    float matchWidthOrHeight = 0.0f;  // 0: match width, 1: match height
+    float scaleFactor = 1.0f;         // ConstantPixelSize
+
+    float ScaleFor(glm::vec2 screenPixels) const;
+
+    void Configure(const nlohmann::json& settings) override;
+    void CopyTo(Component& target) const override;
+};
+
+}  // namespace eng::ui

@@ -1,0 +1,47 @@
+#pragma once
+// A text label: rich-text colour and size tags, nine alignments, word wrap, line spacing.
+// The layout is kept until text, size, rect or scale change.
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
+
+namespace eng::ui {
+
+class Text : public Graphic {
+  public:
+    float fontSize = 30.0f;  // canvas units
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;       // false: lines run past the rect
+    bool truncate = false;  // true: lines below the rect are dropped
+    bool richText = true;
+    float lineSpacing = 1.0f;
+
+    const std::string& text() const { return m_text; }
+    void SetText(std::string t);
+
+    // Size the text needs when laid out at this width (0: unlimited).
+    glm::vec2 PreferredSize(float width = 0) const;
+    // Runs after tag parsing (for tests and tools).
+    std::vector<TextRun> Runs() const;
+
+    void Paint(const PaintContext& ctx) override;
+    void Configure(const nlohmann::json& settings) override;
+    void CopyTo(Component& target) const override;
+
+  private:
+    struct CacheKey {
+        std::string text;
+        float size = -1, spacing = 0, pixelScale = 0;
+        Rect rect;
+        TextAnchor align = TextAnchor::UpperLeft;
+        bool wrap = false, truncate = false, rich = false;
+        bool operator==(const CacheKey&) const = default;
+    };
+    std::string m_text;
+    CacheKey m_key;
+    std::vector<TextRun> m_runs;
+    TextLayoutResult m_layout;
+};
+
+}  // namespace eng::ui

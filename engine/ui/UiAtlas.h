@@ -1,0 +1,67 @@
+#pragma once
+// The UI's one texture: DejaVu Sans baked at a few sizes, a CJK font for glyphs DejaVu lacks,
+// and the atlas sprites, packed together so a whole canvas draws from one texture. Building
+// needs no GPU; the renderer uploads Fonts() like any Dear ImGui font atlas (or creates its
+// ImGui context with it as the shared atlas, so the developer windows use the same fonts).
+#include <imgui.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng::ui {
+
+class SpriteRegistry;
+
+struct UiAtlasOptions {
+    std::vector<float> fontSizes{18.0f, 28.0f, 44.0f, 64.0f};  // pixels
+    bool cjk = true;
+    float cjkSize = 32.0f;
+    std::string fontPath;     // empty: DejaVuSans.ttf from the system
+    std::string cjkFontPath;  // empty: wqy-microhei.ttc from the system
+};
+
+class UiAtlas {
+  public:
+    UiAtlas();
+    ~UiAtlas();
+    UiAtlas(const UiAtlas&) = delete;
+    UiAtlas& operator=(const UiAtlas&) = delete;
+
+    // Fonts plus every sprite the registry holds now. Missing font files are logged and the
+    // built-in pixel font stands in; false only when nothing could be built.
+    bool Build(const UiAtlasOptions& options, SpriteRegistry* sprites);
+    bool Built() const { return m_built; }
+
+    ImFontAtlas& Fonts() { return *m_atlas; }
+    ImTextureID TextureId() const { return m_atlas->TexID; }
+    ImVec2 WhiteUv() const { return m_atlas->TexUvWhitePixel; }
+    const ImVec4* LineUvs() const { return m_atlas->TexUvLines; }
+    int TextureWidth() const { return m_atlas->TexWidth; }
+    int TextureHeight() const { return m_atlas->TexHeight; }
+
+    struct GlyphRef {
+        const ImFontGlyph* glyph = nullptr;
+        float scale = 1.0f;   // canvas units per baked pixel
+        float ascent = 0.0f;  // of the font the glyph came from, in canvas units
+    };
+    // The glyph for a code point drawn at `size` canvas units, baked near `pixelSize` pixels.
+    // Falls back to the CJK font, then to the main font's replacement glyph.
+    GlyphRef Glyph(unsigned int codepoint, float size, float pixelSize) const;
+    // The main font at that size: ascent in canvas units (for baselines).
+    float Ascent(float size, float pixelSize) const;
+    bool HasCjk() const { return m_cjk != nullptr; }
+
+    // A system font file by name: the usual path first, then a search of the font folders.
+    static std::string FindFont(const std::string& preferredPath, const std::string& fileName);
+
+  private:
+    const ImFont* FontFor(float pixelSize) const;
+
+    std::unique_ptr<ImFontAtlas> m_atlas;
+    std::vector<ImFont*> m_fonts;  // ascending baked size
+    ImFont* m_cjk = nullptr;
+    bool m_built = false;
+};
+
+}  // namespace eng::ui
