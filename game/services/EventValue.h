@@ -7,6 +7,8 @@
 #include <utility>
 #include <variant>
 
+#include "core/SendValue.h"
+
 class EventValue {
   public:
     using Storage = std::variant<int64_t, double, bool, std::string>;
@@ -23,6 +25,9 @@ class EventValue {
         { EnumName(e) } -> std::convertible_to<std::string>;
     }
     EventValue(E e) : m_v(std::string(EnumName(e))) {}
+
+    // A bus value: numbers, flags and texts as they are; the game's enumerations by name.
+    static EventValue From(const SendValue& v);
 
     const Storage& storage() const { return m_v; }
     bool operator==(const EventValue&) const = default;

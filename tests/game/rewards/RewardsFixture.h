@@ -1,5 +1,6 @@
 #pragma once
 // A fresh world with helpers to put table rows in place and count bus messages.
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "core/Send.h"
 #include "game/GameFixture.h"
 #include "refdata/RefBoost.h"
+#include "services/MsgTips.h"
 
 class MsgCounter {
   public:
@@ -31,6 +33,20 @@ class MsgCounter {
 
 class RewardsFixture : public GameFixture {
   protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        CaptureTips();
+    }
+    // Tips as their keys, whatever language lookup an earlier test left behind.
+    void CaptureTips() {
+        MsgTips::Instance().showTip = [this](const std::string& key, const Payload&) {
+            tips.push_back(key);
+        };
+    }
+    bool HasTip(const std::string& key) const {
+        return std::find(tips.begin(), tips.end(), key) != tips.end();
+    }
+    std::vector<std::string> tips;
     static void AddBoostRow(int index, BoostType type, float multiple, int time) {
         auto r = std::make_unique<RefBoost>();
         r->Index = index;

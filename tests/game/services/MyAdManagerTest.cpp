@@ -32,7 +32,7 @@ TEST_F(MyAdManagerTest, RewardedPlacementPaysAfterTheAdAndCountsTowardTheDailyCa
 
     WatchOne(AdType::Spin, done);  // the sixteenth spin of the day
     EXPECT_EQ(done, 15);
-    EXPECT_TRUE(log.Has("Tip: Please wait AD count reset!"));
+    EXPECT_TRUE(HasTip("Please wait AD count reset!"));
     EXPECT_EQ(Orvane::AdManager::Instance().RewardAdCount(), 15);  // no ad was shown
 
     // An unlimited placement is never capped and its count is not kept.
@@ -52,7 +52,7 @@ TEST_F(MyAdManagerTest, PassPaysAtOnceAndStillCounts) {
         MyAdManager::Instance().ShowRewardAD(AdType::CEO, nullptr);
     MyAdManager::Instance().ShowRewardAD(AdType::CEO, [&done] { ++done; });
     EXPECT_EQ(done, 1);  // the cap holds with a pass too
-    EXPECT_TRUE(log.Has("Tip: Please wait AD count reset!"));
+    EXPECT_TRUE(HasTip("Please wait AD count reset!"));
 }
 
 TEST_F(MyAdManagerTest, NotReadyIsTippedButStillRequested) {
@@ -60,7 +60,7 @@ TEST_F(MyAdManagerTest, NotReadyIsTippedButStillRequested) {
     Start();
     int done = 0;
     MyAdManager::Instance().ShowRewardAD(AdType::Offline, [&done] { ++done; });
-    EXPECT_TRUE(log.Has("Tip: Not AD Ready,Please Wait!"));
+    EXPECT_TRUE(HasTip("Not AD Ready,Please Wait!"));
     EXPECT_EQ(TotalEvents("ad_Offline_Reward_Not_Load"), 1);
     RunSeconds(5);
     EXPECT_EQ(done, 0);

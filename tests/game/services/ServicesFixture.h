@@ -3,6 +3,7 @@
 // run frames (routines, the services tick) without the game.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 #include "engine/host/Host.h"
 #include "game/GameFixture.h"
 #include "services/JsonLinesAnalytics.h"
+#include "services/MsgTips.h"
 #include "services/Services.h"
 
 class ServicesFixture : public GameFixture {
@@ -26,7 +28,14 @@ class ServicesFixture : public GameFixture {
         settings.analyticsDir = dir.string();
         settings.ads.loadSeconds = 1.0f;
         settings.ads.playSeconds = 2.0f;
+        MsgTips::Instance().showTip = [this](const std::string& key, const Payload&) {
+            tips.push_back(key);
+        };
     }
+    bool HasTip(const std::string& key) const {
+        return std::find(tips.begin(), tips.end(), key) != tips.end();
+    }
+    std::vector<std::string> tips;
     void TearDown() override {
         GameFixture::TearDown();
         std::filesystem::remove_all(dir);
