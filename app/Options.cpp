@@ -25,7 +25,11 @@ const char* UsageText() {
            "  --seed N             seed of the game's random stream (replayable runs)\n"
            "  --time-scale X       game speed factor (default 1)\n"
            "  --clock-offset SECS  shift the wall clock (developer option; may be negative)\n"
-           "  --dev                developer console (F1) in release builds\n";
+           "  --dev                developer console (F1) in release builds\n"
+           "  --screenshot FILE    render (--frames N, default 30) frames, write the last as PNG\n"
+           "  --width W --height H window size in points (default 1280 x 720)\n"
+           "  --portrait           a window taller than wide\n"
+           "Without --headless the game opens a window; with no display it runs headless.\n";
 }
 
 Options ParseOptions(int argc, char** argv) {
@@ -71,6 +75,17 @@ Options ParseOptions(int argc, char** argv) {
             if (!value(v)) break;
             if (!ParseNum(v, o.clockOffset))
                 o.error = "--clock-offset wants whole seconds, not " + std::string(v);
+        } else if (a == "--portrait") {
+            o.portrait = true;
+        } else if (a == "--width" || a == "--height") {
+            int n = 0;
+            if (!value(v)) break;
+            if (!ParseNum(v, n) || n < 64 || n > 8192)
+                o.error = std::string(a) + " wants a size from 64 to 8192, not " + std::string(v);
+            (a == "--width" ? o.width : o.height) = n;
+        } else if (a == "--screenshot") {
+            if (!value(v)) break;
+            o.screenshot = v;
         } else if (a == "--save") {
             if (!value(v)) break;
             o.savePath = v;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "Options.h"
+#include "WindowedRun.h"
 #include "core/GameApp.h"
 #include "core/GameRandom.h"
 #include "core/LocalAssetMgr.h"
@@ -72,7 +73,12 @@ int main(int argc, char** argv) {
 
     GameApp app;
     int rc = 0;
-    {
+    bool ran = false;
+    if (!o.headless) {
+        ran = RunWindowed(o, app, rc);
+        if (!ran) eng::Log::Warning("no window could be opened; running headless");
+    }
+    if (!ran) {
         eng::HeadlessHost host;
         host.SetApp(&app);
         rc = RunHeadless(o, host);

@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "engine/input/Ray.h"
+#include "engine/input/RaycastHit.h"
 #include "engine/scene/Component.h"
 
 namespace eng {

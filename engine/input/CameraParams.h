@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/input/Ray.h"
+#include "engine/input/RaycastHit.h"
 
 namespace eng {
 

@@ -5,12 +5,14 @@
 
 #include "engine/host/Log.h"
 #include "engine/input/BoxCollider.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 
 namespace eng {
 
-InputSystem::InputSystem() {
+InputSystem::InputSystem() : m_screenSystem(&Engine::Get().System<Screen>()) {
     ComponentRegistry::Register<BoxCollider>("BoxCollider");
 }
 InputSystem::~InputSystem() = default;
@@ -53,7 +55,13 @@ void InputSystem::Scroll(glm::vec2 notches) {
 }
 
 void InputSystem::SetScreenSize(glm::vec2 pixels) {
-    if (pixels.x > 0 && pixels.y > 0) m_screen = pixels;
+    if (pixels.x > 0 && pixels.y > 0)
+        m_screenSystem->SetSize(static_cast<int>(pixels.x), static_cast<int>(pixels.y),
+                                m_screenSystem->pixelScale());
+}
+
+glm::vec2 InputSystem::ScreenSize() const {
+    return m_screenSystem->size();
 }
 
 const Touch* InputSystem::FindTouch(int fingerId) const {
@@ -145,7 +153,7 @@ void InputSystem::Commit() {
 
 void InputSystem::RefreshWindowMetrics(Uint32 windowId) {
     SDL_Window* w = SDL_GetWindowFromID(windowId);
-    if (!w) return;
+    if (!w) return;  // synthetic events: keep the screen as it is
     int ww = 0, wh = 0, dw = 0, dh = 0;
     SDL_GetWindowSize(w, &ww, &wh);
     SDL_GL_GetDrawableSize(w, &dw, &dh);
@@ -153,13 +161,14 @@ void InputSystem::RefreshWindowMetrics(Uint32 windowId) {
         dw = ww;
         dh = wh;
     }
-    if (dw > 0 && dh > 0) m_screen = {static_cast<float>(dw), static_cast<float>(dh)};
-    if (ww > 0) m_pixelsPerPoint = static_cast<float>(dw) / static_cast<float>(ww);
+    if (dw > 0 && dh > 0 && ww > 0)
+        m_screenSystem->SetSize(dw, dh, static_cast<float>(dw) / static_cast<float>(ww));
 }
 
 glm::vec2 InputSystem::FromSdlPoint(Uint32 windowId, float x, float y) {
     RefreshWindowMetrics(windowId);
-    return {x * m_pixelsPerPoint, m_screen.y - y * m_pixelsPerPoint};
+    const float s = m_screenSystem->pixelScale();
+    return {x * s, ScreenSize().y - y * s};
 }
 
 int InputSystem::FingerFor(SDL_FingerID id, bool create) {
@@ -211,7 +220,8 @@ void InputSystem::HandleSdlEvent(const SDL_Event& e) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             // Finger coordinates are 0..1 of the window, y down.
-            const glm::vec2 p{e.tfinger.x * m_screen.x, (1.0f - e.tfinger.y) * m_screen.y};
+            const glm::vec2 scr = ScreenSize();
+            const glm::vec2 p{e.tfinger.x * scr.x, (1.0f - e.tfinger.y) * scr.y};
             const int f = FingerFor(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
             if (f < 0) break;
             if (e.type == SDL_FINGERDOWN) {
@@ -239,8 +249,19 @@ void InputSystem::HandleSdlEvent(const SDL_Event& e) {
 }
 
 std::optional<CameraParams> InputSystem::MainCamera() const {
-    if (!m_camera) return std::nullopt;
-    return m_camera();
+    if (m_camera) return m_camera();
+    const Camera* cam = Camera::main();
+    if (!cam || !cam->gameObject()) return std::nullopt;
+    CameraParams p;
+    p.position = cam->gameObject()->position();
+    p.rotation = cam->gameObject()->rotation();
+    p.fieldOfView = cam->fieldOfView();
+    p.nearClip = cam->nearClipPlane();
+    p.farClip = cam->farClipPlane();
+    const glm::vec2 size = ScreenSize();
+    p.viewport = {0.0f, 0.0f, size.x, size.y};
+    p.cullingMask = static_cast<int>(cam->cullingMask());
+    return p;
 }
 
 std::optional<Ray> InputSystem::PointerRay(glm::vec2 screen) const {

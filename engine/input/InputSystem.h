@@ -22,6 +22,7 @@
 namespace eng {
 
 class GameObject;
+class Screen;
 
 class InputSystem : public EngineSystem {
   public:
@@ -46,10 +47,10 @@ class InputSystem : public EngineSystem {
     // SDL mouse, finger, wheel and window events; others are ignored.
     void HandleSdlEvent(const SDL_Event& e);
 
-    // The screen in pixels (the drawable size), and pixels per SDL window point.
+    // The screen in pixels (the drawable size): the engine's Screen, which the window keeps up
+    // to date; headless runs set it here.
     void SetScreenSize(glm::vec2 pixels);
-    glm::vec2 ScreenSize() const { return m_screen; }
-    void SetPixelsPerPoint(float s) { m_pixelsPerPoint = s > 0 ? s : 1.0f; }
+    glm::vec2 ScreenSize() const;
 
     // State of the current frame.
     int touchCount() const { return static_cast<int>(m_touches.size()); }
@@ -64,7 +65,8 @@ class InputSystem : public EngineSystem {
     glm::vec2 mouseScrollDelta() const { return m_scroll; }
     uint64_t FrameIndex() const { return m_frame; }
 
-    // The main camera, for rays through the pointer and for script targets in the world.
+    // The main camera, for rays through the pointer and for script targets in the world:
+    // the provider's, else the renderer's main camera.
     void SetCameraProvider(CameraProvider provider) { m_camera = std::move(provider); }
     std::optional<CameraParams> MainCamera() const;
     std::optional<Ray> PointerRay(glm::vec2 screen) const;
@@ -101,8 +103,7 @@ class InputSystem : public EngineSystem {
     glm::vec2 m_pendingScroll{0.0f};
     glm::vec2 m_scroll{0.0f};
     glm::vec2 m_hover{0.0f};
-    glm::vec2 m_screen{1280.0f, 720.0f};
-    float m_pixelsPerPoint = 1.0f;
+    Screen* m_screenSystem;
     uint64_t m_frame = 0;
     CameraProvider m_camera;
     std::vector<std::pair<int, PointResolver>> m_resolvers;

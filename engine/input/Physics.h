@@ -2,7 +2,7 @@
 // Raycasts against the box colliders of a scene, filtered by a layer mask (bit n = layer n).
 #include <vector>
 
-#include "engine/input/Ray.h"
+#include "engine/input/RaycastHit.h"
 
 namespace eng {
 

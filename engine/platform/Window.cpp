@@ -4,7 +4,9 @@
 
 #include <glm/common.hpp>
 
+#include <iterator>
 #include <utility>
+#include <vector>
 
 #include "engine/host/Log.h"
 
@@ -43,8 +45,14 @@ Window::~Window() {
 
 bool Window::Open(const WindowOptions& options) {
     Close();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (!m_videoInit && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error("no video device: {}", SDL_GetError());
+        return false;
+    }
+    // SDL video and the GL driver stay loaded until the process ends: unloading Mesa drops
+    // allocations it never frees (reported as leaks), and loading it again per window is slow.
+    if (!m_videoInit && SDL_GL_LoadLibrary(nullptr) != 0) {
+        Log::Error("no OpenGL library: {}", SDL_GetError());
         return false;
     }
     m_videoInit = true;
@@ -59,7 +67,9 @@ bool Window::Open(const WindowOptions& options) {
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
 
-    for (const ContextChoice& c : kContexts) {
+    std::vector<ContextChoice> order(std::begin(kContexts), std::end(kContexts));
+    if (options.preferGles) std::swap(order[0], order[1]);
+    for (const ContextChoice& c : order) {
         for (int samples : {options.msaaSamples, 0}) {
             if (samples < 0) continue;
             SetContextAttributes(c, samples);
@@ -99,8 +109,6 @@ void Window::Close() {
     if (m_window) SDL_DestroyWindow(m_window);
     m_window = nullptr;
     m_gl = gl::Api{};
-    if (m_videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    m_videoInit = false;
 }
 
 glm::ivec2 Window::DrawableSize() const {

@@ -20,6 +20,7 @@ struct WindowOptions {
     bool hidden = false;  // tests and screenshot runs need no visible window
     int msaaSamples = 4;  // falls back to none when the driver refuses
     bool vsync = true;
+    bool preferGles = false;  // try OpenGL ES 3.0 first (checks the renderer stays portable)
 };
 
 class Window {

@@ -23,6 +23,24 @@ double Ms(uint64_t from, uint64_t to) {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+// Presses over ImGui's own windows (the developer console) stay there instead of reaching the
+// game. Releases and moves always pass, so no press is left hanging.
+bool ImGuiOwns(const SDL_Event& e) {
+    if (!ImGui::GetCurrentContext()) return false;
+    const ImGuiIO& io = ImGui::GetIO();
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+            return io.WantCaptureMouse;
+        case SDL_KEYDOWN:
+        case SDL_TEXTINPUT:
+            return io.WantCaptureKeyboard;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 WindowHost::WindowHost() {
@@ -124,6 +142,7 @@ void WindowHost::PumpEvents() {
             default:
                 break;
         }
+        if (ImGuiOwns(e)) continue;
         // A copy: a listener may add or remove listeners.
         const auto listeners = m_listeners;
         for (const auto& [id, fn] : listeners)
@@ -154,7 +173,14 @@ int WindowHost::Run() {
     while (!m_quitRequested) {
         if (!Step(dt)) break;
         if (shots && FramesRun() >= static_cast<uint64_t>(m_options.screenshotFrames)) break;
-        const uint64_t now = SDL_GetPerformanceCounter();
+        uint64_t now = SDL_GetPerformanceCounter();
+        // Where the driver has no vertical sync, pace to the rate it would have given.
+        const int vsync = Engine::Get().Display().vSyncCount;
+        if (!shots && vsync > 0 && m_window.VSync() == 0) {
+            const double wait = vsync * 1000.0 / 60.0 - Ms(last, now);
+            if (wait > 1.0) SDL_Delay(static_cast<Uint32>(wait));
+            now = SDL_GetPerformanceCounter();
+        }
         dt = shots ? m_options.fixedStep : std::min(Ms(last, now) / 1000.0, m_options.maxFrameTime);
         last = now;
     }

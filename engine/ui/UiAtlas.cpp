@@ -21,7 +21,7 @@ const ImWchar kLatinRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x2044,
                                 0x20A0, 0x20BF, 0x2190, 0x2199, 0};
 }  // namespace
 
-UiAtlas::UiAtlas() : m_atlas(std::make_unique<ImFontAtlas>()) {}
+UiAtlas::UiAtlas() : m_own(std::make_unique<ImFontAtlas>()), m_atlas(m_own.get()) {}
 UiAtlas::~UiAtlas() = default;
 
 std::string UiAtlas::FindFont(const std::string& preferred, const std::string& fileName) {
@@ -42,8 +42,14 @@ std::string UiAtlas::FindFont(const std::string& preferred, const std::string& f
     return {};
 }
 
-bool UiAtlas::Build(const UiAtlasOptions& opt, SpriteRegistry* sprites) {
-    m_atlas = std::make_unique<ImFontAtlas>();
+bool UiAtlas::Build(const UiAtlasOptions& opt, SpriteRegistry* sprites, ImFontAtlas* into) {
+    if (into) {
+        m_own.reset();
+        m_atlas = into;
+    } else {
+        m_own = std::make_unique<ImFontAtlas>();
+        m_atlas = m_own.get();
+    }
     m_fonts.clear();
     m_cjk = nullptr;
     m_built = false;

@@ -29,8 +29,10 @@ class UiAtlas {
     UiAtlas& operator=(const UiAtlas&) = delete;
 
     // Fonts plus every sprite the registry holds now. Missing font files are logged and the
-    // built-in pixel font stands in; false only when nothing could be built.
-    bool Build(const UiAtlasOptions& options, SpriteRegistry* sprites);
+    // built-in pixel font stands in; false only when nothing could be built. With `into`, the
+    // fonts and sprites are added to that atlas (ImGui's own, before its first frame: the
+    // renderer backend then uploads one texture for everything) instead of a private one.
+    bool Build(const UiAtlasOptions& options, SpriteRegistry* sprites, ImFontAtlas* into = nullptr);
     bool Built() const { return m_built; }
 
     ImFontAtlas& Fonts() { return *m_atlas; }
@@ -58,7 +60,8 @@ class UiAtlas {
   private:
     const ImFont* FontFor(float pixelSize) const;
 
-    std::unique_ptr<ImFontAtlas> m_atlas;
+    std::unique_ptr<ImFontAtlas> m_own;
+    ImFontAtlas* m_atlas;
     std::vector<ImFont*> m_fonts;  // ascending baked size
     ImFont* m_cjk = nullptr;
     bool m_built = false;

@@ -223,7 +223,9 @@ std::optional<UiHit> UiSystem::HitCanvas(CanvasEntry& e, glm::vec2 screen) const
     return std::nullopt;
 }
 
+// Queries lay out first: game code may have opened, closed or moved things this frame.
 std::vector<UiHit> UiSystem::RaycastAll(glm::vec2 screen) {
+    Layout();
     std::vector<UiHit> hits;
     auto entries = SortedEntries();
     for (auto it = entries.rbegin(); it != entries.rend(); ++it)
@@ -232,6 +234,7 @@ std::vector<UiHit> UiSystem::RaycastAll(glm::vec2 screen) {
 }
 
 std::optional<UiHit> UiSystem::Raycast(glm::vec2 screen) {
+    Layout();
     auto entries = SortedEntries();
     for (auto it = entries.rbegin(); it != entries.rend(); ++it)
         if (auto h = HitCanvas(**it, screen)) return h;
@@ -348,8 +351,7 @@ void UiSystem::ProcessPointers() {
 }
 
 void UiSystem::Update(const FrameTime& time) {
-    Layout();
-    ProcessPointers();
+    ProcessPointers();  // each hit test lays out the current state first
     // Clicks may have opened, closed or moved things.
     Layout();
     const float dt = static_cast<float>(time.unscaledDeltaTime);
@@ -366,6 +368,19 @@ UiAtlas& UiSystem::Atlas() {
         m_atlas->Build(m_atlasOptions, &m_sprites);
     }
     return *m_atlas;
+}
+
+bool UiSystem::UseImGuiAtlas(ImFontAtlas& imguiAtlas) {
+    m_atlas = std::make_shared<UiAtlas>();
+    if (!m_sprites.Root().empty()) m_sprites.PreloadAll();
+    return m_atlas->Build(m_atlasOptions, &m_sprites, &imguiAtlas);
+}
+
+void UiSystem::DrawImGui() {
+    if (!ImGui::GetCurrentContext()) return;
+    const glm::vec2 screen = ScreenSize();
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    Draw(*ImGui::GetBackgroundDrawList(), display.x > 0 ? screen.x / display.x : 1.0f);
 }
 
 void UiSystem::Draw(ImDrawList& list, float ppp) {

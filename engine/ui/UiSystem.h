@@ -89,6 +89,11 @@ class UiSystem : public EngineSystem {
     void SetAtlasOptions(const UiAtlasOptions& o) { m_atlasOptions = o; }
     UiAtlas& Atlas();
     void SetAtlas(std::shared_ptr<UiAtlas> atlas) { m_atlas = std::move(atlas); }
+    // Builds the UI fonts and sprites into ImGui's atlas (call after creating the ImGui
+    // context, before its first frame), so ImGui's renderer backend uploads them.
+    bool UseImGuiAtlas(ImFontAtlas& imguiAtlas);
+    // Inside an ImGui frame: paints every canvas into the background draw list.
+    void DrawImGui();
 
     // Appends every canvas to a draw list (e.g. ImGui's background list between NewFrame and
     // Render; its texture must be this atlas). pixelsPerPoint maps screen pixels to the

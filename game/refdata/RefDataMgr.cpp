@@ -47,7 +47,8 @@ eng::Routine RefDataMgr::Init() {
     eng::Log::Info("RefDataMgr Init Start!!!");
     for (Loader load : kLoaders) {
         const eng::RoutineHandle handle = CoDelegator::Instance().Coroutine((this->*load)());
-        co_await eng::WaitRoutine(handle);
+        // A table that loaded at once costs no frame.
+        if (CoDelegator::Instance().IsRunning(handle)) co_await eng::WaitRoutine(handle);
     }
     AfterLoad();
     eng::Log::Info("RefDataMgr Init End!!!");

@@ -49,7 +49,7 @@ GameObject* SampleRoom::Add(Scene& scene, const char* name, const char* mesh, gl
 void SampleRoom::Build(Scene& scene) {
     // Camera rig high above the room, looking down at a slant like the game's.
     GameObject* rig = scene.CreateObject("CameraRig");
-    rig->SetLocalPosition({-8.5f, 11.0f, -8.5f});
+    rig->SetLocalPosition({-8.2f, 14.9f, -15.3f});  // the room sits left of the interface window
     rig->SetLocalEulerAngles({40.0f, 45.0f, 0.0f});
     GameObject* camObj = scene.CreateObject("Camera", rig);
     m_camera = camObj->AddComponent<Camera>();
@@ -229,6 +229,15 @@ void SampleRoom::Animate(double t) {
         m_previewCamera->Render();
         m_nextPreview = t + 0.5;
     }
+}
+
+void SampleRoom::AddCash(int amount) {
+    m_cash += amount;
+    if (m_cashLabel) m_cashLabel->SetText("+$" + std::to_string(m_cash));
+}
+
+void SampleRoom::PlayBurst() {
+    if (m_burst) m_burst->Play();
 }
 
 std::vector<SampleProbe> SampleRoom::Probes() const {

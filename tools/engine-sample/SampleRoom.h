@@ -36,6 +36,9 @@ class SampleRoom {
     eng::Camera* mainCamera() const { return m_camera; }
     const std::shared_ptr<eng::RenderTexture>& preview() const { return m_preview; }
     std::vector<SampleProbe> Probes() const;
+    // The developer console's cheat: more cash on the floating label.
+    void AddCash(int amount);
+    void PlayBurst();
 
   private:
     eng::GameObject* Add(eng::Scene& scene, const char* name, const char* mesh, glm::vec3 pos,

@@ -1,6 +1,7 @@
 // engine-sample: the engine's windowed host on a small studio scene.
-//   engine-sample [--width W --height H] [--portrait] [--dev]
-//   engine-sample --screenshot FILE.png --frames N [--check]
+//   engine-sample [--width W --height H] [--portrait] [--msaa N] [--gles] [--dev] [--console]
+//                 [--seconds S] [--uncapped]
+//   engine-sample --screenshot FILE.png --frames N [--check] [--script FILE]
 //   engine-sample --headless --agents N --seconds S [--seed X]
 #include <imgui.h>
 
@@ -13,10 +14,19 @@
 #include "SampleRoom.h"
 #include "engine/host/Engine.h"
 #include "engine/host/Log.h"
+#include "engine/platform/DevConsole.h"
 #include "engine/platform/WindowHost.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Color.h"
+#include "engine/scene/Scene.h"
 
+#if __has_include("UiDemo.h")
+#include "UiDemo.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#define BS_SAMPLE_UI 1
+#endif
 #if __has_include("AgentsDemo.h")
 #include "AgentsDemo.h"
 #define BS_SAMPLE_AGENTS 1
@@ -29,9 +39,13 @@ namespace {
 struct Args {
     eng::WindowHostOptions host;
     bool check = false;
+    std::string script;  // timed presses and drags instead of the mouse
+    bool uncapped = false;
+    bool console = false;  // the developer console open from the start  // no vertical sync, no
+                           // pacing: to measure frame rates
     bool headless = false;
     int agents = 50;
-    double seconds = 10.0;
+    double seconds = 0.0;  // windowed: quit after this long (0: run until closed)
     unsigned seed = 1;
     bool ok = true;
 };
@@ -67,6 +81,17 @@ Args Parse(int argc, char** argv) {
             if (needs()) a.ok &= ParseInt(f, argv[++i], 64, 8192, a.host.window.width);
         } else if (f == "--height") {
             if (needs()) a.ok &= ParseInt(f, argv[++i], 64, 8192, a.host.window.height);
+        } else if (f == "--msaa") {
+            if (needs()) a.ok &= ParseInt(f, argv[++i], 0, 16, a.host.window.msaaSamples);
+        } else if (f == "--script") {
+            if (needs()) a.script = argv[++i];
+        } else if (f == "--console") {
+            a.host.devConsole = true;
+            a.console = true;
+        } else if (f == "--gles") {
+            a.host.window.preferGles = true;
+        } else if (f == "--uncapped") {
+            a.uncapped = true;
         } else if (f == "--portrait") {
             a.host.window.portrait = true;
         } else if (f == "--dev") {
@@ -101,20 +126,37 @@ Args Parse(int argc, char** argv) {
 class SampleApp : public HostApp {
   public:
     void OnStart() override { room.Build(Engine::Get().GetScene()); }
-    void OnFrame() override { room.Animate(Engine::Get().Time().time); }
+    void OnFrame() override {
+        const FrameTime& t = Engine::Get().Time();
+        room.Animate(t.time);
+        if (quitAfter > 0 && t.unscaledTime >= quitAfter && host) host->RequestQuit();
+    }
     void OnFocusChanged(bool focus) override { Log::Info("focus {}", focus ? "gained" : "lost"); }
     void OnQuit() override {
-        Log::Info("sample quits after {:.2f} s", Engine::Get().Time().unscaledTime);
+        const FrameTime& t = Engine::Get().Time();
+        Log::Info("sample quits after {} frames in {:.2f} s ({:.1f} frames per second)",
+                  t.frameCount, t.unscaledTime,
+                  t.unscaledTime > 0 ? static_cast<double>(t.frameCount) / t.unscaledTime : 0.0);
+        const FrameTimings& a = Engine::Get().System<DevConsole>().Average();
+        Log::Info(
+            "frame {:.2f} ms: events {:.2f}, update {:.2f}, scene {:.2f}, interface {:.2f}, draw "
+            "{:.2f}, "
+            "present {:.2f}",
+            a.total, a.events, a.update, a.build, a.ui, a.draw, a.present);
     }
 
     SampleRoom room;
+    Host* host = nullptr;
+    double quitAfter = 0;
 };
 
 void DrawPreviewWindow(const SampleRoom& room) {
     const auto& rt = room.preview();
     if (!rt || !rt->textureId()) return;
     const ImVec2 display = ImGui::GetIO().DisplaySize;
-    ImGui::SetNextWindowPos(ImVec2(display.x - 10, display.y - 10), ImGuiCond_Always, ImVec2(1, 1));
+    // Bottom middle, between the room and the interface window on the right.
+    ImGui::SetNextWindowPos(ImVec2(display.x * 0.62f, display.y - 10), ImGuiCond_Always,
+                            ImVec2(1, 1));
     ImGui::Begin("Photo preview", nullptr,
                  ImGuiWindowFlags_NoResize | ImGuiWindowFlags_AlwaysAutoResize |
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing);
@@ -159,6 +201,39 @@ int CheckScreenshot(const WindowHost& host, const SampleRoom& room) {
             ++failures;
         }
     }
+#ifdef BS_SAMPLE_UI
+    // The interface window: its panel colour just inside its left edge, halfway down.
+    auto* win = Engine::Get().GetScene().Find("UIRoot/NormalPanel/Win_UiDemo");
+    auto* rect = win ? win->GetComponent<ui::RectTransform>() : nullptr;
+    if (!rect) {
+        Log::Error("check: the interface window is missing");
+        ++failures;
+    } else {
+        const auto& r = rect->rect();
+        const glm::vec2 s = Engine::Get().System<ui::UiSystem>().LocalToScreen(
+            *rect, {r.min.x + 8.0f, (r.min.y + r.max.y) * 0.5f});
+        const int x = static_cast<int>(s.x);
+        const int row = size.y - 1 - static_cast<int>(s.y);
+        if (x < 0 || x >= size.x || row < 0 || row >= size.y) {
+            Log::Error("check: the interface window is off screen");
+            ++failures;
+        } else {
+            const uint8_t* c = &px[(static_cast<size_t>(row) * static_cast<size_t>(size.x) +
+                                    static_cast<size_t>(x)) *
+                                   4];
+            const glm::vec4 got(c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, 1.0f);
+            const glm::vec3 want = glm::vec3(1.0f, 0.97f, 0.95f) * 0.96f;  // over the dark scene
+            if (glm::all(glm::lessThan(glm::abs(glm::vec3(got) - want), glm::vec3(0.06f)))) {
+                Log::Info("check: interface window panel at ({}, {}) is {} as expected", x, row,
+                          FormatColor(got));
+            } else {
+                Log::Error("check: interface window panel at ({}, {}) is {}", x, row,
+                           FormatColor(got));
+                ++failures;
+            }
+        }
+    }
+#endif
     return failures == 0 ? 0 : 1;
 }
 
@@ -171,7 +246,7 @@ int main(int argc, char** argv) {
 
     if (args.headless) {
 #ifdef BS_SAMPLE_AGENTS
-        return RunAgentsDemo(args.agents, args.seconds, args.seed);
+        return RunAgentsDemo(args.agents, args.seconds > 0 ? args.seconds : 10.0, args.seed);
 #else
         Log::Error("this build has no headless agents demo");
         return 2;
@@ -180,20 +255,47 @@ int main(int argc, char** argv) {
 
     SampleApp app;
     WindowHost host;
+    app.host = &host;
+    app.quitAfter = args.seconds;
+    if (args.uncapped) Engine::Get().Display().vSyncCount = 0;
     if (!host.Open(args.host)) {
         Log::Error("no window: set DISPLAY (e.g. under Xvfb) or SDL_VIDEODRIVER=offscreen");
         return 1;
     }
-    // World labels draw with ImGui's default font: a TTF baked large stays sharp when scaled.
-    const char* font = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-    if (std::FILE* f = std::fopen(font, "rb")) {
+    // World labels: a bold face baked large stays sharp when labels scale. Added before the
+    // interface bakes its fonts and sprites into the same atlas.
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    ImFont* labelFont = nullptr;
+    const std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    if (std::FILE* f = std::fopen(bold.c_str(), "rb")) {
         std::fclose(f);
-        ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
-        if (atlas.Fonts.empty()) atlas.AddFontDefault();  // stays the windows' font
-        host.SetWorldFont(atlas.AddFontFromFileTTF(font, 48.0f));
+        labelFont = atlas.AddFontFromFileTTF(bold.c_str(), 48.0f);
     }
-    host.SetApp(&app);
+    host.SetWorldFont(labelFont);
+#ifdef BS_SAMPLE_UI
+    ConnectUiDemo(host, BS_SAMPLE_ASSET_DIR);
+    BuildUiDemo(Engine::Get().GetScene(), BS_SAMPLE_ASSET_DIR);
+    if (!args.script.empty() && !Engine::Get().System<InputSystem>().LoadScriptFile(args.script))
+        return 2;
+    host.SetUiBuilder([&app] {
+        Engine::Get().System<ui::UiSystem>().DrawImGui();
+        DrawPreviewWindow(app.room);
+    });
+#else
+    if (!args.script.empty()) Log::Warning("this build has no input scripts; --script is ignored");
     host.SetUiBuilder([&app] { DrawPreviewWindow(app.room); });
+#endif
+    // The developer windows keep the interface's small font, not the labels' large one.
+    for (ImFont* f : atlas.Fonts)
+        if (f != labelFont) {
+            ImGui::GetIO().FontDefault = f;
+            break;
+        }
+    DevConsole& console = Engine::Get().System<DevConsole>();
+    console.AddButton("Add cash", [&app] { app.room.AddCash(1000); });
+    console.AddButton("Upgrade burst", [&app] { app.room.PlayBurst(); });
+    console.SetVisible(args.console);
+    host.SetApp(&app);
     int rc = host.Run();
     if (rc == 0 && args.check) rc = CheckScreenshot(host, app.room);
     host.Close();

@@ -1,0 +1,91 @@
+#include "WindowedRun.h"
+
+#include <imgui.h>
+
+#include <cstdio>
+
+#include "core/GameState.h"
+#include "core/GameStateMgr.h"
+#include "core/Launch.h"
+#include "core/TimeMgr.h"
+#include "engine/host/Engine.h"
+#include "engine/host/Log.h"
+#include "engine/platform/DevConsole.h"
+#include "engine/platform/WindowHost.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+// The studio views come with the world; until then the window shows the boot and clock.
+void DrawStatus() {
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    ImGui::SetNextWindowPos(ImVec2(display.x * 0.5f, display.y * 0.5f), ImGuiCond_Always,
+                            ImVec2(0.5f, 0.5f));
+    ImGui::Begin("Bridal Studio", nullptr,
+                 ImGuiWindowFlags_NoResize | ImGuiWindowFlags_AlwaysAutoResize |
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoCollapse);
+    const GameState state = GameStateMgr::Instance().curState;
+    ImGui::Text("Version %s", Launch::kVersion);
+    ImGui::Text("State: %s", GameStateName(state));
+    if (state == GameState::Loading) {
+        ImGui::Text("Loading...");
+    } else if (state == GameState::Main) {
+        ImGui::Text("Next daily refresh in %s", TimeMgr::Instance().GetNexDayIntervalDes().c_str());
+        ImGui::Text("Minutes played: %d", TimeMgr::Instance().CountMinute());
+    }
+    ImGui::TextDisabled("F1: developer console (debug builds or --dev)");
+    ImGui::End();
+}
+
+}  // namespace
+
+bool RunWindowed(const Options& o, eng::HostApp& app, int& exitCode) {
+    eng::WindowHostOptions opts;
+    opts.window.title = "Bridal Studio";
+    opts.window.width = o.width;
+    opts.window.height = o.height;
+    opts.window.portrait = o.portrait;
+    if (!o.screenshot.empty()) {
+        opts.screenshotPath = o.screenshot;
+        opts.screenshotFrames = o.frames ? static_cast<int>(*o.frames) : 30;
+        opts.window.hidden = true;
+    }
+    if (o.dev) opts.devConsole = true;
+
+    eng::WindowHost host;
+    if (!host.Open(opts)) return false;
+
+    auto& scene = eng::Engine::Get().GetScene();
+    eng::GameObject* cam = scene.CreateObject("Main Camera");
+    cam->SetPersistent(true);
+    cam->SetPosition({0, 10, -10});
+    cam->LookAt({0, 0, 0});
+    cam->AddComponent<eng::Camera>();
+
+    auto& console = eng::Engine::Get().System<eng::DevConsole>();
+    console.AddSlider(
+        "time scale", 0.0f, 20.0f,
+        [] { return static_cast<float>(eng::Engine::Get().Time().timeScale); },
+        [](float v) { eng::Engine::Get().Time().timeScale = v; });
+
+    host.SetApp(&app);
+    host.SetUiBuilder(DrawStatus);
+    if (o.screenshot.empty() && (o.frames || o.seconds)) {
+        // A bounded windowed run: real-time frames up to the limit.
+        const double limit = o.seconds ? *o.seconds : 0.0;
+        uint64_t n = 0;
+        while (host.Step(1.0 / 60.0)) {
+            ++n;
+            if (o.frames && n >= *o.frames) break;
+            if (o.seconds && eng::Engine::Get().Time().time >= limit) break;
+        }
+        host.RequestQuit();
+        host.Step(0.0);
+        exitCode = 0;
+    } else {
+        exitCode = host.Run();
+    }
+    host.Close();
+    return true;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Marks a box that agents walk around (furniture, walls). Solid: nothing under or inside it is
+// walkable. Template: {"type": "NavObstacle", "size": [2, 0.8, 1], "center": [0, 0.4, 0]}.
+#include <glm/glm.hpp>
+
+#include "engine/scene/Component.h"
+
+namespace eng {
+
+class NavSystem;
+
+class NavObstacle : public Component {
+  public:
+    void Awake() override;
+    void OnDestroy() override;
+    void Configure(const nlohmann::json& settings) override;
+    void CopyTo(Component& target) const override;
+
+    const glm::vec3& size() const { return m_size; }
+    void SetSize(const glm::vec3& s);
+    const glm::vec3& center() const { return m_center; }
+    void SetCenter(const glm::vec3& c);
+
+  private:
+    friend class NavSystem;
+    glm::vec3 m_size{1.0f};
+    glm::vec3 m_center{0.0f};
+    NavSystem* m_system = nullptr;
+};
+
+}  // namespace eng
