@@ -3,7 +3,7 @@
 #include "core/GameStateMgr.h"
 #include "game/economy/EconomyFixture.h"
 
-class ShopTest : public EconomyFixture {
+class FactoryShopTest : public EconomyFixture {
   protected:
     void SetUp() override {
         EconomyFixture::SetUp();
@@ -11,7 +11,7 @@ class ShopTest : public EconomyFixture {
     }
 };
 
-TEST_F(ShopTest, FirstLaunchOpensShopOneWithItsFloorVaultAndDressAreas) {
+TEST_F(FactoryShopTest, FirstLaunchOpensShopOneWithItsFloorVaultAndDressAreas) {
     bus->Watch(SendType::MissionValueAdd);
     Boot();
     EXPECT_FALSE(LocalSave::HasKey("CURRENT_FACTORY_ID_KEY"));
@@ -42,7 +42,7 @@ TEST_F(ShopTest, FirstLaunchOpensShopOneWithItsFloorVaultAndDressAreas) {
     EXPECT_NE(std::find(events.begin(), events.end(), "FactoryUnlock [1]"), events.end());
 }
 
-TEST_F(ShopTest, TheTutorialKeepsTheFirstFloorAndDressForItself) {
+TEST_F(FactoryShopTest, TheTutorialKeepsTheFirstFloorAndDressForItself) {
     inTutorial = true;
     Boot();
     EXPECT_EQ(Shop(1).GetFirstFloor()->Lv(), 0);
@@ -52,7 +52,7 @@ TEST_F(ShopTest, TheTutorialKeepsTheFirstFloorAndDressForItself) {
     EXPECT_EQ(Shop(1).dressDic.at(0)->GetData(DressType::AddDress)->Lv(), 0);
 }
 
-TEST_F(ShopTest, IncomePerSecondNeedsAnOpenFloor) {
+TEST_F(FactoryShopTest, IncomePerSecondNeedsAnOpenFloor) {
     inTutorial = true;  // floor 0 stays locked
     Boot();
     FactoryInfo& shop = Shop(1);
@@ -76,7 +76,7 @@ TEST_F(ShopTest, IncomePerSecondNeedsAnOpenFloor) {
     EXPECT_NEAR(Shops().FactorysPerSecondIncome, 2 * withRooms, 1e-9);
 }
 
-TEST_F(ShopTest, ALineLevelRaisesGainAndIncomeAtOnce) {
+TEST_F(FactoryShopTest, ALineLevelRaisesGainAndIncomeAtOnce) {
     Boot();
     SetCash(1e6);
     FactoryInfo& shop = Shop(1);
@@ -87,7 +87,7 @@ TEST_F(ShopTest, ALineLevelRaisesGainAndIncomeAtOnce) {
     EXPECT_EQ(LocalSave::GetInt("Reception_Lv_AddProfit_1", 0), 1);
 }
 
-TEST_F(ShopTest, TipsStayWithinTheJar) {
+TEST_F(FactoryShopTest, TipsStayWithinTheJar) {
     Boot();
     bus->Watch(SendType::FreeTipsChange);
     FactoryInfo& shop = Shop(1);
@@ -101,7 +101,7 @@ TEST_F(ShopTest, TipsStayWithinTheJar) {
     EXPECT_EQ(bus->Count(SendType::FreeTipsChange), 3);
 }
 
-TEST_F(ShopTest, BuildersInUseCountEveryCountdownOfTheCurrentShop) {
+TEST_F(FactoryShopTest, BuildersInUseCountEveryCountdownOfTheCurrentShop) {
     Boot();
     SetCash(1e6);
     FactoryInfo& shop = Shop(1);
@@ -124,7 +124,7 @@ TEST_F(ShopTest, BuildersInUseCountEveryCountdownOfTheCurrentShop) {
     EXPECT_EQ(shop.makeupRoomInfo->Lv(), 1);
 }
 
-TEST_F(ShopTest, ARankUpPaysCountsDownAndRaisesTheReceptionCaps) {
+TEST_F(FactoryShopTest, ARankUpPaysCountsDownAndRaisesTheReceptionCaps) {
     Boot();
     bus->Watch(SendType::RefreshRoomArea);
     bus->Watch(SendType::RoomUpgrade);
@@ -145,7 +145,7 @@ TEST_F(ShopTest, ARankUpPaysCountsDownAndRaisesTheReceptionCaps) {
     EXPECT_EQ(bus->Last(SendType::RoomUpgrade)[0].AsEnum<AreaType>(), AreaType::Reception);
 }
 
-TEST_F(ShopTest, TheRankUpNeedsResearchBeyondRankTwo) {
+TEST_F(FactoryShopTest, TheRankUpNeedsResearchBeyondRankTwo) {
     AddResearch(1, AreaType::Reception, ResearchType::UpRank, 1, 60, 0, "0", 4);
     Boot();
     FactoryInfo& shop = Shop(1);
@@ -158,7 +158,7 @@ TEST_F(ShopTest, TheRankUpNeedsResearchBeyondRankTwo) {
     EXPECT_FALSE(shop.CanUpgradeRank());
 }
 
-TEST_F(ShopTest, ALaterShopOpensWhenThePreviousHasTenStarLevels) {
+TEST_F(FactoryShopTest, ALaterShopOpensWhenThePreviousHasTenStarLevels) {
     Boot();
     bus->Watch(SendType::RoomUnlock);
     FactoryInfo& two = Shop(2);
@@ -173,7 +173,7 @@ TEST_F(ShopTest, ALaterShopOpensWhenThePreviousHasTenStarLevels) {
     EXPECT_FALSE(two.TryUnlock());
 }
 
-TEST_F(ShopTest, OnlyTheCurrentShopCountsDown) {
+TEST_F(FactoryShopTest, OnlyTheCurrentShopCountsDown) {
     Boot();
     SetCash(1e6);
     ASSERT_TRUE(Shop(1).GetFloorInfoFromID(1)->TryUnlock());  // 60 s
@@ -192,7 +192,7 @@ TEST_F(ShopTest, OnlyTheCurrentShopCountsDown) {
     EXPECT_EQ(Shop(1).GetFloorInfoFromID(1)->Lv(), 1);
 }
 
-TEST_F(ShopTest, TheSpeedBoostLastsFiveMinutesAndRestartsWhenOpenedAgain) {
+TEST_F(FactoryShopTest, TheSpeedBoostLastsFiveMinutesAndRestartsWhenOpenedAgain) {
     Boot();
     bus->Watch(SendType::SpeedBoostOpen);
     EXPECT_EQ(Shops().GetBoostSpeedMul(), 1.0f);
@@ -210,7 +210,7 @@ TEST_F(ShopTest, TheSpeedBoostLastsFiveMinutesAndRestartsWhenOpenedAgain) {
     EXPECT_EQ(bus->Count(SendType::SpeedBoostOpen), 3);
 }
 
-TEST_F(ShopTest, LookupsAndUnknownShops) {
+TEST_F(FactoryShopTest, LookupsAndUnknownShops) {
     Boot();
     FactoryInfo& shop = Shop(1);
     EXPECT_EQ(shop.GetAreaInfo(AreaType::Reception), &shop);
@@ -228,7 +228,7 @@ TEST_F(ShopTest, LookupsAndUnknownShops) {
     EXPECT_TRUE(log.Contains("there is no shop 9"));
 }
 
-TEST_F(ShopTest, AStoredShopIdMissingFromTheTableFallsBackToTheFirstShop) {
+TEST_F(FactoryShopTest, AStoredShopIdMissingFromTheTableFallsBackToTheFirstShop) {
     LocalSave::SetInt("CURRENT_FACTORY_ID_KEY", 7);
     Boot();
     EXPECT_EQ(Shops().CurFactoryID(), 1);
@@ -236,7 +236,7 @@ TEST_F(ShopTest, AStoredShopIdMissingFromTheTableFallsBackToTheFirstShop) {
     EXPECT_TRUE(log.Contains("stored shop 7 is not in the shop table"));
 }
 
-TEST_F(ShopTest, MaintenanceOperations) {
+TEST_F(FactoryShopTest, MaintenanceOperations) {
     Boot();
     bus->Watch(SendType::RefreshNewWorld);
     Shops().UnlockAll();
