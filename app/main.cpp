@@ -12,12 +12,15 @@
 #include "core/GameRandom.h"
 #include "core/LocalAssetMgr.h"
 #include "core/LocalSave.h"
+#include "engine/anim/AnimatorSystem.h"
 #include "engine/host/Engine.h"
 #include "engine/host/Host.h"
 #include "engine/host/Log.h"
 #include "engine/prefs/SavePath.h"
 #include "engine/prefs/SqlitePrefs.h"
 #include "engine/time/WallClock.h"
+#include "services/ServiceSettings.h"
+#include "services/Services.h"
 
 namespace {
 volatile std::sig_atomic_t g_quit = 0;
@@ -70,6 +73,10 @@ int main(int argc, char** argv) {
     if (o.seed) GameRandom::Instance().Seed(*o.seed);
     if (!o.assetDir.empty()) LocalAssetMgr::Instance().SetRoot(o.assetDir);
     LocalSave::SetStore(std::make_unique<eng::SqlitePrefs>(save));
+    ServiceSettings services;
+    services.analyticsDir = save.parent_path().string();  // analytics sit next to the save
+    Services::Instance().Configure(services);
+    eng::Engine::Get().System<eng::AnimatorSystem>().SetAssetRoot(LocalAssetMgr::Instance().Root());
 
     GameApp app;
     int rc = 0;

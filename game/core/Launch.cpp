@@ -15,8 +15,24 @@
 #include "core/SettingsMgr.h"
 #include "core/SoundMgr.h"
 #include "core/TimeMgr.h"
+#include "economy/CurrencyMgr.h"
+#include "economy/EconomyBoot.h"
+#include "economy/FactoryMgr.h"
+#include "missions/MissionMgr.h"
+#include "missions/TutorialMgr.h"
 #include "refdata/LanguageMgr.h"
 #include "refdata/RefDataMgr.h"
+#include "research/ResearchMgr.h"
+#include "rewards/BoostMgr.h"
+#include "rewards/DoubleRVMgr.h"
+#include "rewards/NoAdsMgr.h"
+#include "rewards/OfflineMgr.h"
+#include "rewards/RateMgr.h"
+#include "rewards/RewardsBoot.h"
+#include "rewards/ShopMgr.h"
+#include "rewards/SpinMgr.h"
+#include "services/MyAdManager.h"
+#include "services/MyIAPManager.h"
 
 void Launch::CreationStep() {
     Register(this);
@@ -63,6 +79,24 @@ void Launch::InitLogic() {
     Step(4, "TimeMgr.Init", [] { TimeMgr::Instance().Init(); });
     Step(5, "BattleMgr.Init", [] { BattleMgr::Instance().Init(); });
     Step(6, "GradeMgr.Init", [] { GradeMgr::Instance().Init(); });
+    // Higher layers plug their per-frame steps and queries into the core's hooks first.
+    RegisterEconomyBoot();
+    RegisterRewardsBoot();
+    Step(7, "CurrencyMgr.Init", [] { CurrencyMgr::Instance().Init(); });
+    Step(8, "BoostMgr.Init", [] { BoostMgr::Instance().Init(); });
+    Step(9, "SpinMgr.Init", [] { SpinMgr::Instance().Init(); });
+    Step(10, "OfflineMgr.Init", [] { OfflineMgr::Instance().Init(); });
+    Step(11, "ResearchMgr.Init", [] { ResearchMgr::Instance().Init(); });
+    Step(12, "MissionMgr.Init", [] { MissionMgr::Instance().Init(); });
+    Step(13, "TutorialMgr.Init", [] { TutorialMgr::Instance().Init(); });
+    Step(14, "FactoryMgr.Init", [] { FactoryMgr::Instance().Init(); });
+    Step(15, "RateMgr.Init", [] { RateMgr::Instance().Init(); });
+    Step(16, "NoAdsMgr.Init", [] { NoAdsMgr::Instance().Init(); });
+    Step(17, "MyAdManager.Init", [] { MyAdManager::Instance().Init(); });
+    Step(18, "MyIAPManager.InitData", [] { MyIAPManager::Instance().InitData(); });
+    Step(19, "ShopMgr.Init", [] { ShopMgr::Instance().Init(); });
+    Step(20, "DoubleRVMgr.Init", [] { DoubleRVMgr::Instance().Init(); });
+    // 21: the camera and the world views join here with the studio view.
     // The day found at start-up has now been seen by everything that resets daily counts.
     TimeMgr::Instance().CloseStartupDay();
     isInit = true;

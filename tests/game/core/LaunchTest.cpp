@@ -31,7 +31,14 @@ class LaunchTest : public GameFixture {
         auto& hooks = GameHooks::Instance();
         hooks.openWindow = [this](const std::string& w) { opened.push_back(w); };
         hooks.closeGroupWindow = [this](int g) { closed.push_back(g); };
-        hooks.offlinePause = [this](bool p) { pauses.push_back(p); };
+    }
+    // The boot plugs the real offline manager in; watch the hook from then on.
+    void WatchPauses() {
+        auto real = GameHooks::Instance().offlinePause;
+        GameHooks::Instance().offlinePause = [this, real](bool p) {
+            pauses.push_back(p);
+            if (real) real(p);
+        };
     }
     GameApp app;
     eng::HeadlessHost host{0.1};
@@ -49,13 +56,16 @@ TEST_F(LaunchTest, BootsThroughLoadingIntoMainAfterThreeSeconds) {
     EXPECT_EQ(closed, (std::vector<int>{0, 1, 2, 3, 4}));
     host.RunFrames(23);
     EXPECT_TRUE(Launch::Instance().isInit);  // tables and managers ready before the gate opens
+    WatchPauses();
     EXPECT_EQ(BattleMgr::Instance().state, BattleState::Wait);
     host.RunFrames(5);  // 2.9 s of loading
     EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Loading);
     host.RunFrames(2);
     EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Main);
     EXPECT_EQ(GameStateMgr::Instance().preState, GameState::Loading);
-    EXPECT_EQ(opened, (std::vector<std::string>{"LoadingWindow", "MainWindow", "TopDataWindow"}));
+    // A first start is in the tutorial, so the guide opens with the main windows.
+    EXPECT_EQ(opened, (std::vector<std::string>{"LoadingWindow", "MainWindow", "TopDataWindow",
+                                                "GuideWindow"}));
     EXPECT_EQ(BattleMgr::Instance().state, BattleState::Game);
     EXPECT_EQ(pauses, std::vector<bool>{false});  // StartBattle resumes offline earnings
     EXPECT_FLOAT_EQ(LoadingGate::Instance().limitTime, 1.5f);
@@ -104,6 +114,7 @@ TEST_F(LaunchTest, FocusAndQuitSave) {
     Send::RegisterMsg<&SaveCounter::OnSave>(SendType::SaveGame, &c);
     Send::RegisterMsg<&SaveCounter::OnFocus>(SendType::FocusOn, &c);
     host.RunFrames(1);
+    WatchPauses();
     host.PostFocus(false);
     host.PostFocus(false);
     host.RunFrames(1);

@@ -7,7 +7,7 @@
 #include "rewards/ShopMgr.h"
 #include "services/MsgTips.h"
 
-class ShopTest : public WalletFixture {
+class ShopItemTest : public WalletFixture {
   protected:
     void SetUp() override {
         WalletFixture::SetUp();
@@ -36,7 +36,7 @@ class ShopTest : public WalletFixture {
     }
 };
 
-TEST_F(ShopTest, TimeWarpCreditsIncomeTimesSecondsBeyondTheVault) {
+TEST_F(ShopItemTest, TimeWarpCreditsIncomeTimesSecondsBeyondTheVault) {
     auto& shop = ShopMgr::Instance();
     ASSERT_EQ(shop.GetTypeList(ItemType::TimeWarp).size(), 3u);
     ShopItemInfo* warp = shop.GetItemInfo(1);
@@ -59,7 +59,7 @@ TEST_F(ShopTest, TimeWarpCreditsIncomeTimesSecondsBeyondTheVault) {
     EXPECT_TRUE(log.Has("Tip: Not much diamonds"));
 }
 
-TEST_F(ShopTest, AdAndTaskItemsNeverUnlock) {
+TEST_F(ShopItemTest, AdAndTaskItemsNeverUnlock) {
     auto& shop = ShopMgr::Instance();
     for (int i = 0; i < 2; ++i) {
         EXPECT_FALSE(shop.GetItemInfo(2)->Buy(glm::vec3(0)));
@@ -77,7 +77,7 @@ TEST_F(ShopTest, AdAndTaskItemsNeverUnlock) {
     EXPECT_TRUE(log.Has("Condition is Fail:2"));
 }
 
-TEST_F(ShopTest, BoostItemStartsItsBoostAndEmptyKindsGiveEmptyLists) {
+TEST_F(ShopItemTest, BoostItemStartsItsBoostAndEmptyKindsGiveEmptyLists) {
     auto& shop = ShopMgr::Instance();
     Send::SendMsg(SendType::TryUnLockItem, {SendValue(4)});
     EXPECT_TRUE(BoostMgr::Instance().GetTimer(BoostType::Boost_x2)->inUse);
