@@ -26,6 +26,7 @@ const char* UsageText() {
            "  --time-scale X       game speed factor (default 1)\n"
            "  --clock-offset SECS  shift the wall clock (developer option; may be negative)\n"
            "  --dev                developer console (F1) in release builds\n"
+           "  --script FILE        play timed presses, drags and releases from FILE\n"
            "  --screenshot FILE    render (--frames N, default 30) frames, write the last as PNG\n"
            "  --width W --height H window size in points (default 1280 x 720)\n"
            "  --portrait           a window taller than wide\n"
@@ -83,6 +84,9 @@ Options ParseOptions(int argc, char** argv) {
             if (!ParseNum(v, n) || n < 64 || n > 8192)
                 o.error = std::string(a) + " wants a size from 64 to 8192, not " + std::string(v);
             (a == "--width" ? o.width : o.height) = n;
+        } else if (a == "--script") {
+            if (!value(v)) break;
+            o.script = v;
         } else if (a == "--screenshot") {
             if (!value(v)) break;
             o.screenshot = v;

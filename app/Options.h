@@ -15,6 +15,7 @@ struct Options {
     int64_t clockOffset = 0;  // seconds added to the wall clock (developer option)
     double timeScale = 1.0;
     bool dev = false;
+    std::string script;      // timed presses and drags (tests, regression runs)
     std::string screenshot;  // windowed: write the last frame here and quit
     int width = 1280;
     int height = 720;

@@ -10,10 +10,12 @@
 #include "core/TimeMgr.h"
 #include "engine/host/Engine.h"
 #include "engine/host/Log.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/DevConsole.h"
 #include "engine/platform/WindowHost.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -56,6 +58,13 @@ bool RunWindowed(const Options& o, eng::HostApp& app, int& exitCode) {
     eng::WindowHost host;
     if (!host.Open(opts)) return false;
 
+    // Windows are drawn by the UI toolkit into ImGui's lists; input reaches it from SDL.
+    auto& ui = eng::Engine::Get().System<eng::ui::UiSystem>();
+    if (ImGui::GetCurrentContext()) ui.UseImGuiAtlas(*ImGui::GetIO().Fonts);
+    host.AddEventListener([](const SDL_Event& e) {
+        eng::Engine::Get().System<eng::InputSystem>().HandleSdlEvent(e);
+    });
+
     auto& scene = eng::Engine::Get().GetScene();
     eng::GameObject* cam = scene.CreateObject("Main Camera");
     cam->SetPersistent(true);
@@ -70,7 +79,10 @@ bool RunWindowed(const Options& o, eng::HostApp& app, int& exitCode) {
         [](float v) { eng::Engine::Get().Time().timeScale = v; });
 
     host.SetApp(&app);
-    host.SetUiBuilder(DrawStatus);
+    host.SetUiBuilder([] {
+        eng::Engine::Get().System<eng::ui::UiSystem>().DrawImGui();
+        DrawStatus();
+    });
     if (o.screenshot.empty() && (o.frames || o.seconds)) {
         // A bounded windowed run: real-time frames up to the limit.
         const double limit = o.seconds ? *o.seconds : 0.0;

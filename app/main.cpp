@@ -16,9 +16,11 @@
 #include "engine/host/Engine.h"
 #include "engine/host/Host.h"
 #include "engine/host/Log.h"
+#include "engine/input/InputSystem.h"
 #include "engine/prefs/SavePath.h"
 #include "engine/prefs/SqlitePrefs.h"
 #include "engine/time/WallClock.h"
+#include "engine/ui/UiSystem.h"
 #include "services/ServiceSettings.h"
 #include "services/Services.h"
 
@@ -77,6 +79,14 @@ int main(int argc, char** argv) {
     services.analyticsDir = save.parent_path().string();  // analytics sit next to the save
     Services::Instance().Configure(services);
     eng::Engine::Get().System<eng::AnimatorSystem>().SetAssetRoot(LocalAssetMgr::Instance().Root());
+
+    auto& ui = eng::Engine::Get().System<eng::ui::UiSystem>();
+    ui.Sprites().SetRoot(LocalAssetMgr::Instance().Root() + "/Atlas");
+    if (!o.script.empty() &&
+        !eng::Engine::Get().System<eng::InputSystem>().LoadScriptFile(o.script)) {
+        eng::Log::Error("input script {} could not be read", o.script);
+        return 2;
+    }
 
     GameApp app;
     int rc = 0;
