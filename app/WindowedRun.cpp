@@ -1,5 +1,7 @@
 #include "WindowedRun.h"
 
+#include "DevCommands.h"
+
 #include <imgui.h>
 
 #include <cstdio>
@@ -8,6 +10,9 @@
 #include "core/GameStateMgr.h"
 #include "core/Launch.h"
 #include "core/TimeMgr.h"
+#include "core/ToolMgr.h"
+#include "economy/CurrencyMgr.h"
+#include "economy/FactoryMgr.h"
 #include "engine/host/Engine.h"
 #include "engine/host/Log.h"
 #include "engine/input/InputSystem.h"
@@ -33,6 +38,13 @@ void DrawStatus() {
     if (state == GameState::Loading) {
         ImGui::Text("Loading...");
     } else if (state == GameState::Main) {
+        auto& wallet = CurrencyMgr::Instance();
+        ImGui::Text("Shop %d", FactoryMgr::Instance().CurFactoryID());
+        ImGui::Text("Cash %s / %s", ToolMgr::ACNum(wallet.GetGold()).c_str(),
+                    ToolMgr::ACNum(wallet.GetGoldCapacity(wallet.GetVaultRoomLv())).c_str());
+        ImGui::Text("Income %s/s",
+                    ToolMgr::ACNum(FactoryMgr::Instance().FactorysPerSecondIncome).c_str());
+        ImGui::Text("Diamonds %s", ToolMgr::ACNum(wallet.Diamond()).c_str());
         ImGui::Text("Next daily refresh in %s", TimeMgr::Instance().GetNexDayIntervalDes().c_str());
         ImGui::Text("Minutes played: %d", TimeMgr::Instance().CountMinute());
     }

@@ -1,0 +1,25 @@
+#include "DevCommands.h"
+
+#include "economy/CurrencyMgr.h"
+#include "economy/FactoryMgr.h"
+#include "engine/host/Engine.h"
+#include "engine/host/Log.h"
+#include "engine/platform/DevConsole.h"
+
+void RegisterDevCommands() {
+    auto& console = eng::Engine::Get().System<eng::DevConsole>();
+    // Forced, so a test of big purchases is not stopped by the vault's capacity.
+    console.AddButton("+10K cash", [] { CurrencyMgr::Instance().AddCoin(10000, true); });
+    console.AddButton("+1M cash", [] { CurrencyMgr::Instance().AddCoin(1000000, true); });
+    console.AddButton("+100 diamonds", [] { CurrencyMgr::Instance().AddDiamond(100); });
+    console.AddButton("unlock all", [] { FactoryMgr::Instance().UnlockAll(); });
+    console.AddButton("unlock all and max", [] { FactoryMgr::Instance().UnlockAllAndMax(); });
+    console.AddButton("next shop", [] {
+        auto& f = FactoryMgr::Instance();
+        f.ChangeFactory(f.CurFactoryID() + 1);
+    });
+    console.AddButton("reset shop", [] {
+        eng::Log::Warning("developer console: resetting the current shop");
+        FactoryMgr::Instance().Reset();
+    });
+}
