@@ -75,6 +75,10 @@ MissionGroup* MissionMgr::GetMissionGroup(int factoryID) {
 double MissionMgr::ReadProgress(const std::string& key) {
     double v = 0.0;
     if (!Util::ParseDouble(LocalSave::GetString(key, "0"), v)) return 0.0;
+    if (!std::isfinite(v)) {
+        eng::Log::Warning("Mission progress {} is {}: counts as 0", key, v);
+        return 0.0;
+    }
     return v;
 }
 
@@ -88,6 +92,10 @@ void MissionMgr::OnMissionValueAdd(const Payload& p) {
 }
 
 void MissionMgr::MissionValueAdd(::MissionType type, double value, int targetID, int factoryID) {
+    if (!std::isfinite(value)) {
+        eng::Log::Error("MissionValueAdd {} with {}: ignored", EnumName(type), value);
+        return;
+    }
     if (factoryID == 0) factoryID = curFactoryID;
     auto method = methodTypeDic.find(type);
     if (method != methodTypeDic.end() && method->second == MissionMethod::Global) {

@@ -9,6 +9,7 @@
 
 void OfflineMgr::Init() {
     m_offlineDate = LocalSave::GetLong(OFFLINE_DATE_KEY, 0);
+    m_away = true;  // the stored stamp is where the previous run ended
     if (maxOffTime < showWindowTime)
         eng::Log::Warning("Offline cap {} s is below the minimum {} s: no reward will be offered",
                           maxOffTime, showWindowTime);
@@ -32,9 +33,11 @@ void OfflineMgr::OnPause(bool pause) {
     const int64_t now = TimeMgr::Instance().GetTimeStamp(true);
     if (pause) {
         SetOfflineDate(now);
+        m_away = true;
         return;
     }
-    const int64_t off = CountOffTime();
+    const int64_t off = m_away ? CountOffTime() : 0;
+    m_away = false;
     eng::Log::Info("OffTime :{}", off);
     SetOfflineDate(now);  // the same absence is never counted twice
     if (off >= showWindowTime) OfflineOffer::Instance().Open(off);

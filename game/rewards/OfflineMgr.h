@@ -27,4 +27,7 @@ class OfflineMgr : public Singleton<OfflineMgr> {
 
   private:
     int64_t m_offlineDate = 0;
+    // A stamp that ended a run or a focus loss; a main-state entry during play (a shop
+    // change) finds none and counts nothing, or time played would be paid as time away.
+    bool m_away = false;
 };

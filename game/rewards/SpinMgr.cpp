@@ -1,5 +1,7 @@
 #include "rewards/SpinMgr.h"
 
+#include <limits>
+
 #include "core/ToolMgr.h"
 #include "engine/host/Log.h"
 #include "refdata/RefSpin.h"
@@ -14,7 +16,15 @@ void SpinMgr::Init() {
                             row->Probability);
             infoList.back()->refSpin.Probability = 0;
         }
-        totalProbability += infoList.back()->refSpin.Probability;
+        // The draw adds weights as ints: a row that would overflow the total keeps what fits.
+        int& weight = infoList.back()->refSpin.Probability;
+        const int room = std::numeric_limits<int>::max() - totalProbability;
+        if (weight > room) {
+            eng::Log::Error("RefSpin {}: weight {} makes the total too large, counts as {}",
+                            row->Index, weight, room);
+            weight = room;
+        }
+        totalProbability += weight;
     }
     if (!infoList.empty() && totalProbability == 0)
         eng::Log::Error("RefSpin: every weight is 0, the wheel cannot be drawn");

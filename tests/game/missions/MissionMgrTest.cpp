@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/LocalSave.h"
 #include "economy/CurrencyType.h"
 #include "game/missions/MissionFixture.h"
@@ -41,6 +43,23 @@ TEST_F(MissionMgrTest, CountsAddUpPerTargetAndShop) {
     LocalSave::SetString("MakeupCustomer_0_1", "lots");  // broken text counts as 0
     Report(MissionType::MakeupCustomer, 1);
     EXPECT_EQ(Progress("MakeupCustomer_0_1"), "1");
+}
+
+// "nan" and "inf" parse as numbers but are no progress: a stored one must not stall a level
+// goal forever or reach a goal at once, and a reported one is not written.
+TEST_F(MissionMgrTest, ProgressThatIsNoFiniteNumberReadsZero) {
+    LocalSave::SetString("FloorAddProfit_2_1", "nan");
+    LocalSave::SetString("FloorCustomer_2_1", "inf");
+    Start();
+    EXPECT_DOUBLE_EQ(Find(101)->CurValue, 0);
+    EXPECT_FALSE(Find(102)->CanComplete());
+    Report(MissionType::FloorAddProfit, 5, 2, 1);
+    EXPECT_EQ(Progress("FloorAddProfit_2_1"), "5");
+    Report(MissionType::FloorCustomer, 1, 2, 1);
+    EXPECT_EQ(Progress("FloorCustomer_2_1"), "1");
+    Report(MissionType::FloorCustomer, std::numeric_limits<double>::quiet_NaN(), 2, 1);
+    EXPECT_EQ(Progress("FloorCustomer_2_1"), "1");
+    EXPECT_DOUBLE_EQ(Find(102)->CurValue, 1);
 }
 
 TEST_F(MissionMgrTest, SingleMethodTypesAreNotRecorded) {

@@ -56,6 +56,28 @@ TEST_F(OfflineTest, AbsenceIsCountedBetweenMinimumAndCap) {
     EXPECT_TRUE(log.Has("OffTime :0"));
 }
 
+// Entering the main state again (a shop change) while playing is no absence: only time after a
+// focus loss or the end of the previous run is paid.
+TEST_F(OfflineTest, PlayTimeBetweenMainEntriesIsNotPaidAsAbsence) {
+    auto& mgr = OfflineMgr::Instance();
+    mgr.SetOfflineDate(Now());
+    mgr.Init();  // a cold start: the stored stamp ended the previous run
+    clock->AdvanceSeconds(1000);
+    mgr.OnPause(false);  // first entry into the main state
+    EXPECT_EQ(opened.size(), 1u);
+    OfflineOffer::Instance().Collect(glm::vec3(0.0f));
+
+    clock->AdvanceSeconds(900);  // playing
+    mgr.OnPause(false);          // a shop change enters the main state again
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_FALSE(OfflineOffer::Instance().IsOpen());
+    EXPECT_EQ(LocalSave::GetString("OfflineDate", ""), std::to_string(Now()));
+
+    Away(400);  // a real absence still pays
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_DOUBLE_EQ(OfflineOffer::Instance().reward, 4000);
+}
+
 TEST_F(OfflineTest, NothingBeforeInitOrWithoutIncome) {
     OfflineMgr::Instance().hasInit = false;
     Away(1000);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "economy/CurrencyType.h"
 #include "engine/host/Host.h"
 #include "game/rewards/WalletFixture.h"
@@ -45,6 +47,24 @@ TEST_F(SpinTest, WeightedDrawBoundaries) {
     RefSpin::cacheMap().clear();
     mgr.Init();
     EXPECT_EQ(mgr.GetSpinIndex(), 0);  // an empty table draws nothing
+}
+
+// Weights whose sum does not fit an int are a table fault: logged, the excess is dropped and
+// every draw still lands on a row.
+TEST_F(SpinTest, WeightsTooLargeToAddUpAreCutToFit) {
+    RefSpin::cacheMap().clear();
+    AddRow(1, RewardType::Coin, 1, 2000000000);
+    AddRow(2, RewardType::Diamond, 5, 2000000000);
+    AddRow(3, RewardType::Item, 0, 10);
+    auto& mgr = SpinMgr::Instance();
+    mgr.Init();
+    EXPECT_EQ(mgr.totalProbability, std::numeric_limits<int>::max());
+    EXPECT_TRUE(log.Contains("RefSpin 2: weight 2000000000"));
+    EXPECT_EQ(mgr.GetSpinIndexFor(2000000000), 1);
+    EXPECT_EQ(mgr.GetSpinIndexFor(2000000001), 2);
+    EXPECT_EQ(mgr.GetSpinIndexFor(std::numeric_limits<int>::max()), 2);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_NE(mgr.GetSpinIndex(), 0);
 }
 
 TEST_F(SpinTest, RewardValuesFollowTheIncome) {
