@@ -52,12 +52,18 @@ bool ParseNumber(const std::string& raw, double& value, std::string& why) {
     }
     const char* first = clean.data();
     const char* last = clean.data() + clean.size();
-    if (*first == '+') ++first;
+    // One sign at most: "+-5" is not a number.
+    if (*first == '+' && first + 1 < last && first[1] != '-') ++first;
     double v = 0;
     auto [ptr, ec] = std::from_chars(first, last, v);
     if (ec != std::errc() || ptr != last) {
         why = ec == std::errc::result_out_of_range ? "value out of range"
                                                    : "input string was not in a correct format";
+        return false;
+    }
+    // Amounts and progress are finite; "NaN" or "Infinity" in a save would poison every sum.
+    if (!std::isfinite(v)) {
+        why = "not a finite number";
         return false;
     }
     value = v;
@@ -130,7 +136,7 @@ bool Util::ParseInt64(const std::string& raw, int64_t& value) {
     const std::string s = Trim(raw);
     if (s.empty()) return false;
     const char* first = s.data();
-    if (*first == '+') ++first;
+    if (*first == '+' && s.size() > 1 && s[1] != '-') ++first;
     int64_t v = 0;
     auto [ptr, ec] = std::from_chars(first, s.data() + s.size(), v);
     if (ec != std::errc() || ptr != s.data() + s.size()) return false;

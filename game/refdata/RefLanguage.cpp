@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -58,6 +59,14 @@ std::string ExponentStyle(std::string s) {
 }
 
 std::string General(double v) {
+    // The shortest text, in exponent form from 1E+15 up as the default number format writes
+    // it (fmt itself switches only at 1e16).
+    if (std::isfinite(v) && std::fabs(v) >= 1e15) {
+        char buf[64];
+        const auto [end, ec] =
+            std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+        if (ec == std::errc()) return ExponentStyle(std::string(buf, end));
+    }
     return ExponentStyle(fmt::format("{}", v));
 }
 

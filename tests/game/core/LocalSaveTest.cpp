@@ -38,6 +38,21 @@ TEST_F(LocalSaveTest, MoneyIsStoredAsWholeNumberText) {
     EXPECT_TRUE(log.Contains("abc Error:"));
 }
 
+TEST_F(LocalSaveTest, NonNumbersInStoredMoneyAndStampsReadAsZero) {
+    // Texts a tampered or damaged store may hold: each reads as 0 with the parser's reason.
+    for (const char* text : {"NaN", "nan", "Infinity", "-inf", "+-5"}) {
+        LocalSave::SetString("Diamond", text);
+        EXPECT_EQ(LocalSave::GetMoney("Diamond", "5"), 0.0) << text;
+        EXPECT_TRUE(log.Contains(std::string(text) + " Error:")) << text;
+    }
+    LocalSave::SetString("t", "+-1773144000");
+    EXPECT_EQ(LocalSave::GetLong("t", 5), 0);
+    LocalSave::SetString("t", "+1773144000");
+    EXPECT_EQ(LocalSave::GetLong("t", 5), 1773144000);
+    LocalSave::SetString("Diamond", "+12");
+    EXPECT_EQ(LocalSave::GetMoney("Diamond", "5"), 12.0);
+}
+
 TEST_F(LocalSaveTest, DatesRoundTripInUsForm) {
     eng::LocalDateTime d{2026, 12, 22, 18, 5, 9, 0};
     EXPECT_EQ(LocalSave::DateText(d), "12/22/2026 6:05:09 PM");

@@ -85,6 +85,9 @@ TEST_F(LanguageTest, LookupReturnsTheKeyAndFormatsArgumentsUnderEnUs) {
         {"{{literal}} {0}", {true}, "{literal} True"},
         {"{0:D3} {1}", {7, int64_t{9000000000}}, "007 9000000000"},
         {"big {0}", {1e20}, "big 1E+20"},
+        {"{0} {1} {2}",
+         {1e15, 1234567890123456.0, 999999999999999.0},
+         "1E+15 1.234567890123456E+15 999999999999999"},
         {"missing {1}", {1}, "missing {1}"},
     };
     for (const auto& c : cases)
