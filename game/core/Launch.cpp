@@ -76,7 +76,14 @@ void Launch::InitLogic() {
     Step(1, "LanguageMgr.Init", [] { LanguageMgr::Instance().Init(); });
     Step(2, "SettingsMgr.Init", [] { SettingsMgr::Instance().Init(); });
     Step(3, "ObjectPool.Init", [] { ObjectPool::Instance().Init(); });
-    Step(4, "TimeMgr.Init", [] { TimeMgr::Instance().Init(); });
+    Step(4, "TimeMgr.Init", [] {
+        TimeMgr::Instance().Init();
+        // Play minutes count only while the shop earns; the shops plug their income in.
+        TimeMgr::Instance().SetIncomeSource([] {
+            auto& income = GameHooks::Instance().incomePerSecond;
+            return income ? income() : 0.0;
+        });
+    });
     Step(5, "BattleMgr.Init", [] { BattleMgr::Instance().Init(); });
     Step(6, "GradeMgr.Init", [] { GradeMgr::Instance().Init(); });
     // Higher layers plug their per-frame steps and queries into the core's hooks first.
@@ -104,14 +111,16 @@ void Launch::InitLogic() {
 }
 
 void Launch::Update(float dt) {
-    if (GameHooks::Instance().incomePerSecond)
-        TimeMgr::Instance().SetIncomeSource(GameHooks::Instance().incomePerSecond);
     TimeMgr::Instance().Update(dt);
     LoadingGate::Instance().Update(dt);
     if (BattleMgr::Instance().state != BattleState::Game) return;
-    const auto steps = GameHooks::Instance().battleUpdates;
-    for (auto& [name, fn] : steps)
+    // By index and with a copy of each step, so a step that adds another is safe; no
+    // allocation per frame for the usual capture-less steps.
+    auto& steps = GameHooks::Instance().battleUpdates;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const std::function<void(float)> fn = steps[i].second;
         if (fn) fn(dt);
+    }
 }
 
 void Launch::OnApplicationFocus(bool hasFocus) {

@@ -16,13 +16,11 @@ using namespace eng;
 namespace {
 
 struct MemoryBackend {
-    static constexpr bool kPersistent = false;
     std::unique_ptr<MemoryPrefs> store = std::make_unique<MemoryPrefs>();
     PrefsStore& Reopen() { return *store; }
 };
 
 struct SqliteBackend {
-    static constexpr bool kPersistent = true;
     test::ScratchDir dir;
     std::unique_ptr<SqlitePrefs> store = std::make_unique<SqlitePrefs>(dir / "save.db");
     PrefsStore& Reopen() {

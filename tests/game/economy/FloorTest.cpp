@@ -44,7 +44,7 @@ TEST_F(FloorTest, BuildingFloorsNeedsTheNewBuildResearch) {
     AddRoom(kFloor0 + 6, AreaType::OutdoorPhotoStudio, 5000, 300, {1000}, {60});
     AddCosts(kFloor0 + 6);
     Boot();
-    auto buildable = [this] {
+    auto buildable = [] {
         std::vector<int> out;
         for (auto& [k, f] : Shop(1).FloorDic())
             if (f->CanUnlockNew()) out.push_back(k);
