@@ -253,3 +253,14 @@ TEST_F(FactoryShopTest, MaintenanceOperations) {
     EXPECT_EQ(Shop(1).vaultRoomInfo->State, RoomState::Lock);
     EXPECT_EQ(Shops().FactorysPerSecondIncome, 0.0);
 }
+
+TEST_F(FactoryShopTest, TheShopIsKnownByItsIdAlsoAsAnArea) {
+    // The reception's row prices the rank-up from rank 1 only.
+    AddRoom(kReception, AreaType::Reception, 0, 0, {1000}, {60});
+    LocalSave::SetInt("FACTORY_LEVEL_2", 2);
+    Boot();
+    const BaseAreaInfo& asArea = Shop(2);
+    EXPECT_EQ(asArea.FactoryID, 2);
+    EXPECT_FALSE(Shop(2).CanUpgrade());
+    EXPECT_TRUE(log.Contains("Reception 0 of shop 2: room row 100 has no rank-up cost for rank 2"));
+}
