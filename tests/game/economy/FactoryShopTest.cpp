@@ -234,6 +234,9 @@ TEST_F(FactoryShopTest, AStoredShopIdMissingFromTheTableFallsBackToTheFirstShop)
     EXPECT_EQ(Shops().CurFactoryID(), 1);
     EXPECT_EQ(Wallet().CurInfo()->worldID, 1);
     EXPECT_TRUE(log.Contains("stored shop 7 is not in the shop table"));
+    // The shop played instead earns from the start (offline earnings read it at boot).
+    EXPECT_GT(Shop(1).FactoryPerSecondIncome, 0.0);
+    EXPECT_EQ(Shops().FactorysPerSecondIncome, Shop(1).FactoryPerSecondIncome);
 }
 
 TEST_F(FactoryShopTest, MaintenanceOperations) {
