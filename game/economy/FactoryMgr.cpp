@@ -153,8 +153,8 @@ void FactoryMgr::UnlockAllAndMax() {
 }
 
 void FactoryMgr::Reset() {
-    m_curFactoryID = 1;
-    LocalSave::SetInt(CURRENT_FACTORY_ID_KEY, 1);
+    // Through the setter: the wallet, missions and views follow the shop change.
+    SetCurFactoryID(1);
     for (auto& f : m_factories)
         f->Reset();
     RefreshTotalPerSecondIncome();

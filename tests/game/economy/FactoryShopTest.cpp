@@ -252,6 +252,8 @@ TEST_F(FactoryShopTest, MaintenanceOperations) {
     Shops().SetCurFactoryID(2);
     Shops().Reset();
     EXPECT_EQ(Shops().CurFactoryID(), 1);
+    EXPECT_EQ(LocalSave::GetInt("CURRENT_FACTORY_ID_KEY", 0), 1);
+    EXPECT_EQ(Wallet().CurInfo()->worldID, 1);  // the purse follows the shop back
     EXPECT_EQ(Shop(1).GetFirstFloor()->Lv(), 0);
     EXPECT_EQ(Shop(1).vaultRoomInfo->State, RoomState::Lock);
     EXPECT_EQ(Shops().FactorysPerSecondIncome, 0.0);
