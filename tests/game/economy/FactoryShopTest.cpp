@@ -171,6 +171,12 @@ TEST_F(FactoryShopTest, ALaterShopOpensWhenThePreviousHasTenStarLevels) {
         EXPECT_EQ(dress->GetData(DressType::AddDress)->Lv(), 1);
     EXPECT_EQ(bus->Count(SendType::RoomUnlock), 0);  // not the current shop
     EXPECT_FALSE(two.TryUnlock());
+    // Nor during its rank-up: that would hand out the rank and drop the paid countdown.
+    SetCash(1e6);
+    ASSERT_TRUE(two.TryUpgrade());
+    EXPECT_FALSE(two.TryUnlock());
+    EXPECT_EQ(two.Lv(), 1);
+    EXPECT_EQ(two.State, RoomState::WaitCutDownUpgrade);
 }
 
 TEST_F(FactoryShopTest, OnlyTheCurrentShopCountsDown) {
