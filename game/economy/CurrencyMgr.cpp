@@ -1,6 +1,7 @@
 #include "economy/CurrencyMgr.h"
 
 #include <cmath>
+#include <memory>
 
 #include "core/LocalSave.h"
 #include "core/ObjectPool.h"
@@ -128,16 +129,25 @@ void CurrencyMgr::AddFlyCash(bool isForce, glm::vec3 start, glm::vec3 final, dou
     if (count <= 0) return;
     std::string icon;
     std::function<void()> pay;
-    const double share = price / count;
+    // Whole shares that add up to the price, in the order the icons land: cash and diamonds
+    // are kept whole, so equal fractional shares would each be rounded away (5 over 10 icons
+    // would pay nothing).
+    auto landed = std::make_shared<int>(0);
+    auto nextShare = [landed, price, count] {
+        const int i = (*landed)++;
+        return std::floor(price * (i + 1) / count) - std::floor(price * i / count);
+    };
     switch (_type) {
         case CurrencyType::Cash:
             icon = "money17";
             if (price > 0)
-                pay = [share, isForce] { CurrencyMgr::Instance().AddCoin(share, isForce); };
+                pay = [nextShare, isForce] {
+                    CurrencyMgr::Instance().AddCoin(nextShare(), isForce);
+                };
             break;
         case CurrencyType::Diamond:
             icon = "diamond_33";
-            if (price > 0) pay = [share] { CurrencyMgr::Instance().AddDiamond(share); };
+            if (price > 0) pay = [nextShare] { CurrencyMgr::Instance().AddDiamond(nextShare()); };
             break;
         case CurrencyType::Star:
             icon = "star01";

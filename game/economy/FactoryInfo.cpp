@@ -206,7 +206,8 @@ bool FactoryInfo::CanUnlock() const {
 }
 
 bool FactoryInfo::TryUnlock() {
-    if (!CanUnlock() || State == RoomState::Unlock) return false;
+    // A shop with a rank is open, also while it counts down to its next rank.
+    if (!CanUnlock() || IsUnlock()) return false;
     Unlock();
     return true;
 }

@@ -79,7 +79,7 @@ class FactoryInfo final : public BaseAreaInfo {
         if (diningRoomInfo) fn(*diningRoomInfo);
     }
 
-    int FactoryID = 0;
+    // FactoryID is the base's field: the shop's id also where it is seen as an area.
     double FactoryPerSecondIncome = 0.0;
     const ::RefFactory* RefFactory = nullptr;
     std::map<int, std::unique_ptr<FloorInfo>> floorDic;

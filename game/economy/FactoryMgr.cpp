@@ -16,12 +16,14 @@ void FactoryMgr::Init() {
         MAX_FACTORY_COUNT = last->Index;
     else
         eng::Log::Error("FactoryMgr: the shop table is empty, there is no shop to play");
-    InitDic();
-    if (!m_factories.empty() && !GetCurrentFactory()) {
+    // Settled before the shops are built: they, and the income total, ask for the current one.
+    if (!table.empty() && !table.Contains(m_curFactoryID)) {
+        const int first = table.begin()->first;
         eng::Log::Error("FactoryMgr: stored shop {} is not in the shop table, playing shop {}",
-                        m_curFactoryID, m_factories.front()->FactoryID);
-        m_curFactoryID = m_factories.front()->FactoryID;
+                        m_curFactoryID, first);
+        m_curFactoryID = first;
     }
+    InitDic();
     for (auto& f : m_factories)
         f->RefreshProfit();
     InitMsg();
@@ -151,8 +153,8 @@ void FactoryMgr::UnlockAllAndMax() {
 }
 
 void FactoryMgr::Reset() {
-    m_curFactoryID = 1;
-    LocalSave::SetInt(CURRENT_FACTORY_ID_KEY, 1);
+    // Through the setter: the wallet, missions and views follow the shop change.
+    SetCurFactoryID(1);
     for (auto& f : m_factories)
         f->Reset();
     RefreshTotalPerSecondIncome();

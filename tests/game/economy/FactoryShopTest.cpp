@@ -171,6 +171,12 @@ TEST_F(FactoryShopTest, ALaterShopOpensWhenThePreviousHasTenStarLevels) {
         EXPECT_EQ(dress->GetData(DressType::AddDress)->Lv(), 1);
     EXPECT_EQ(bus->Count(SendType::RoomUnlock), 0);  // not the current shop
     EXPECT_FALSE(two.TryUnlock());
+    // Nor during its rank-up: that would hand out the rank and drop the paid countdown.
+    SetCash(1e6);
+    ASSERT_TRUE(two.TryUpgrade());
+    EXPECT_FALSE(two.TryUnlock());
+    EXPECT_EQ(two.Lv(), 1);
+    EXPECT_EQ(two.State, RoomState::WaitCutDownUpgrade);
 }
 
 TEST_F(FactoryShopTest, OnlyTheCurrentShopCountsDown) {
@@ -234,6 +240,9 @@ TEST_F(FactoryShopTest, AStoredShopIdMissingFromTheTableFallsBackToTheFirstShop)
     EXPECT_EQ(Shops().CurFactoryID(), 1);
     EXPECT_EQ(Wallet().CurInfo()->worldID, 1);
     EXPECT_TRUE(log.Contains("stored shop 7 is not in the shop table"));
+    // The shop played instead earns from the start (offline earnings read it at boot).
+    EXPECT_GT(Shop(1).FactoryPerSecondIncome, 0.0);
+    EXPECT_EQ(Shops().FactorysPerSecondIncome, Shop(1).FactoryPerSecondIncome);
 }
 
 TEST_F(FactoryShopTest, MaintenanceOperations) {
@@ -249,7 +258,20 @@ TEST_F(FactoryShopTest, MaintenanceOperations) {
     Shops().SetCurFactoryID(2);
     Shops().Reset();
     EXPECT_EQ(Shops().CurFactoryID(), 1);
+    EXPECT_EQ(LocalSave::GetInt("CURRENT_FACTORY_ID_KEY", 0), 1);
+    EXPECT_EQ(Wallet().CurInfo()->worldID, 1);  // the purse follows the shop back
     EXPECT_EQ(Shop(1).GetFirstFloor()->Lv(), 0);
     EXPECT_EQ(Shop(1).vaultRoomInfo->State, RoomState::Lock);
     EXPECT_EQ(Shops().FactorysPerSecondIncome, 0.0);
+}
+
+TEST_F(FactoryShopTest, TheShopIsKnownByItsIdAlsoAsAnArea) {
+    // The reception's row prices the rank-up from rank 1 only.
+    AddRoom(kReception, AreaType::Reception, 0, 0, {1000}, {60});
+    LocalSave::SetInt("FACTORY_LEVEL_2", 2);
+    Boot();
+    const BaseAreaInfo& asArea = Shop(2);
+    EXPECT_EQ(asArea.FactoryID, 2);
+    EXPECT_FALSE(Shop(2).CanUpgrade());
+    EXPECT_TRUE(log.Contains("Reception 0 of shop 2: room row 100 has no rank-up cost for rank 2"));
 }

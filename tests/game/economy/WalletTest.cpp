@@ -168,3 +168,22 @@ TEST_F(WalletTest, APayoutWithoutItsIconStillLands) {
     EXPECT_EQ(Wallet().GetGold(), 90);
     EXPECT_TRUE(log.Contains("no flying icon, paying at once"));
 }
+
+TEST_F(WalletTest, FlyingSharesAddUpToThePrice) {
+    // The purse keeps whole numbers: equal fractional shares would each be rounded away.
+    struct Case {
+        CurrencyType type;
+        double price;
+        int count;
+    };
+    for (const Case& c : {Case{CurrencyType::Cash, 5, 10}, Case{CurrencyType::Cash, 100, 3},
+                          Case{CurrencyType::Diamond, 10, 4}}) {
+        Restart([this] { StandardTables(); });
+        SetCash(0);
+        Wallet().SetDiamond(0);
+        Wallet().AddFlyCash(false, {0, 0, 0}, {0, 1, 0}, c.price, c.count, 0, c.type, 1);
+        Fly(40);
+        const double paid = c.type == CurrencyType::Cash ? Wallet().GetGold() : Wallet().Diamond();
+        EXPECT_EQ(paid, c.price) << c.price << " over " << c.count;
+    }
+}
