@@ -39,7 +39,7 @@ eng::GameObject* ObjectPool::GetGO(const std::string* path, const std::string& i
     eng::GameObject* obj = nullptr;
     auto& idle = poolDic[key];
     while (!idle.empty() && !obj) {
-        obj = idle.front();
+        if (!idle.front().alive.expired()) obj = idle.front().obj;
         idle.pop_front();
     }
     auto& scene = eng::Engine::Get().GetScene();
@@ -67,7 +67,7 @@ eng::GameObject* ObjectPool::GetGO(const std::string* path, const std::string& i
 
 eng::GameObject* ObjectPool::Recycle(eng::GameObject* o, bool isResetParent) {
     if (!o) return nullptr;
-    poolDic[o->name()].push_back(o);
+    poolDic[o->name()].push_back({o, o->AliveToken()});
     if (isResetParent) o->SetParent(GetTrans(), true);
     o->SetActive(false);
     return o;

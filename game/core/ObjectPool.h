@@ -30,7 +30,11 @@ class ObjectPool : public Singleton<ObjectPool> {
     eng::GameObject* GetGO(const std::string* path, const std::string& item,
                            eng::GameObject* parentTrans, bool isResetPos);
 
-    std::map<std::string, std::deque<eng::GameObject*>> poolDic;
+    struct Idle {
+        eng::GameObject* obj;
+        std::weak_ptr<void> alive;  // an idle object destroyed elsewhere is skipped, not reused
+    };
+    std::map<std::string, std::deque<Idle>> poolDic;
     std::map<std::string, std::shared_ptr<eng::Template>> GODic;
     eng::GameObject* poolTrans = nullptr;
     std::weak_ptr<void> poolAlive;

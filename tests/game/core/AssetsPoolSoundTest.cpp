@@ -74,6 +74,13 @@ TEST_F(AssetsTest, PoolReusesObjectsAndLoadsEachTemplateOnce) {
     EXPECT_TRUE(a->activeSelf());
     EXPECT_EQ(pool.Get("Char_bride", false), b);  // same item name shares the template
 
+    // An idle object destroyed behind the pool's back is never handed out again.
+    pool.Recycle(a, false);
+    eng::Engine::Get().GetScene().Destroy(a);
+    auto* fresh = pool.Get("Character", "Char_bride", false);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->name(), "Char_bride(Clone)");
+
     EXPECT_EQ(pool.Get("Character", "Missing", false), nullptr);
     EXPECT_EQ(pool.TemplateCount(), 1u);
 }
