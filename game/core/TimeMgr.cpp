@@ -56,6 +56,7 @@ void TimeMgr::Init() {
     m_dayInterval = WholeDaysSince(m_lastDateTime, TodayMidnight());
     secondTime = 1.0f;
     countTime = 0.0f;
+    m_inited = true;
 }
 
 int TimeMgr::WholeDaysSince(const eng::LocalDateTime& from, const eng::LocalDateTime& to) const {
@@ -74,6 +75,9 @@ void TimeMgr::SetLastDateTime(const eng::LocalDateTime& d) {
 }
 
 void TimeMgr::Update(float dt) {
+    // Frames while the tables load come before Init; without the stored day marker the
+    // rollover test would take 1970 for the last day and overwrite the marker.
+    if (!m_inited) return;
     secondTime += dt;
     if (secondTime >= 1.0f) {
         secondTime = 0.0f;

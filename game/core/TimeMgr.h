@@ -46,6 +46,7 @@ class TimeMgr : public Singleton<TimeMgr> {
   private:
     int WholeDaysSince(const eng::LocalDateTime& from, const eng::LocalDateTime& to) const;
 
+    bool m_inited = false;
     int m_countMinute = 0;
     eng::LocalDateTime m_lastDateTime;
     int m_dayInterval = 0;

@@ -47,6 +47,15 @@ TEST_F(TimeMgrTest, TimestampsRoundHalvesToEven) {
     EXPECT_EQ(TimeMgr::TimeSpanToDateTime(86401), (eng::LocalDateTime{1970, 1, 2, 0, 0, 1, 0}));
 }
 
+TEST_F(TimeMgrTest, FramesBeforeInitTouchNeitherTheMarkerNorTheBus) {
+    LocalSave::SetDate(TimeMgr::LAST_DATE_TIME, {2026, 3, 1, 0, 0, 0, 0});
+    Frames(30);
+    EXPECT_TRUE(rec.seconds.empty());
+    EXPECT_EQ(rec.daily, 0);
+    TimeMgr::Instance().Init();
+    EXPECT_EQ(TimeMgr::Instance().DayInterval(), 9);  // the start-up still sees the new day
+}
+
 TEST_F(TimeMgrTest, FirstFrameSendsHeartbeatAndFirstStartIsANewDay) {
     TimeMgr::Instance().Init();
     EXPECT_EQ(TimeMgr::Instance().DayInterval(), 1);
