@@ -64,9 +64,6 @@ int main(int argc, char** argv) {
     eng::Log::Init(logPath, true);
     eng::Log::Info("save file {}", save.string());
 
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
-
     auto clock = std::make_unique<eng::SystemClock>();
     clock->SetOffsetSeconds(o.clockOffset);
     if (o.clockOffset != 0) eng::Log::Warning("wall clock shifted by {} s", o.clockOffset);
@@ -96,6 +93,9 @@ int main(int argc, char** argv) {
         if (!ran) eng::Log::Warning("no window could be opened; running headless");
     }
     if (!ran) {
+        // Windowed, SDL turns these signals into a quit event; headless they end the loop.
+        std::signal(SIGINT, OnSignal);
+        std::signal(SIGTERM, OnSignal);
         eng::HeadlessHost host;
         host.SetApp(&app);
         rc = RunHeadless(o, host);
