@@ -1,0 +1,227 @@
+#include "economy/BaseAreaInfo.h"
+
+#include <algorithm>
+
+#include "core/LocalSave.h"
+#include "core/Send.h"
+#include "core/TimeMgr.h"
+#include "economy/CurrencyMgr.h"
+#include "engine/host/Log.h"
+
+void BaseAreaInfo::SetLv(int value) {
+    m_lv = value;
+    LocalSave::SetInt(LV_KEY, value);
+}
+
+void BaseAreaInfo::SetUnlockTime(int64_t value) {
+    m_unlockTime = value;
+    LocalSave::SetLong(UNLOCK_TIME_KEY, value);
+}
+
+void BaseAreaInfo::Init(::AreaType areaType) {
+    AreaType = areaType;
+    m_lv = LocalSave::GetInt(LV_KEY, 0);
+    m_unlockTime = LocalSave::GetLong(UNLOCK_TIME_KEY, 0);
+    RefreshIncome();
+    State = RoomStateOf(m_lv, m_unlockTime);
+}
+
+void BaseAreaInfo::Update(float /*speedMul*/, float deltaTime) {
+    if (State != RoomState::WaitCutDownUnlock && State != RoomState::WaitCutDownUpgrade) return;
+    curTime += deltaTime;
+    if (curTime < REFRESH_TIME) return;
+    curTime = 0.0;
+    CheckUnlockTimeProgress();
+}
+
+int64_t BaseAreaInfo::GetUnlockTime() const {
+    if (IsMaxRank()) return 0;
+    if (!RefRoom) {
+        ReportMissingStep("unlock time");
+        return 0;
+    }
+    if (m_lv <= 0) return RefRoom->UnlockTime;
+    return RankStepTime().value_or(0);
+}
+
+void BaseAreaInfo::UpgradeSuccess() {
+    State = RoomState::Unlock;
+    SetUnlockTime(0);
+    SetLv(m_lv + 1);
+    RefreshIncome();
+}
+
+double BaseAreaInfo::GetUnlockCost() const {
+    if (!RefRoom) {
+        ReportMissingStep("unlock cost");
+        return 0.0;
+    }
+    return RefRoom->UnlockCost;
+}
+
+double BaseAreaInfo::GetUpgradeCost() const {
+    return RankStepCost().value_or(0.0);
+}
+
+bool BaseAreaInfo::CanUpgradeRank() const {
+    std::optional<float> cap;
+    if (ResearchGroup) cap = ResearchGroup->GetLastCompletedReward(AreaType, ResearchType::UpRank);
+    if (!cap) return m_lv < 2;
+    return m_lv < static_cast<int>(*cap);
+}
+
+bool BaseAreaInfo::CanUpgrade() const {
+    if (IsMaxRank()) return false;
+    // A rank the row has no price or time for cannot be started.
+    const auto cost = RankStepCost();
+    if (!cost || !RankStepTime()) return false;
+    return CurrencyMgr::Instance().GetGold() >= *cost;
+}
+
+bool BaseAreaInfo::CanUnlock() const {
+    if (!RefRoom) return false;
+    return CurrencyMgr::Instance().GetGold() >= GetUnlockCost();
+}
+
+void BaseAreaInfo::Reset() {
+    SetLv(0);
+}
+
+float BaseAreaInfo::GetTimeProgress() {
+    if (m_unlockTime == 0) return 0.0f;
+    curTimeStamp = TimeMgr::Instance().GetTimeStamp(true);
+    needTime = GetUnlockTime();
+    const double left = needTime != 0
+                            ? static_cast<double>(needTime + m_unlockTime - curTimeStamp) /
+                                  static_cast<double>(needTime)
+                            : 0.0;
+    progress = static_cast<float>(std::clamp(1.0 - left, 0.0, 1.0));
+    return progress;
+}
+
+void BaseAreaInfo::CheckUnlockTimeProgress() {
+    const float p = GetTimeProgress();
+    if (p >= 1.0f) {
+        if (State == RoomState::WaitCutDownUpgrade)
+            UpgradeSuccess();
+        else if (State == RoomState::WaitCutDownUnlock)
+            Unlock();
+        return;
+    }
+    Send::SendMsg(SendType::CheckUnlockTimeChange, {progress, TotalUnlockTime, EnumName(AreaType)});
+}
+
+double BaseAreaInfo::GetStepReward(int step) const {
+    if (!RefRoom || m_lv < 1 || static_cast<size_t>(m_lv - 1) >= RefRoom->StepRewardList.size())
+        return 0.0;
+    const auto& list = RefRoom->StepRewardList[static_cast<size_t>(m_lv - 1)];
+    if (step < 0 || static_cast<size_t>(step) >= list.size()) return 0.0;
+    return list[static_cast<size_t>(step)];
+}
+
+int64_t BaseAreaInfo::RemainingSeconds() {
+    if (m_unlockTime <= 0) return 0;
+    GetTimeProgress();
+    return std::max<int64_t>(0, m_unlockTime + needTime - curTimeStamp);
+}
+
+double BaseAreaInfo::GetSkipUnlockTimeCost() {
+    // Priced from a fresh progress check, so a price asked before any check is not stale.
+    if (m_unlockTime > 0) GetTimeProgress();
+    const int64_t left = m_unlockTime + needTime - curTimeStamp;
+    return static_cast<double>(perMinuteCost) * static_cast<double>(left / 60 + 1);
+}
+
+bool BaseAreaInfo::CanSkipUnlockTime() {
+    return CurrencyMgr::Instance().Diamond() >= GetSkipUnlockTimeCost();
+}
+
+bool BaseAreaInfo::TrySkipTime(UnLockType type) {
+    if (m_unlockTime <= 0) return false;
+    if (type != UnLockType::Diamond) return true;
+    const double cost = GetSkipUnlockTimeCost();
+    if (CurrencyMgr::Instance().Diamond() < cost) return false;
+    CurrencyMgr::Instance().MinusDiamond(cost);
+    return true;
+}
+
+std::optional<double> BaseAreaInfo::RankStepCost() const {
+    if (!RefRoom || m_lv < 1 ||
+        static_cast<size_t>(m_lv - 1) >= RefRoom->StepUngradeCostList.size()) {
+        if (m_lv >= 1 && !IsMaxRank()) ReportMissingStep("rank-up cost");
+        return std::nullopt;
+    }
+    return RefRoom->StepUngradeCostList[static_cast<size_t>(m_lv - 1)];
+}
+
+std::optional<int64_t> BaseAreaInfo::RankStepTime() const {
+    if (!RefRoom || m_lv < 1 || static_cast<size_t>(m_lv - 1) >= RefRoom->StepTimeList.size()) {
+        if (m_lv >= 1 && !IsMaxRank()) ReportMissingStep("rank-up time");
+        return std::nullopt;
+    }
+    return RefRoom->StepTimeList[static_cast<size_t>(m_lv - 1)];
+}
+
+void BaseAreaInfo::ReportMissingStep(const char* what) const {
+    // Once per rank and kind of entry: the same gap is asked for on every refresh.
+    const std::string tag = std::to_string(m_lv) + what;
+    if (m_reported.find("|" + tag + "|") != std::string::npos) return;
+    m_reported += "|" + tag + "|";
+    if (!RefRoom) {
+        eng::Log::Error("{}: no room row, no {}", Describe(), what);
+        return;
+    }
+    eng::Log::Error("{}: room row {} has no {} for rank {}, the step is refused", Describe(),
+                    RefRoom->Index, what, m_lv);
+}
+
+bool BaseAreaInfo::StartUnlockCountdown() {
+    if (!RefRoom || State == RoomState::Unlock) return false;
+    if (State == RoomState::WaitCutDownUnlock || State == RoomState::WaitCutDownUpgrade)
+        return false;  // already counting down: paying again would restart it
+    const double cost = GetUnlockCost();
+    if (CurrencyMgr::Instance().GetGold() < cost) return false;
+    CurrencyMgr::Instance().MinusCoin(cost);
+    State = RoomState::WaitCutDownUnlock;
+    SetUnlockTime(TimeMgr::Instance().GetTimeStamp(true));
+    Send::SendMsg(SendType::RefreshRoomArea);
+    return true;
+}
+
+bool BaseAreaInfo::StartUpgradeCountdown() {
+    if (!CanUpgrade() || State != RoomState::Unlock) return false;
+    CurrencyMgr::Instance().MinusCoin(GetUpgradeCost());
+    State = RoomState::WaitCutDownUpgrade;
+    SetUnlockTime(TimeMgr::Instance().GetTimeStamp(true));
+    Send::SendMsg(SendType::RefreshRoomArea);
+    return true;
+}
+
+bool BaseAreaInfo::FinishSkip(UnLockType type, const Payload& roomUpgrade) {
+    if (!BaseAreaInfo::TrySkipTime(type)) return false;
+    SetUnlockTime(TimeMgr::Instance().GetTimeStamp(true) - GetUnlockTime());
+    CheckUnlockTimeProgress();
+    Send::SendMsg(SendType::RoomUpgrade, roomUpgrade);
+    return true;
+}
+
+std::string BaseAreaInfo::Key(const std::string& a, const std::string& b) {
+    return a + "_" + b;
+}
+std::string BaseAreaInfo::Key(const std::string& a, const std::string& b, const std::string& c) {
+    return a + "_" + b + "_" + c;
+}
+std::string BaseAreaInfo::Key(const std::string& a, const std::string& b, const std::string& c,
+                              const std::string& d) {
+    return a + "_" + b + "_" + c + "_" + d;
+}
+
+std::string BaseAreaInfo::Describe() const {
+    return EnumName(AreaType) + " " + std::to_string(Index) + " of shop " +
+           std::to_string(FactoryID);
+}
+
+void BaseAreaInfo::ReportDuplicateLine(int type) const {
+    eng::Log::Error("{}: the line table lists type {} twice, the later row is left out", Describe(),
+                    type);
+}

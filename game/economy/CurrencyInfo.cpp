@@ -1,0 +1,121 @@
+#include "economy/CurrencyInfo.h"
+
+#include <fmt/format.h>
+#include <cmath>
+
+#include "core/LocalSave.h"
+#include "core/Send.h"
+#include "core/Util.h"
+#include "engine/host/Log.h"
+#include "refdata/MissionType.h"
+
+CurrencyInfo::CurrencyInfo(int id) : worldID(id) {
+    // Through the setters, which write the values back and announce them.
+    SetStarLv(LocalSave::GetInt(StarLvKey(), 0));
+    SetStarCount(LocalSave::GetInt(StarCountKey(), 0));
+    SetVaultRoomLv(LocalSave::GetInt(VaultLvKey(), 0));
+    const std::string text = LocalSave::GetString(GoldKey(), "800");
+    double gold = 0.0;
+    if (!Util::ParseDouble(text, gold) || !std::isfinite(gold)) {
+        eng::Log::Error("cash of shop {} is not a number: \"{}\", starting from 0", worldID, text);
+        gold = 0.0;
+    }
+    m_gold = std::nearbyint(gold);
+    // Written back so every purse is in the save from the first start (no message: nothing
+    // changed).
+    LocalSave::SetMoney(GoldKey(), m_gold);
+}
+
+void CurrencyInfo::SetStarLv(int value) {
+    if (value < 0 || value > kStarLevels) {
+        eng::Log::Warning("star level {} of shop {} is out of 0..{}, kept inside", value, worldID,
+                          kStarLevels);
+        value = value < 0 ? 0 : kStarLevels;
+    }
+    m_starLv = value;
+    LocalSave::SetInt(StarLvKey(), value);
+    Send::SendMsg(SendType::StarCountChange);
+}
+
+void CurrencyInfo::SetStarCount(int value) {
+    m_starCount = value;
+    LocalSave::SetInt(StarCountKey(), value);
+    Send::SendMsg(SendType::StarCountChange);
+}
+
+void CurrencyInfo::SetGold(double value) {
+    if (!std::isfinite(value)) {
+        eng::Log::Error("cash of shop {} cannot become {}, left at {}", worldID, value, m_gold);
+        return;
+    }
+    const double old = m_gold;
+    // Ties go to the even neighbour (the default rounding mode).
+    m_gold = std::nearbyint(value);
+    LocalSave::SetMoney(GoldKey(), m_gold);
+    Send::SendMsg(SendType::GoldChange, {value - old, m_gold});
+}
+
+void CurrencyInfo::SetVaultRoomLv(int value) {
+    // The vault's highest rank is 10 and the capacity table ends there.
+    if (value < 0 || value > kMaxVaultLv) {
+        eng::Log::Warning("vault level {} of shop {} is out of 0..{}, kept inside", value, worldID,
+                          kMaxVaultLv);
+        value = value < 0 ? 0 : kMaxVaultLv;
+    }
+    m_vaultLv = value;
+    LocalSave::SetInt(VaultLvKey(), value);
+    Send::SendMsg(SendType::GoldChange);
+}
+
+void CurrencyInfo::AddCoin(double value, bool isForce) {
+    if (!isForce) {
+        const double capacity = GetGoldCapacity(-1);
+        if (m_gold >= capacity)
+            value = 0.0;
+        else if (m_gold + value > capacity)
+            value = capacity - m_gold;
+    }
+    SetGold(m_gold + value);
+    Send::SendMsg(SendType::MissionValueAdd, {MissionType::Earn, value, 0, 0});
+}
+
+void CurrencyInfo::MinusCoin(double value) {
+    SetGold(m_gold - value);
+    Send::SendMsg(SendType::MissionValueAdd, {MissionType::Spend, std::fabs(value), 0, 0});
+}
+
+void CurrencyInfo::AddStar(int value) {
+    SetStarCount(m_starCount + value);
+    if (m_starLv < kStarLevels && maxStarLv[static_cast<size_t>(m_starLv)] <= m_starCount) {
+        // Stars past the threshold are dropped: at most one level per reward.
+        SetStarCount(0);
+        SetStarLv(m_starLv + 1);
+    }
+}
+
+double CurrencyInfo::GetGoldCapacity(int lv) const {
+    if (lv == -1) lv = m_vaultLv;
+    if (lv < 0 || lv > kMaxVaultLv) {
+        eng::Log::Warning("no cash capacity for vault level {}, using level {}", lv,
+                          lv < 0 ? 0 : kMaxVaultLv);
+        lv = lv < 0 ? 0 : kMaxVaultLv;
+    }
+    return maxMoneyCapacity[static_cast<size_t>(lv)];
+}
+
+float CurrencyInfo::GetGoldProgress() const {
+    return static_cast<float>(m_gold / GetGoldCapacity(-1));
+}
+
+float CurrencyInfo::GetStarProgress() const {
+    if (m_starLv >= kStarLevels) return 1.0f;
+    return static_cast<float>(m_starCount / maxStarLv[static_cast<size_t>(m_starLv)]);
+}
+
+std::string CurrencyInfo::GetStarProgressStr() const {
+    if (m_starLv >= kStarLevels) {
+        const double last = maxStarLv.back();
+        return fmt::format("{}/{}", last, last);
+    }
+    return fmt::format("{}/{}", m_starCount, maxStarLv[static_cast<size_t>(m_starLv)]);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// One shop's purse: its cash (capped by its vault level) and its star track.
+#include <array>
+#include <string>
+
+class CurrencyInfo {
+  public:
+    static constexpr int kMaxVaultLv = 10;
+    static constexpr int kStarLevels = 10;
+    // Cash capacity by vault level 0..10.
+    static constexpr std::array<double, 11> maxMoneyCapacity = {
+        10000,   10000,   55000,    100000,   500000,  850000,
+        2000000, 5000000, 10000000, 20000000, 50000000};
+    // Stars needed to leave each star level.
+    static constexpr std::array<double, 10> maxStarLv = {3, 6, 9, 12, 18, 24, 30, 35, 38, 45};
+
+    explicit CurrencyInfo(int worldID);
+
+    int StarLv() const { return m_starLv; }
+    void SetStarLv(int value);
+    int StarCount() const { return m_starCount; }
+    void SetStarCount(int value);
+    double Gold() const { return m_gold; }
+    void SetGold(double value);
+    int VaultRoomLv() const { return m_vaultLv; }
+    void SetVaultRoomLv(int value);
+
+    void AddCoin(double value, bool isForce);
+    void MinusCoin(double value);
+    void AddStar(int value);
+    // lv -1: the current vault level.
+    double GetGoldCapacity(int lv) const;
+    float GetGoldProgress() const;
+    float GetStarProgress() const;
+    std::string GetStarProgressStr() const;
+
+    std::string GoldKey() const { return std::to_string(worldID) + "_Gold"; }
+    std::string StarLvKey() const { return std::to_string(worldID) + "_Star_Lv"; }
+    std::string StarCountKey() const { return std::to_string(worldID) + "_Star_Count"; }
+    std::string VaultLvKey() const { return std::to_string(worldID) + "_VaultRoom_LV"; }
+
+    int worldID = 0;
+
+  private:
+    int m_starLv = 0;
+    int m_starCount = 0;
+    double m_gold = 0.0;
+    int m_vaultLv = 0;
+};

@@ -1,0 +1,174 @@
+#include "economy/CurrencyMgr.h"
+
+#include <cmath>
+
+#include "core/LocalSave.h"
+#include "core/ObjectPool.h"
+#include "core/Send.h"
+#include "core/Util.h"
+#include "economy/EconomyHooks.h"
+#include "economy/FactoryMgr.h"
+#include "economy/FxCoinProxy.h"
+#include "engine/host/Log.h"
+#include "engine/scene/GameObject.h"
+#include "refdata/MissionType.h"
+#include "refdata/RefFactory.h"
+
+void CurrencyMgr::Init() {
+    double diamond = 0.0;
+    if (!Util::TryDoubleParse(LocalSave::GetString(DIAMOND_KEY, "5"), diamond) ||
+        !std::isfinite(diamond))
+        diamond = 0.0;
+    m_diamond = std::nearbyint(diamond);
+    infoDic.clear();
+    for (const auto& [key, row] : RefFactory::cacheMap())
+        infoDic[key] = std::make_unique<CurrencyInfo>(key);
+    if (infoDic.empty()) eng::Log::Error("CurrencyMgr: the shop table is empty, no purse");
+    SetBuildCount(LocalSave::GetInt(BUILD_COUNT_KEY, 1));
+    SetResearchCount(LocalSave::GetInt(RESEARCH_COUNT_KEY, 1));
+    curInfo = PurseFor(LocalSave::GetInt(FactoryMgr::CURRENT_FACTORY_ID_KEY, 1));
+    InitMsg();
+}
+
+void CurrencyMgr::InitMsg() {
+    Send::RegisterMsg<&CurrencyMgr::OnFactoryRefresh>(SendType::FactoryRefresh, this);
+}
+
+void CurrencyMgr::ClearMsg() {
+    Send::UnregisterMsg<&CurrencyMgr::OnFactoryRefresh>(SendType::FactoryRefresh, this);
+}
+
+void CurrencyMgr::OnFactoryRefresh(const Payload&) {
+    curInfo = PurseFor(FactoryMgr::Instance().CurFactoryID());
+}
+
+CurrencyInfo* CurrencyMgr::PurseFor(int worldID) {
+    if (auto it = infoDic.find(worldID); it != infoDic.end()) return it->second.get();
+    if (infoDic.empty()) return nullptr;
+    eng::Log::Error("CurrencyMgr: no purse for shop {}, using shop {}", worldID,
+                    infoDic.begin()->first);
+    return infoDic.begin()->second.get();
+}
+
+void CurrencyMgr::SetDiamond(double value) {
+    if (!std::isfinite(value)) {
+        eng::Log::Error("diamonds cannot become {}, left at {}", value, m_diamond);
+        return;
+    }
+    m_diamond = std::nearbyint(value);
+    LocalSave::SetMoney(DIAMOND_KEY, m_diamond);
+    Send::SendMsg(SendType::DiamondChange);
+}
+
+void CurrencyMgr::SetBuildCount(int value) {
+    m_build = value;
+    LocalSave::SetInt(BUILD_COUNT_KEY, value);
+    Send::SendMsg(SendType::BuildCountChange);
+}
+
+void CurrencyMgr::SetResearchCount(int value) {
+    m_research = value;
+    LocalSave::SetInt(RESEARCH_COUNT_KEY, value);
+    Send::SendMsg(SendType::ResearchCountChange);
+}
+
+void CurrencyMgr::AddCoin(double value, bool isForce) {
+    if (curInfo) curInfo->AddCoin(value, isForce);
+}
+void CurrencyMgr::MinusCoin(double value) {
+    if (curInfo) curInfo->MinusCoin(value);
+}
+void CurrencyMgr::AddStar(int value) {
+    if (curInfo) curInfo->AddStar(value);
+}
+float CurrencyMgr::GetStarProgress() const {
+    return curInfo ? curInfo->GetStarProgress() : 0.0f;
+}
+std::string CurrencyMgr::GetStarProgressStr() const {
+    return curInfo ? curInfo->GetStarProgressStr() : std::string();
+}
+double CurrencyMgr::GetGoldCapacity(int lv) const {
+    return curInfo ? curInfo->GetGoldCapacity(lv) : CurrencyInfo::maxMoneyCapacity[0];
+}
+float CurrencyMgr::GetGoldProgress() const {
+    return curInfo ? curInfo->GetGoldProgress() : 0.0f;
+}
+int CurrencyMgr::GetVaultRoomLv() const {
+    return curInfo ? curInfo->VaultRoomLv() : 0;
+}
+double CurrencyMgr::GetGold() const {
+    return curInfo ? curInfo->Gold() : 0.0;
+}
+void CurrencyMgr::ClearMoney() {
+    if (curInfo) curInfo->SetGold(0.0);
+}
+
+int CurrencyMgr::GetStarLv(int worldID) const {
+    if (worldID == -1) return curInfo ? curInfo->StarLv() : 0;
+    auto it = infoDic.find(worldID);
+    return it == infoDic.end() ? 0 : it->second->StarLv();
+}
+
+CurrencyInfo* CurrencyMgr::GetInfo(int worldID) {
+    auto it = infoDic.find(worldID);
+    return it == infoDic.end() ? nullptr : it->second.get();
+}
+
+void CurrencyMgr::AddDiamond(double value) {
+    SetDiamond(m_diamond + value);
+    Send::SendMsg(SendType::MissionValueAdd, {MissionType::EarnDiamond, value, 0, 0});
+}
+
+void CurrencyMgr::MinusDiamond(double value) {
+    SetDiamond(m_diamond - value);
+}
+
+void CurrencyMgr::AddFlyCash(bool isForce, glm::vec3 start, glm::vec3 final, double price,
+                             int count, int sortLayer, CurrencyType _type, float size) {
+    if (count <= 0) return;
+    std::string icon;
+    std::function<void()> pay;
+    const double share = price / count;
+    switch (_type) {
+        case CurrencyType::Cash:
+            icon = "money17";
+            if (price > 0)
+                pay = [share, isForce] { CurrencyMgr::Instance().AddCoin(share, isForce); };
+            break;
+        case CurrencyType::Diamond:
+            icon = "diamond_33";
+            if (price > 0) pay = [share] { CurrencyMgr::Instance().AddDiamond(share); };
+            break;
+        case CurrencyType::Star:
+            icon = "star01";
+            pay = [] { CurrencyMgr::Instance().AddStar(1); };
+            break;
+    }
+    ShowFlyEffect(start, final, count, size, 1.0f, icon, sortLayer, pay, true);
+}
+
+std::vector<FxCoinProxy*> CurrencyMgr::ShowFlyEffect(glm::vec3 start, glm::vec3 final, int count,
+                                                     float size, float radius,
+                                                     const std::string& iconStr, int sortLayer,
+                                                     const std::function<void()>& action,
+                                                     bool isCollect) {
+    std::vector<FxCoinProxy*> list;
+    auto& hooks = EconomyHooks::Instance();
+    eng::GameObject* parent = hooks.flyParent ? hooks.flyParent() : nullptr;
+    if (!parent) parent = ObjectPool::Instance().GetTrans();
+    for (int i = 0; i < count; ++i) {
+        eng::GameObject* go = ObjectPool::Instance().Get("Particle", "FxFly", parent, true);
+        if (!go) {
+            // No icon to show: the payout must not depend on the picture, so it lands now.
+            eng::Log::Error("ShowFlyEffect: no flying icon, paying at once");
+            if (action) action();
+            continue;
+        }
+        auto* proxy = go->GetComponent<FxCoinProxy>();
+        if (!proxy) proxy = go->AddComponent<FxCoinProxy>();
+        proxy->Init(iconStr, sortLayer);
+        proxy->Spawn(start, final, radius, size, isCollect, action);
+        list.push_back(proxy);
+    }
+    return list;
+}

@@ -1,0 +1,68 @@
+#include "economy/DressData.h"
+
+#include "core/Send.h"
+#include "economy/DressInfo.h"
+#include "economy/EconomyEvents.h"
+#include "economy/EconomyHooks.h"
+#include "refdata/MissionType.h"
+
+DressData::DressData(::DressInfo* area, const RefDress* row, const ::RefRoomLvCost* costRow)
+    : FactoryID(area->FactoryID), DressType(row->DressType), DressInfo(area), refDress(row) {
+    Index = area->Index;
+    BindCost(area, costRow, static_cast<int>(DressType));
+    Init("Dress_Lv_" + EnumName(DressType) + "_" + std::to_string(Index) + "_" +
+             std::to_string(FactoryID),
+         row->DefaultLv);
+    CheckMax({}, 0);
+    // The first dress of the first shop comes free outside the tutorial; on a brand-new game
+    // the area has no rank yet at this point, so it arrives at the next start.
+    if (!EconomyHooks::InBaseTutorial() && DressType == ::DressType::AddDress && m_lv == 0 &&
+        FactoryID == 1)
+        LvUp(true);
+}
+
+void DressData::CheckMax(const std::vector<int>& /*stepList*/, int /*areaLv*/) {
+    BaseDataInfo::CheckMax(refDress->MaxLvStepList, DressInfo->Lv());
+}
+
+float DressData::GetValue(int _lv) const {
+    const float lv = static_cast<float>(LvArg(_lv));
+    switch (DressType) {
+        case ::DressType::AddProfit:
+            return 0.05f * lv;
+        case ::DressType::Speed:
+            return 0.01f * lv;
+        case ::DressType::AddDress:
+            return lv;
+    }
+    return 0.0f;
+}
+
+void DressData::RefreshResearchDiscount() {
+    RaiseDiscount(EconomyHooks::CurrentBest(AreaType::Dress, ResearchType::Discount));
+}
+
+void DressData::LvUp(bool isFree) {
+    if (!PayAndLevel(isFree)) return;
+    const bool wedding = DressInfo->AreaType == AreaType::Wedding;
+    MissionType m = MissionType::Null;
+    switch (DressType) {
+        case ::DressType::AddDress:
+            m = wedding ? MissionType::WeddingAddDress : MissionType::BusinessSuitAddDress;
+            break;
+        case ::DressType::Speed:
+            m = wedding ? MissionType::WeddingSpeed : MissionType::BusinessSuitSpeed;
+            break;
+        case ::DressType::AddProfit:
+            m = wedding ? MissionType::WeddingAddProfit : MissionType::BusinessSuitAddProfit;
+            break;
+    }
+    Send::SendMsg(SendType::MissionValueAdd, {m, static_cast<double>(m_lv), 0, FactoryID});
+    if (DressType == ::DressType::AddDress && EconomyHooks::InBaseTutorial()) {
+        auto& hooks = EconomyHooks::Instance();
+        if (hooks.tutorialDressBought) hooks.tutorialDressBought();
+    }
+    EconomyEvents::Log("Dress",
+                       {FactoryID, EnumName(DressInfo->AreaType), EnumName(DressType), m_lv});
+    Send::SendMsg(SendType::RoomUpgrade, {DressInfo->AreaType});
+}

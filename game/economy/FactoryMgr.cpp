@@ -1,0 +1,207 @@
+#include "economy/FactoryMgr.h"
+
+#include "core/GameStateMgr.h"
+#include "core/LocalSave.h"
+#include "core/Send.h"
+#include "economy/CurrencyMgr.h"
+#include "engine/host/Log.h"
+#include "refdata/RefFactory.h"
+
+FactoryMgr::FactoryMgr() : m_curFactoryID(LocalSave::GetInt(CURRENT_FACTORY_ID_KEY, 1)) {}
+
+void FactoryMgr::Init() {
+    m_curFactoryID = LocalSave::GetInt(CURRENT_FACTORY_ID_KEY, 1);
+    const auto& table = RefFactory::cacheMap();
+    if (const ::RefFactory* last = table.Back())
+        MAX_FACTORY_COUNT = last->Index;
+    else
+        eng::Log::Error("FactoryMgr: the shop table is empty, there is no shop to play");
+    InitDic();
+    if (!m_factories.empty() && !GetCurrentFactory()) {
+        eng::Log::Error("FactoryMgr: stored shop {} is not in the shop table, playing shop {}",
+                        m_curFactoryID, m_factories.front()->FactoryID);
+        m_curFactoryID = m_factories.front()->FactoryID;
+    }
+    for (auto& f : m_factories)
+        f->RefreshProfit();
+    InitMsg();
+}
+
+void FactoryMgr::InitDic() {
+    m_factories.clear();
+    m_byId.clear();
+    for (const auto& [key, row] : RefFactory::cacheMap()) {
+        auto shop = std::make_unique<FactoryInfo>(row.get());
+        m_byId[key] = shop.get();
+        m_factories.push_back(std::move(shop));
+    }
+    RefreshTotalPerSecondIncome();
+}
+
+void FactoryMgr::InitMsg() {
+    Send::RegisterMsg<&FactoryMgr::OnFactoryChange>(SendType::FactoryRefresh, this);
+    Send::RegisterMsg<&FactoryMgr::OnSaveGame>(SendType::SaveGame, this);
+    Send::RegisterMsg<&FactoryMgr::OnOpenBoost>(SendType::OpenBoost, this);
+    Send::RegisterMsg<&FactoryMgr::OnCEOUpgrade>(SendType::CEOUpgrade, this);
+    Send::RegisterMsg<&FactoryMgr::OnResearchRefresh>(SendType::ResearchUnlock, this);
+    Send::RegisterMsg<&FactoryMgr::OnTrySetTotalSecondIncome>(SendType::TrySetTotalSecondIncome,
+                                                              this);
+    Send::RegisterMsg<&FactoryMgr::OnRoomUpgrade>(SendType::RoomUpgrade, this);
+    Send::RegisterMsg<&FactoryMgr::OnTotalBoostMulChange>(SendType::TotalBoostMulChange, this);
+}
+
+void FactoryMgr::ClearMsg() {
+    Send::UnregisterMsg<&FactoryMgr::OnFactoryChange>(SendType::FactoryRefresh, this);
+    Send::UnregisterMsg<&FactoryMgr::OnSaveGame>(SendType::SaveGame, this);
+    Send::UnregisterMsg<&FactoryMgr::OnOpenBoost>(SendType::OpenBoost, this);
+    Send::UnregisterMsg<&FactoryMgr::OnCEOUpgrade>(SendType::CEOUpgrade, this);
+    Send::UnregisterMsg<&FactoryMgr::OnResearchRefresh>(SendType::ResearchUnlock, this);
+    Send::UnregisterMsg<&FactoryMgr::OnTrySetTotalSecondIncome>(SendType::TrySetTotalSecondIncome,
+                                                                this);
+    Send::UnregisterMsg<&FactoryMgr::OnRoomUpgrade>(SendType::RoomUpgrade, this);
+    Send::UnregisterMsg<&FactoryMgr::OnTotalBoostMulChange>(SendType::TotalBoostMulChange, this);
+}
+
+void FactoryMgr::Update(float deltaTime) {
+    if (FactoryInfo* shop = GetCurrentFactory()) shop->Update(GetBoostSpeedMul(), deltaTime);
+    if (!BoostOpen) return;
+    boostTime += deltaTime;
+    if (boostTime >= extraBoostTime + MAX_BOOST_TIME) {
+        boostTime = 0.0f;
+        BoostOpen = false;
+        Send::SendMsg(SendType::SpeedBoostOpen, {false});
+    }
+}
+
+void FactoryMgr::SetCurFactoryID(int id) {
+    if (!m_byId.count(id)) {
+        eng::Log::Error("FactoryMgr: there is no shop {}, the current shop stays {}", id,
+                        m_curFactoryID);
+        return;
+    }
+    m_curFactoryID = id;
+    LocalSave::SetInt(CURRENT_FACTORY_ID_KEY, id);
+    Send::SendMsg(SendType::FactoryRefresh);
+}
+
+FactoryInfo* FactoryMgr::GetFacotryInfoFromID(int factoryID) const {
+    auto it = m_byId.find(factoryID);
+    return it == m_byId.end() ? nullptr : it->second;
+}
+
+void FactoryMgr::RefreshTotalPerSecondIncome() {
+    const FactoryInfo* shop = GetCurrentFactory();
+    FactorysPerSecondIncome = shop ? shop->FactoryPerSecondIncome : 0.0;
+}
+
+int FactoryMgr::GetUnlcokFloorCount() const {
+    const FactoryInfo* shop = GetCurrentFactory();
+    if (!shop) return 0;
+    int n = 0;
+    for (auto& [k, f] : shop->FloorDic())
+        n += f->State == RoomState::Unlock;
+    return n;
+}
+
+int FactoryMgr::GetWorkerUseCount() {
+    int count = 0;
+    if (FactoryInfo* shop = GetCurrentFactory()) {
+        if (shop->State == RoomState::WaitCutDownUpgrade) {
+            count = 1;
+            shop->InBuildArea = shop;
+        }
+        shop->ForEachArea([&](BaseAreaInfo& area) {
+            if (area.State == RoomState::WaitCutDownUnlock ||
+                area.State == RoomState::WaitCutDownUpgrade) {
+                ++count;
+                shop->InBuildArea = &area;
+            }
+        });
+    }
+    CanBuild = count < CurrencyMgr::Instance().BuildCount();
+    return count;
+}
+
+bool FactoryMgr::IsLastMakeupCanUnlock() const {
+    const FactoryInfo* shop = GetCurrentFactory();
+    return shop && shop->makeupRoomInfo && shop->makeupRoomInfo->CanUnlock();
+}
+
+void FactoryMgr::ChangeFactory(int factoryID) {
+    if (factoryID == m_curFactoryID) return;
+    if (!m_byId.count(factoryID)) {
+        eng::Log::Error("FactoryMgr: there is no shop {} to change to", factoryID);
+        return;
+    }
+    SetCurFactoryID(factoryID);
+    GameStateMgr::Instance().SwitchState(GameState::Loading);
+}
+
+void FactoryMgr::UnlockAll() {
+    for (auto& f : m_factories)
+        f->UnlockAll();
+    Send::SendMsg(SendType::RefreshNewWorld);
+}
+
+void FactoryMgr::UnlockAllAndMax() {
+    for (auto& f : m_factories)
+        f->UnlockAllAndMax();
+    RefreshTotalPerSecondIncome();
+    Send::SendMsg(SendType::RefreshNewWorld);
+}
+
+void FactoryMgr::Reset() {
+    m_curFactoryID = 1;
+    LocalSave::SetInt(CURRENT_FACTORY_ID_KEY, 1);
+    for (auto& f : m_factories)
+        f->Reset();
+    RefreshTotalPerSecondIncome();
+}
+
+void FactoryMgr::RefreshAllProfit() {
+    for (auto& f : m_factories)
+        f->RefreshProfit();
+    // A new profit changes the income per second at once, not at the next rank-up.
+    for (auto& f : m_factories)
+        f->RefreshIncome();
+    RefreshTotalPerSecondIncome();
+}
+
+void FactoryMgr::OnFactoryChange(const Payload&) {
+    RefreshTotalPerSecondIncome();
+    RefreshAllProfit();
+}
+
+void FactoryMgr::OnSaveGame(const Payload&) {
+    for (auto& f : m_factories)
+        f->SaveData();
+}
+
+void FactoryMgr::OnOpenBoost(const Payload&) {
+    boostTime = 0.0f;
+    BoostOpen = true;
+    Send::SendMsg(SendType::SpeedBoostOpen, {true});
+}
+
+void FactoryMgr::OnCEOUpgrade(const Payload&) {
+    for (auto& f : m_factories)
+        f->RefreshFloorData();
+}
+
+void FactoryMgr::OnResearchRefresh(const Payload&) {
+    RefreshAllProfit();
+}
+
+void FactoryMgr::OnTrySetTotalSecondIncome(const Payload&) {
+    RefreshTotalPerSecondIncome();
+}
+
+void FactoryMgr::OnRoomUpgrade(const Payload&) {
+    RefreshAllProfit();
+}
+
+void FactoryMgr::OnTotalBoostMulChange(const Payload&) {
+    for (auto& f : m_factories)
+        f->RefreshIncome();
+    RefreshTotalPerSecondIncome();
+}

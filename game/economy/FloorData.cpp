@@ -1,0 +1,55 @@
+#include "economy/FloorData.h"
+
+#include "core/Send.h"
+#include "economy/EconomyEvents.h"
+#include "economy/EconomyHooks.h"
+#include "economy/FloorInfo.h"
+#include "refdata/MissionType.h"
+
+FloorData::FloorData(::FloorInfo* floor, const RefFloor* row, const ::RefRoomLvCost* costRow)
+    : FloorID(floor->FloorID),
+      FactoryID(floor->FactoryID),
+      FloorType(row->FloorType),
+      FloorInfo(floor),
+      refFloor(row) {
+    Index = floor->Index;
+    BindCost(floor, costRow, static_cast<int>(FloorType));
+    Init("Floor_Lv_" + EnumName(FloorType) + "_" + std::to_string(FloorID) + "_" +
+             std::to_string(FactoryID),
+         row->DefaultLv);
+    CheckMax({}, 0);
+}
+
+void FloorData::CheckMax(const std::vector<int>& /*stepList*/, int /*areaLv*/) {
+    BaseDataInfo::CheckMax(refFloor->MaxLvStepList, FloorInfo->Lv());
+}
+
+float FloorData::GetValue(int _lv) const {
+    const int lv = LvArg(_lv);
+    switch (FloorType) {
+        case ::FloorType::AddProfit:
+            return 0.05f * static_cast<float>(lv);
+        case ::FloorType::Speed:
+            return 0.01f * static_cast<float>(lv);
+        case ::FloorType::AddEquipment:
+            return 0.0f;
+    }
+    return 0.0f;
+}
+
+void FloorData::RefreshResearchDiscount() {
+    RaiseDiscount(EconomyHooks::CurrentBest(
+        FloorInfo->IsIndoor() ? AreaType::PhotoStudio : AreaType::OutdoorPhotoStudio,
+        ResearchType::Discount));
+}
+
+void FloorData::LvUp(bool isFree) {
+    if (!PayAndLevel(isFree)) return;
+    if (FloorType == ::FloorType::AddProfit || FloorType == ::FloorType::Speed) {
+        const MissionType m = FloorType == ::FloorType::AddProfit ? MissionType::FloorAddProfit
+                                                                  : MissionType::FloorSpeed;
+        Send::SendMsg(SendType::MissionValueAdd, {m, static_cast<double>(m_lv), Index, FactoryID});
+    }
+    EconomyEvents::Log("PhotoStudio", {FactoryID, Index, EnumName(FloorType), m_lv});
+    Send::SendMsg(SendType::RoomUpgrade, {FloorInfo->AreaType, Index});
+}

@@ -1,0 +1,48 @@
+#pragma once
+// A photo floor: indoor (index 0 to 3) or outdoor (4 and above), with three upgrade lines.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "economy/BaseAreaInfo.h"
+#include "economy/FloorData.h"
+#include "refdata/FloorType.h"
+
+class FactoryInfo;
+
+class FloorInfo final : public BaseAreaInfo {
+  public:
+    static constexpr float InDoorFloorBaseGain = 200.0f;
+    static constexpr float OutDoorFloorBaseGain = 1400.0f;
+    static constexpr int kIndoorCount = 4;
+    inline static const std::string FLOOR_LEVEL = "FLOOR_LEVEL";
+    inline static const std::string FLOOR_UNLOCK_TIME = "FLOOR_UNLOCK_TIME";
+
+    FloorInfo(int index, ::FactoryInfo* shop, const ::RefRoom* refRoom);
+
+    bool IsIndoor() const { return Index < kIndoorCount; }
+    FloorData* GetData(FloorType type) const;
+    void RefreshProfit();
+    void RefreshData() override;
+    double GetPerSecondIncome() const override;
+    float GetRoomLvProgress() const override { return LinesProgress(dataDic); }
+    bool CanUnlockNew() const override;
+    int GetResearchInfoConditionStep() const;
+    bool TryUnlock() override;
+    void Unlock() override;
+    bool TryUpgrade() override;
+    bool TrySkipTime(UnLockType unLockType) override;
+    void UpgradeSuccess() override;
+    void Reset() override;
+    void CheatMax();
+    bool IsMaxLv() const override { return m_lv >= MAX_FLOOR_LEVEL; }
+
+    std::map<::FloorType, std::unique_ptr<FloorData>> dataDic;
+    int FloorID = 0;
+    ::FactoryInfo* FactoryInfo = nullptr;
+    float productTime = 6.0f;
+
+  private:
+    float BaseGain() const { return IsIndoor() ? InDoorFloorBaseGain : OutDoorFloorBaseGain; }
+    bool IsCurrentShop() const;
+};

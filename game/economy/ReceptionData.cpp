@@ -1,0 +1,65 @@
+#include "economy/ReceptionData.h"
+
+#include "core/Send.h"
+#include "economy/EconomyEvents.h"
+#include "economy/EconomyHooks.h"
+#include "economy/FactoryInfo.h"
+#include "refdata/MissionType.h"
+
+ReceptionData::ReceptionData(::FactoryInfo* shop, const RefReception* row,
+                             const ::RefRoomLvCost* costRow)
+    : FactoryID(shop->FactoryID),
+      ReceptionType(row->ReceptionType),
+      FactoryInfo(shop),
+      refReception(row) {
+    Index = shop->Index;
+    BindCost(shop, costRow, static_cast<int>(ReceptionType));
+    Init("Reception_Lv_" + EnumName(ReceptionType) + "_" + std::to_string(FactoryID),
+         row->DefaultLv);
+    CheckMax({}, 0);
+}
+
+void ReceptionData::CheckMax(const std::vector<int>& /*stepList*/, int /*areaLv*/) {
+    BaseDataInfo::CheckMax(refReception->MaxLvStepList, FactoryInfo->Lv());
+}
+
+float ReceptionData::GetValue(int _lv) const {
+    const float lv = static_cast<float>(LvArg(_lv));
+    switch (ReceptionType) {
+        case ::ReceptionType::AddProfit:
+            return 0.05f * lv;
+        case ::ReceptionType::Speed:
+            return 0.01f * lv;
+        case ::ReceptionType::Advertising:
+            return 0.02f * lv;
+        case ::ReceptionType::Hire:
+            return lv + 1.0f;
+    }
+    return 0.0f;
+}
+
+void ReceptionData::RefreshResearchDiscount() {
+    RaiseDiscount(EconomyHooks::CurrentBest(AreaType::Reception, ResearchType::Discount));
+}
+
+void ReceptionData::LvUp(bool isFree) {
+    if (!PayAndLevel(isFree)) return;
+    MissionType m = MissionType::Null;
+    switch (ReceptionType) {
+        case ::ReceptionType::AddProfit:
+            m = MissionType::ReceptionAddProfit;
+            break;
+        case ::ReceptionType::Speed:
+            m = MissionType::ReceptionSpeed;
+            break;
+        case ::ReceptionType::Advertising:
+            m = MissionType::ReceptionAdvertising;
+            break;
+        case ::ReceptionType::Hire:
+            break;
+    }
+    if (m != MissionType::Null)
+        Send::SendMsg(SendType::MissionValueAdd, {m, static_cast<double>(m_lv), Index, FactoryID});
+    EconomyEvents::Log("Reception", {FactoryID, EnumName(ReceptionType), m_lv});
+    Send::SendMsg(SendType::RoomUpgrade, {AreaType::Reception});
+}

@@ -1,0 +1,121 @@
+#include "missions/TutorialMgr.h"
+
+#include "core/LocalSave.h"
+#include "core/Send.h"
+#include "core/ToolMgr.h"
+#include "engine/host/Log.h"
+#include "missions/TutorialSeams.h"
+
+void TutorialMgr::Init() {
+    m_tutorialID = LocalSave::GetInt(TUTORIAL_ID_KEY, 1);
+    CurTutorial = static_cast<TutorialType>(m_tutorialID);
+    SetGameCount(LocalSave::GetInt(GAME_COUNT_KEY, 0) + 1);
+    // A later launch with the tutorial unfinished does not offer it again.
+    if (m_tutorialID == 1 && m_gameCount > 1) SetTutorialID(2);
+    InitMsg();
+}
+
+void TutorialMgr::InitMsg() {
+    Send::RegisterMsg<&TutorialMgr::OnGoldChange>(SendType::GoldChange, this);
+}
+
+void TutorialMgr::ClearMsg() {
+    Send::UnregisterMsg<&TutorialMgr::OnGoldChange>(SendType::GoldChange, this);
+}
+
+void TutorialMgr::OnGoldChange(const Payload&) {
+    if (!InBaseTutorial()) CheckTutorial();
+}
+
+void TutorialMgr::SetTutorialID(int id) {
+    if (id == m_tutorialID) return;
+    m_tutorialID = id;
+    CurTutorial = static_cast<TutorialType>(id);
+    LocalSave::SetInt(TUTORIAL_ID_KEY, id);
+    Send::SendMsg(SendType::TutorialChange);
+}
+
+void TutorialMgr::SetGameCount(int v) {
+    m_gameCount = v;
+    LocalSave::SetInt(GAME_COUNT_KEY, v);
+}
+
+void TutorialMgr::SetStep(BaseTutorialState state) {
+    baseTutorialState = state;
+    Send::SendMsg(SendType::BaseTutorialStateChange);
+}
+
+void TutorialMgr::CheckTutorial() {
+    if (m_tutorialID == 1) {
+        SetStep(BaseTutorialState::Welcome);  // Welcome has no actions of its own
+    } else {
+        baseTutorialState = BaseTutorialState::None;
+    }
+}
+
+void TutorialMgr::NextBaseTutorial(BaseTutorialState state) {
+    if (state != baseTutorialState || state == BaseTutorialState::None) return;
+    eng::Log::Info("Tutorial step {} done", EnumName(state));
+    LeaveStep(state);
+    SetStep(static_cast<BaseTutorialState>(static_cast<int>(state) + 1));
+    if (state == BaseTutorialState::FastToTask) {
+        SetTutorialID(static_cast<int>(CurTutorial) + 1);
+        CheckTutorial();
+        TutorialSeams::Instance().CloseGuide();
+    }
+}
+
+void TutorialMgr::LeaveStep(BaseTutorialState state) {
+    auto& seams = TutorialSeams::Instance();
+    switch (state) {
+        case BaseTutorialState::WaitCustomer:
+            seams.NextHint();
+            break;
+        case BaseTutorialState::UnlockWedding:
+            seams.ClearFocus(false);
+            seams.LookAt(std::nullopt, 15.0f);
+            ToolMgr::DelayCallBack(
+                [] {
+                    auto& s = TutorialSeams::Instance();
+                    const auto marker = s.Position(TutorialTarget::SuitUnlockMarker);
+                    s.LookAt(marker, 15.0f);
+                    ToolMgr::DelayCallBack(
+                        [marker] {
+                            if (marker) TutorialSeams::Instance().Focus(false, *marker, 150.0f);
+                        },
+                        0.5f);
+                },
+                0.8f);
+            break;
+        case BaseTutorialState::UnlockSuit:
+            seams.ClearFocus(false);
+            seams.LookAt(std::nullopt, 15.0f);
+            ToolMgr::DelayCallBack(
+                [] {
+                    auto& s = TutorialSeams::Instance();
+                    const auto floor = s.Position(TutorialTarget::PhotoFloor0);
+                    s.LookAt(floor, 0.0f);
+                    s.NextHint();
+                    ToolMgr::DelayCallBack(
+                        [floor] {
+                            if (floor) TutorialSeams::Instance().Focus(false, *floor, 270.0f);
+                        },
+                        0.5f);
+                },
+                0.8f);
+            break;
+        case BaseTutorialState::LookMale:
+            seams.LookAt(seams.Position(TutorialTarget::PhotoFloor0), 10.0f);
+            seams.NextHint();
+            break;
+        case BaseTutorialState::TakePhoto:
+        case BaseTutorialState::CompleteTask:
+            seams.ClearFocus(true);
+            seams.NextHint();
+            break;
+        default:
+            break;
+    }
+    // The HUD redraws what the tutorial hides or shows.
+    Send::SendMsg(SendType::GoldChange);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// One shop's whole research tree: one area group per area kind (both dress areas share one).
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+#include "refdata/AreaType.h"
+#include "research/ResearchAreaGroup.h"
+
+class ResearchGroup {
+  public:
+    explicit ResearchGroup(int factoryID);
+    ResearchGroup(const ResearchGroup&) = delete;
+    ResearchGroup& operator=(const ResearchGroup&) = delete;
+
+    // The area group holding researches of that area kind (Wedding and BusinessSuit: Dress).
+    static AreaType GroupAreaOf(AreaType area);
+
+    void Init();
+    void RefreshState();
+    ResearchAreaGroup* GetAreaGroup(AreaType area) const;
+    ResearchInfo* GetInfo(int index) const;
+    void SetResearch(ResearchInfo* info);
+    void CleanResearch(const ResearchInfo* info);
+    // Researches of this shop in state Researching.
+    int RunningCount() const;
+
+    int FactoryID = 0;
+    std::map<AreaType, std::unique_ptr<ResearchAreaGroup>> areaDic;
+    ResearchInfo* curResearch = nullptr;
+
+  private:
+    std::unordered_map<int, ResearchInfo*> m_byIndex;
+};

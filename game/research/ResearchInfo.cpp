@@ -1,0 +1,153 @@
+#include "research/ResearchInfo.h"
+
+#include <algorithm>
+
+#include "core/LocalSave.h"
+#include "core/Send.h"
+#include "core/TimeMgr.h"
+#include "core/ToolMgr.h"
+#include "core/Util.h"
+#include "economy/CurrencyMgr.h"
+#include "economy/FactoryMgr.h"
+#include "research/ResearchAreaGroup.h"
+#include "research/ResearchGroup.h"
+
+ResearchInfo::ResearchInfo(ResearchAreaGroup* owner, const RefResearch* row)
+    : area(owner), refResearch(row) {
+    m_isUnlock = LocalSave::GetBool(UnlockKey(), false);
+    m_researchTime = LocalSave::GetLong(TimeKey(), 0);
+}
+
+int ResearchInfo::FactoryID() const {
+    return area && area->group ? area->group->FactoryID : 0;
+}
+
+std::string ResearchInfo::UnlockKey() const {
+    return std::to_string(FactoryID()) + "_" + std::to_string(refResearch->Index) +
+           "_ResearchUnlock";
+}
+
+std::string ResearchInfo::TimeKey() const {
+    return std::to_string(FactoryID()) + "_" + std::to_string(refResearch->Index) + "_ResearchTime";
+}
+
+void ResearchInfo::SetIsUnlock(bool value) {
+    m_isUnlock = value;
+    LocalSave::SetBool(UnlockKey(), value);
+}
+
+void ResearchInfo::SetResearchTime(int64_t value) {
+    m_researchTime = value;
+    LocalSave::SetLong(TimeKey(), value);
+}
+
+void ResearchInfo::CheckCondition() {
+    conditionsList.clear();
+    const std::string& text = refResearch->Conditions;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find(',', start), text.size());
+        int index = 0;
+        // Unparsable pieces and rows that do not exist were reported once at start-up.
+        if (Util::ParseInt(text.substr(start, end - start), index) && index != 0) {
+            if (ResearchInfo* pre = area->group->GetInfo(index)) {
+                conditionsList.push_back(pre);
+                if (pre->refResearch->ResearchType == refResearch->ResearchType)
+                    ConditionStep = pre->ConditionStep + 1;
+            }
+        }
+        start = end + 1;
+    }
+}
+
+void ResearchInfo::RefrshState() {
+    if (m_isUnlock) {
+        state = ResearchState::ResearchComplete;
+        return;
+    }
+    if (m_researchTime != 0) {
+        if (GetTimeProgress() >= 1.0f)
+            Unlock();  // ran out while the game was closed or its shop was not current
+        else
+            state = ResearchState::Researching;
+        return;
+    }
+    const bool ready = std::all_of(conditionsList.begin(), conditionsList.end(),
+                                   [](const ResearchInfo* c) { return c->IsUnlock(); });
+    state = ready ? ResearchState::CanResearch : ResearchState::Lock;
+}
+
+float ResearchInfo::GetTimeProgress() {
+    if (m_isUnlock) return 1.0f;
+    if (m_researchTime == 0) return 0.0f;
+    curTimeStamp = TimeMgr::Instance().GetTimeStamp(true);
+    needTime = refResearch->Time;
+    const double left = needTime != 0
+                            ? static_cast<double>(m_researchTime + needTime - curTimeStamp) /
+                                  static_cast<double>(needTime)
+                            : 0.0;
+    progress = static_cast<float>(std::clamp(1.0 - left, 0.0, 1.0));
+    return progress;
+}
+
+bool ResearchInfo::CanUnlock() const {
+    return CurrencyMgr::Instance().GetGold() >= refResearch->Cost;
+}
+
+void ResearchInfo::StartResearch() {
+    CurrencyMgr::Instance().MinusCoin(refResearch->Cost);
+    SetResearchTime(TimeMgr::Instance().GetTimeStamp(true));
+    state = ResearchState::Researching;
+    area->RefreshState();
+    if (IsCurWorld()) Send::SendMsg(SendType::ResearchStart);
+}
+
+void ResearchInfo::CheckTime(float deltaTime) {
+    checkTime += deltaTime;
+    if (checkTime < maxCheckTime) return;
+    checkTime = 0.0;
+    const float p = GetTimeProgress();
+    Send::SendMsg(SendType::CheckResearchimeChange, {p, needTime, refResearch->Title2});
+    if (p >= 1.0f) {
+        Unlock();
+        if (IsCurWorld()) Send::SendMsg(SendType::ResearchComplete, {refResearch->Index});
+    }
+}
+
+double ResearchInfo::GetSkipCost() {
+    // Priced from a fresh check, so a price asked before the first check is not stale.
+    if (!m_isUnlock && m_researchTime != 0) GetTimeProgress();
+    const int64_t left = m_researchTime + needTime - curTimeStamp;
+    return static_cast<double>(perMinuteCost) * static_cast<double>(left / 60 + 1);
+}
+
+bool ResearchInfo::CanSkip() {
+    return CurrencyMgr::Instance().Diamond() >= GetSkipCost();
+}
+
+void ResearchInfo::Skip() {
+    CurrencyMgr::Instance().MinusDiamond(GetSkipCost());
+    SetResearchTime(TimeMgr::Instance().GetTimeStamp(true) - refResearch->Time);
+    Unlock();
+}
+
+void ResearchInfo::Unlock() {
+    SetIsUnlock(true);
+    state = ResearchState::ResearchComplete;
+    area->group->CleanResearch(this);
+    area->RefreshState();
+    if (IsCurWorld()) Send::SendMsg(SendType::ResearchUnlock, {refResearch->AreaType});
+}
+
+bool ResearchInfo::IsCurWorld() const {
+    return FactoryID() == FactoryMgr::Instance().CurFactoryID();
+}
+
+std::string ResearchInfo::GetResearchShortDesc() const {
+    const ResearchType type = refResearch->ResearchType;
+    if (type == ResearchType::Discount || type == ResearchType::UpProfit)
+        return refResearch->Title2;
+    const std::string name =
+        area->area == AreaType::Dress ? EnumName(refResearch->AreaType) : refResearch->Title2;
+    return name + " " + ToolMgr::IntToRoman(ConditionStep);
+}

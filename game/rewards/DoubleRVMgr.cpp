@@ -1,0 +1,69 @@
+#include "rewards/DoubleRVMgr.h"
+
+#include <algorithm>
+
+#include "core/LocalSave.h"
+#include "core/Send.h"
+#include "core/TimeMgr.h"
+
+void DoubleRVMgr::Init() {
+    m_doubleRvTime = LocalSave::GetLong(DOUBLE_RV_TIME_KEY, 0);
+    m_doubleRvCount = LocalSave::GetInt(DOUBLE_RV_COUNT_KEY, 0);
+    CheckTime();
+    InitMsg();
+}
+
+void DoubleRVMgr::InitMsg() {
+    Send::RegisterMsg<&DoubleRVMgr::OnRefreshSecondTime>(SendType::RefreshSecondTime, this);
+}
+
+void DoubleRVMgr::ClearMsg() {
+    Send::UnregisterMsg<&DoubleRVMgr::OnRefreshSecondTime>(SendType::RefreshSecondTime, this);
+}
+
+void DoubleRVMgr::OnRefreshSecondTime(const Payload&) {
+    CheckTime();
+}
+
+float DoubleRVMgr::GetTimeProgress() {
+    curTimeStamp = TimeMgr::Instance().GetTimeStamp(true);
+    const double p = static_cast<double>(m_doubleRvTime - curTimeStamp) / maxRvTime;
+    progress = static_cast<float>(std::clamp(p, 0.0, 1.0));
+    return progress;
+}
+
+int64_t DoubleRVMgr::SecondsLeft() {
+    return std::clamp<int64_t>(m_doubleRvTime - TimeMgr::Instance().GetTimeStamp(true), 0,
+                               maxRvTime);
+}
+
+void DoubleRVMgr::CheckTime() {
+    const float p = GetTimeProgress();
+    inUse = p > 0.0f;
+    Send::SendMsg(SendType::RefreshDoubleRVTime, {SendValue(p)});
+}
+
+void DoubleRVMgr::AddTime() {
+    const int64_t now = TimeMgr::Instance().GetTimeStamp(true);
+    if (now >= m_doubleRvTime) m_doubleRvTime = now;
+    SetDoubleRvTime(m_doubleRvTime + perAddTime);
+    if (m_doubleRvTime - now > maxRvTime) SetDoubleRvTime(now + maxRvTime);
+    inUse = true;
+}
+
+bool DoubleRVMgr::GetReward() {
+    SetDoubleRvCount(m_doubleRvCount + 1);
+    if (m_doubleRvCount < maxCount) return false;
+    SetDoubleRvCount(0);
+    return true;
+}
+
+void DoubleRVMgr::SetDoubleRvTime(int64_t v) {
+    m_doubleRvTime = v;
+    LocalSave::SetLong(DOUBLE_RV_TIME_KEY, v);
+}
+
+void DoubleRVMgr::SetDoubleRvCount(int v) {
+    m_doubleRvCount = v;
+    LocalSave::SetInt(DOUBLE_RV_COUNT_KEY, v);
+}

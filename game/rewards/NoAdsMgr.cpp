@@ -1,0 +1,122 @@
+#include "rewards/NoAdsMgr.h"
+
+#include "core/LocalSave.h"
+#include "core/Send.h"
+#include "core/TimeMgr.h"
+#include "engine/host/Log.h"
+
+void NoAdsMgr::Init() {
+    // Only a stored 1 counts: anything else means no pass.
+    m_isRemoveADPlus = LocalSave::GetInt(REMOVE_AD_PLUS_KEY, 0) == 1;
+    m_isRemoveADLimitDay = LocalSave::GetInt(REMOVE_AD_LIMIT_DAY_KEY, 0) == 1;
+    m_lastRemoveADTime = LocalSave::GetLong(LAST_REMOVE_AD_TIME_KEY, 0);
+    m_removeADTime = LocalSave::GetLong(REMOVE_AD_TIME_KEY, 0);
+    limitRewardADDic = {{AdType::FreeUpgrade, 15}, {AdType::Spin, 15}, {AdType::CEO, 10}};
+    if (TimeMgr::Instance().DayInterval() >= 1) ResetRewardPlusCount();
+    // A timed pass that ended while the game was closed must not skip ads until the first tick.
+    CheckLimitTime();
+    InitMsg();
+}
+
+void NoAdsMgr::InitMsg() {
+    Send::RegisterMsg<&NoAdsMgr::OnFocusOn>(SendType::FocusOn, this);
+    Send::RegisterMsg<&NoAdsMgr::OnRefreshDaily>(SendType::RefreshDaily, this);
+    Send::RegisterMsg<&NoAdsMgr::OnRefreshSecondTime>(SendType::RefreshSecondTime, this);
+}
+
+void NoAdsMgr::ClearMsg() {
+    Send::UnregisterMsg<&NoAdsMgr::OnFocusOn>(SendType::FocusOn, this);
+    Send::UnregisterMsg<&NoAdsMgr::OnRefreshDaily>(SendType::RefreshDaily, this);
+    Send::UnregisterMsg<&NoAdsMgr::OnRefreshSecondTime>(SendType::RefreshSecondTime, this);
+}
+
+void NoAdsMgr::OnFocusOn(const Payload&) {
+    CheckLimitTime();
+}
+
+void NoAdsMgr::OnRefreshDaily(const Payload&) {
+    ResetRewardPlusCount();
+}
+
+void NoAdsMgr::OnRefreshSecondTime(const Payload&) {
+    if (m_isRemoveADLimitDay) CheckLimitTime();
+}
+
+void NoAdsMgr::RemoveADLimit(int removeDay) {
+    const int64_t now = TimeMgr::Instance().GetTimeStamp(true);
+    const bool wasActive = m_isRemoveADLimitDay;
+    SetIsRemoveADLimitDay(true);
+    SetLastRemoveADTime(now);
+    // A second purchase restarts the pass from now; it does not add to what is left.
+    SetRemoveADTime(now + static_cast<int64_t>(removeDay) * 86400);
+    eng::Log::Info("Ad-free pass for {} days, until {}", removeDay, m_removeADTime);
+    CheckLimitTime();
+    // Listeners hear of the start too, not only of the end.
+    if (!wasActive && m_isRemoveADLimitDay)
+        Send::SendMsg(SendType::RemoveADLimitDayStateChange, {SendValue(true)});
+    Send::SendMsg(SendType::RemoveAd);
+}
+
+void NoAdsMgr::RemoveADPlus() {
+    SetIsRemoveADPlus(true);
+    eng::Log::Info("Permanent ad-free pass");
+    Send::SendMsg(SendType::RemoveAd);
+}
+
+int64_t NoAdsMgr::GetLimitTime() const {
+    return m_removeADTime - TimeMgr::Instance().GetTimeStamp(true);
+}
+
+void NoAdsMgr::CheckLimitTime() {
+    const bool active = GetLimitTime() > 0;
+    if (active == m_isRemoveADLimitDay) return;
+    SetIsRemoveADLimitDay(active);
+    Send::SendMsg(SendType::RemoveADLimitDayStateChange, {SendValue(active)});
+}
+
+int NoAdsMgr::GetMaxLimitCount(AdType adType) const {
+    auto it = limitRewardADDic.find(adType);
+    return it == limitRewardADDic.end() ? 0 : it->second;
+}
+
+bool NoAdsMgr::IsMaxRewardPlusCount(AdType adType) const {
+    auto it = limitRewardADDic.find(adType);
+    if (it == limitRewardADDic.end()) return false;
+    return GetRewardPlusCount(adType) >= it->second;
+}
+
+int NoAdsMgr::GetRewardPlusCount(AdType adType) const {
+    return LocalSave::GetInt(PlusKey(adType), 0);
+}
+
+void NoAdsMgr::AddRewardPlusCount(AdType adType, int addCount) {
+    if (!limitRewardADDic.contains(adType)) return;
+    LocalSave::SetInt(PlusKey(adType), GetRewardPlusCount(adType) + addCount);
+    Send::SendMsg(SendType::RewadPlusCountChange);
+}
+
+void NoAdsMgr::ResetRewardPlusCount() {
+    for (auto& [type, limit] : limitRewardADDic)
+        LocalSave::SetInt(PlusKey(type), 0);
+    Send::SendMsg(SendType::RewadPlusCountChange);
+}
+
+void NoAdsMgr::SetIsRemoveADPlus(bool v) {
+    m_isRemoveADPlus = v;
+    LocalSave::SetInt(REMOVE_AD_PLUS_KEY, v ? 1 : 0);
+}
+
+void NoAdsMgr::SetIsRemoveADLimitDay(bool v) {
+    m_isRemoveADLimitDay = v;
+    LocalSave::SetInt(REMOVE_AD_LIMIT_DAY_KEY, v ? 1 : 0);
+}
+
+void NoAdsMgr::SetLastRemoveADTime(int64_t v) {
+    m_lastRemoveADTime = v;
+    LocalSave::SetLong(LAST_REMOVE_AD_TIME_KEY, v);
+}
+
+void NoAdsMgr::SetRemoveADTime(int64_t v) {
+    m_removeADTime = v;
+    LocalSave::SetLong(REMOVE_AD_TIME_KEY, v);
+}

@@ -1,0 +1,41 @@
+#include "rewards/OfflineMgr.h"
+
+#include <algorithm>
+
+#include "core/LocalSave.h"
+#include "core/TimeMgr.h"
+#include "engine/host/Log.h"
+#include "rewards/OfflineOffer.h"
+
+void OfflineMgr::Init() {
+    m_offlineDate = LocalSave::GetLong(OFFLINE_DATE_KEY, 0);
+    if (maxOffTime < showWindowTime)
+        eng::Log::Warning("Offline cap {} s is below the minimum {} s: no reward will be offered",
+                          maxOffTime, showWindowTime);
+    hasInit = true;
+}
+
+void OfflineMgr::SetOfflineDate(int64_t v) {
+    m_offlineDate = v;
+    LocalSave::SetLong(OFFLINE_DATE_KEY, v);
+}
+
+int64_t OfflineMgr::CountOffTime() const {
+    if (m_offlineDate == 0) return 0;
+    const int64_t off = TimeMgr::Instance().GetTimeStamp(true) - m_offlineDate;
+    // A clock set back counts as no absence.
+    return std::clamp<int64_t>(off, 0, maxOffTime);
+}
+
+void OfflineMgr::OnPause(bool pause) {
+    if (!hasInit) return;
+    const int64_t now = TimeMgr::Instance().GetTimeStamp(true);
+    if (pause) {
+        SetOfflineDate(now);
+        return;
+    }
+    const int64_t off = CountOffTime();
+    eng::Log::Info("OffTime :{}", off);
+    SetOfflineDate(now);  // the same absence is never counted twice
+    if (off >= showWindowTime) OfflineOffer::Instance().Open(off);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The offline window's rules: the reward for the counted absence at the current income, paid
+// once, doubled after the rewarded ad or tripled for 50 diamonds.
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+
+#include "core/Singleton.h"
+
+class OfflineOffer : public Singleton<OfflineOffer> {
+  public:
+    static constexpr int diamondCost = 50;
+
+    // Computes the reward and opens the window; false (and no window) when it would be 0.
+    bool Open(int64_t seconds);
+    bool IsOpen() const { return m_open; }
+
+    // The three choices; each returns true when it paid (the window then closes).
+    bool Collect(const glm::vec3& windowPos);
+    // Pays after the Offline placement completes; nothing if it never does.
+    void CollectWithAd(const glm::vec3& windowPos);
+    bool CollectWithDiamonds(const glm::vec3& windowPos);
+
+    double reward = 0.0;
+    int64_t offSeconds = 0;
+
+  private:
+    bool Pay(int multiple, const glm::vec3& windowPos);
+    bool m_open = false;
+};

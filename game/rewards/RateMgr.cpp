@@ -1,0 +1,24 @@
+#include "rewards/RateMgr.h"
+
+#include "core/GameHooks.h"
+#include "core/Send.h"
+#include "engine/host/Log.h"
+
+void RateMgr::Init() {
+    Send::RegisterMsg<&RateMgr::OnShowRate>(SendType::ShowRate, this);
+}
+
+void RateMgr::ClearMsg() {
+    Send::UnregisterMsg<&RateMgr::OnShowRate>(SendType::ShowRate, this);
+}
+
+void RateMgr::OnShowRate(const Payload& p) {
+    if (p.size() < 2) return;
+    const std::pair<int, int> point{p[0].AsInt(), p[1].AsInt()};
+    for (auto& r : ratePoints) {
+        if (r != point) continue;
+        eng::Log::Info("Rate prompt at floor {} rank {}", point.first, point.second);
+        if (auto& open = GameHooks::Instance().openWindow) open("RateWindow");
+        return;
+    }
+}

@@ -1,0 +1,86 @@
+#include "rewards/ShopItemInfo.h"
+
+#include "core/LocalSave.h"
+#include "core/Send.h"
+#include "core/ToolMgr.h"
+#include "economy/CurrencyMgr.h"
+#include "economy/FactoryMgr.h"
+#include "engine/host/Log.h"
+#include "rewards/BoostMgr.h"
+#include "rewards/ShopMgr.h"
+#include "services/MsgTips.h"
+
+ShopItemInfo::ShopItemInfo(const RefShop& row) : refShop(row) {
+    Refresh();
+}
+
+void ShopItemInfo::Refresh() {
+    const int id = refShop.ItemId;
+    itemState = LocalSave::GetBool(UNLOCK_KEY + std::to_string(id), false) ? ShopItemState::CanUse
+                                                                           : ShopItemState::Lock;
+    if (ShopMgr::Instance().UseItemId() == id) itemState = ShopItemState::InUse;
+}
+
+bool ShopItemInfo::CanUnLock() const {
+    auto& wallet = CurrencyMgr::Instance();
+    switch (refShop.UnLockType) {
+        case UnLockType::None:
+            return true;
+        case UnLockType::Gold:
+            return wallet.GetGold() >= refShop.Param;
+        case UnLockType::Task:
+            // There are no tasks in this game: such an item never unlocks.
+            ShopMgr::Instance().ReportNoTasks(refShop.ItemId);
+            return false;
+        case UnLockType::AD:
+            eng::Log::Error("not define type:{}", EnumName(refShop.UnLockType));
+            return false;
+        case UnLockType::Diamond:
+            return wallet.Diamond() >= refShop.Param;
+    }
+    return false;
+}
+
+double ShopItemInfo::TimeWarpAmount() const {
+    return FactoryMgr::Instance().FactorysPerSecondIncome * refShop.Value;
+}
+
+std::string ShopItemInfo::AmountText() const {
+    return ToolMgr::ACNum(TimeWarpAmount(), false, 3);
+}
+
+void ShopItemInfo::UnLock() {
+    auto& wallet = CurrencyMgr::Instance();
+    if (refShop.UnLockType == UnLockType::Diamond) wallet.MinusDiamond(refShop.Param);
+    // A cash price is charged too; without it a cash-priced item would be free.
+    if (refShop.UnLockType == UnLockType::Gold) wallet.MinusCoin(refShop.Param);
+    switch (refShop.ItemType) {
+        case ItemType::TimeWarp: {
+            const double amount = TimeWarpAmount();
+            wallet.AddCoin(amount, true);
+            MsgTips::ShowTip("Get {0} Cash!", {SendValue(ToolMgr::ACNum(amount, false, 3))});
+            break;
+        }
+        case ItemType::Boost:
+            BoostMgr::Instance().AddBoost(refShop.Value, true, true);
+            MsgTips::ShowTip("Get {0} Boost!", {SendValue(refShop.Desc)});
+            break;
+        default:
+            LocalSave::SetBool(UNLOCK_KEY + std::to_string(refShop.ItemId), true);
+            Refresh();
+            break;
+    }
+    Send::SendMsg(SendType::UnLockItemSuccess, {SendValue(itemState)});
+}
+
+bool ShopItemInfo::Buy(const glm::vec3& rowPos) {
+    if (CanUnLock()) {
+        UnLock();
+        // The amount is already credited; the coins fly for show.
+        Send::SendMsg(SendType::ShowFlyCoin, {SendValue(CurrencyType::Cash), SendValue(rowPos),
+                                              SendValue(20), SendValue(0.0), SendValue(false)});
+        return true;
+    }
+    if (refShop.UnLockType == UnLockType::Diamond) MsgTips::ShowNoDiamondTip();
+    return false;
+}

@@ -1,0 +1,66 @@
+#include "services/MyAdManager.h"
+
+#include "engine/host/Log.h"
+#include "rewards/NoAdsMgr.h"
+#include "services/MsgTips.h"
+#include "services/Orvane/AdManager.h"
+#include "services/Services.h"
+
+void MyAdManager::Init() {
+    Services::Instance().Ads().Init();
+    auto& ads = Orvane::AdManager::Instance();
+    ads.Init();
+    if (m_listener) ads.RemoveInterCloseListener(m_listener);
+    m_listener = ads.AddInterCloseListener([this] { OnInterClose(); });
+}
+
+void MyAdManager::Clear() {
+    if (m_listener && Orvane::AdManager::HasInstance())
+        Orvane::AdManager::Instance().RemoveInterCloseListener(m_listener);
+    m_listener = 0;
+}
+
+void MyAdManager::ShowRewardAD(AdType adType, std::function<void()> done,
+                               std::function<void()> failed) {
+    auto& noAds = NoAdsMgr::Instance();
+    if (noAds.IsMaxRewardPlusCount(adType)) {
+        MsgTips::ShowTip(kCapTip);
+        return;
+    }
+    auto success = [adType, done = std::move(done)] {
+        NoAdsMgr::Instance().AddRewardPlusCount(adType, 1);
+        if (done) done();
+    };
+    if (noAds.IsRemoveAllAD()) {
+        success();
+        return;
+    }
+    auto& ads = Orvane::AdManager::Instance();
+    // Asked for all the same: the network may still deliver.
+    if (!ads.IsRewardADReady()) MsgTips::ShowTip(kNotReadyTip);
+    ads.ShowRewardAD(AdTypeName(adType), std::move(success), std::move(failed));
+}
+
+void MyAdManager::ShowInterstitialAD(std::function<void()> done) {
+    if (NoAdsMgr::Instance().IsRemoveAllAD()) return;
+    interADDoneCallback = std::move(done);
+    Orvane::AdManager::Instance().ShowInterstitialAD();
+}
+
+void MyAdManager::OnInterClose() {
+    auto done = std::move(interADDoneCallback);
+    interADDoneCallback = nullptr;
+    if (done) done();
+}
+
+bool MyAdManager::IsRewardADReady() const {
+    return Orvane::AdManager::Instance().IsRewardADReady();
+}
+
+bool MyAdManager::IsInterADReady() const {
+    return Orvane::AdManager::Instance().IsInterstitialADReady();
+}
+
+bool MyAdManager::IsInterADTimeReady() const {
+    return Orvane::AdManager::Instance().IsInterstitialADReady();
+}

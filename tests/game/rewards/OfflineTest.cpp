@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "core/GameHooks.h"
+#include "core/LocalSave.h"
+#include "economy/CurrencyType.h"
+#include "game/rewards/WalletFixture.h"
+#include "rewards/NoAdsMgr.h"
+#include "rewards/OfflineMgr.h"
+#include "rewards/OfflineOffer.h"
+
+class OfflineTest : public WalletFixture {
+  protected:
+    void SetUp() override {
+        WalletFixture::SetUp();
+        GameHooks::Instance().openWindow = [this](const std::string& w) { opened.push_back(w); };
+        NoAdsMgr::Instance().Init();
+        OfflineMgr::Instance().Init();
+        SetIncome(10);
+        msgs.Listen(SendType::ShowFlyCoin);
+    }
+    // Away for seconds: focus lost, the clock moves, focus back.
+    void Away(int64_t seconds) {
+        OfflineMgr::Instance().OnPause(true);
+        clock->AdvanceSeconds(static_cast<double>(seconds));
+        OfflineMgr::Instance().OnPause(false);
+    }
+    std::vector<std::string> opened;
+};
+
+TEST_F(OfflineTest, AbsenceIsCountedBetweenMinimumAndCap) {
+    auto& mgr = OfflineMgr::Instance();
+    EXPECT_EQ(mgr.maxOffTime, 10800);
+    EXPECT_EQ(mgr.showWindowTime, 300);
+    mgr.OnPause(false);  // a new game: never stamped
+    EXPECT_TRUE(log.Has("OffTime :0"));
+    EXPECT_TRUE(opened.empty());
+
+    Away(3);  // focus lost and back at once
+    EXPECT_TRUE(log.Has("OffTime :3"));
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(LocalSave::GetString("OfflineDate", ""), std::to_string(Now()));  // re-stamped
+
+    Away(299);
+    EXPECT_TRUE(opened.empty());
+    Away(300);
+    EXPECT_EQ(opened, std::vector<std::string>{"OfflineWindow"});
+    EXPECT_DOUBLE_EQ(OfflineOffer::Instance().reward, 3000);
+
+    Away(50000);
+    EXPECT_TRUE(log.Has("OffTime :10800"));
+    EXPECT_DOUBLE_EQ(OfflineOffer::Instance().reward, 108000);  // exactly the cap
+
+    OfflineMgr::Instance().OnPause(true);
+    clock->AdvanceSeconds(-5000);  // the clock was set back
+    OfflineMgr::Instance().OnPause(false);
+    EXPECT_TRUE(log.Has("OffTime :0"));
+}
+
+TEST_F(OfflineTest, NothingBeforeInitOrWithoutIncome) {
+    OfflineMgr::Instance().hasInit = false;
+    Away(1000);
+    EXPECT_EQ(LocalSave::GetString("OfflineDate", "none"), "none");
+    OfflineMgr::Instance().hasInit = true;
+    SetIncome(0);
+    Away(1000);
+    Away(1000);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(OfflineOffer::Instance().IsOpen());
+}
+
+TEST_F(OfflineTest, ThreeChoicesPayOnceTwiceOrThrice) {
+    struct Case {
+        int multiple;
+        int sprites;
+    };
+    for (Case c : {Case{1, 10}, Case{2, 20}, Case{3, 30}}) {
+        Away(1000);
+        ASSERT_TRUE(OfflineOffer::Instance().IsOpen());
+        auto& offer = OfflineOffer::Instance();
+        const glm::vec3 pos(0, 1, 0);
+        const double diamonds = Diamonds();
+        if (c.multiple == 1) {
+            EXPECT_TRUE(offer.Collect(pos));
+        }
+        if (c.multiple == 2) {
+            NoAdsMgr::Instance().RemoveADPlus();  // the Offline placement pays at once
+            offer.CollectWithAd(pos);
+        }
+        if (c.multiple == 3) {
+            CurrencyMgr::Instance().SetDiamond(60);
+            EXPECT_TRUE(offer.CollectWithDiamonds(pos));
+            EXPECT_DOUBLE_EQ(Diamonds(), 10);
+        } else {
+            EXPECT_DOUBLE_EQ(Diamonds(), diamonds);
+        }
+        const Payload& p = msgs.last[SendType::ShowFlyCoin];
+        ASSERT_EQ(p.size(), 5u);
+        EXPECT_EQ(p[0].AsEnum<CurrencyType>(), CurrencyType::Cash);
+        EXPECT_EQ(p[2].AsInt(), c.sprites);
+        EXPECT_DOUBLE_EQ(p[3].AsDouble(), 10000.0 * c.multiple);
+        EXPECT_FALSE(p[4].AsBool());       // respects the vault
+        EXPECT_FALSE(offer.Collect(pos));  // paid once
+    }
+    EXPECT_EQ(msgs.Count(SendType::ShowFlyCoin), 3);
+}
+
+TEST_F(OfflineTest, TooFewDiamondsShowsTheTipAndKeepsTheOffer) {
+    CurrencyMgr::Instance().SetDiamond(49);
+    Away(1000);
+    EXPECT_FALSE(OfflineOffer::Instance().CollectWithDiamonds(glm::vec3(0)));
+    EXPECT_TRUE(log.Has("Tip: Not much diamonds"));
+    EXPECT_DOUBLE_EQ(Diamonds(), 49);
+    EXPECT_TRUE(OfflineOffer::Instance().IsOpen());
+    EXPECT_EQ(msgs.Count(SendType::ShowFlyCoin), 0);
+}

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "core/LocalSave.h"
+#include "game/rewards/WalletFixture.h"
+#include "refdata/RefShop.h"
+#include "rewards/BoostMgr.h"
+#include "rewards/ShopMgr.h"
+#include "services/MsgTips.h"
+
+class ShopItemTest : public WalletFixture {
+  protected:
+    void SetUp() override {
+        WalletFixture::SetUp();
+        RefShop::cacheMap().clear();
+        AddRow(1, UnLockType::Diamond, ItemType::TimeWarp, 20, 3600, "1 Hour");
+        AddRow(2, UnLockType::AD, ItemType::TimeWarp, 0, 60, "Ad");
+        AddRow(3, UnLockType::Task, ItemType::TimeWarp, 7, 60, "Task");
+        AddRow(4, UnLockType::None, ItemType::Boost, 0, 1, "x2 Boost");
+        BoostMgr::Instance().Init();
+        ShopMgr::Instance().Init();
+        SetIncome(250);
+        MsgTips::Instance().showTip = [this](const std::string& key, const Payload& args) {
+            tips.push_back(key + " " + (args.empty() ? "" : args[0].AsString()));
+        };
+    }
+    static void AddRow(int id, UnLockType how, ItemType type, int param, int value,
+                       const std::string& desc) {
+        auto r = std::make_unique<RefShop>();
+        r->ItemId = id;
+        r->UnLockType = how;
+        r->ItemType = type;
+        r->Param = param;
+        r->Value = value;
+        r->Desc = desc;
+        RefShop::cacheMap().Set(id, std::move(r));
+    }
+};
+
+TEST_F(ShopItemTest, TimeWarpCreditsIncomeTimesSecondsBeyondTheVault) {
+    auto& shop = ShopMgr::Instance();
+    ASSERT_EQ(shop.GetTypeList(ItemType::TimeWarp).size(), 3u);
+    ShopItemInfo* warp = shop.GetItemInfo(1);
+    EXPECT_EQ(warp->AmountText(), "900K");
+    EXPECT_EQ(warp->PriceText(), "20");
+    CurrencyMgr::Instance().SetDiamond(25);
+    const double cash = Cash();
+    ASSERT_LT(CurrencyMgr::Instance().GetGoldCapacity(-1), cash + 900000);
+    msgs.Listen(SendType::UnLockItemSuccess);
+    msgs.Listen(SendType::ShowFlyCoin);
+    EXPECT_TRUE(warp->Buy(glm::vec3(0)));
+    EXPECT_DOUBLE_EQ(Cash(), cash + 900000);
+    EXPECT_DOUBLE_EQ(Diamonds(), 5);
+    EXPECT_EQ(tips, std::vector<std::string>{"Get {0} Cash! 900K"});
+    EXPECT_EQ(msgs.Count(SendType::UnLockItemSuccess), 1);
+    EXPECT_DOUBLE_EQ(msgs.last[SendType::ShowFlyCoin][3].AsDouble(), 0.0);  // icons for show
+
+    EXPECT_FALSE(warp->Buy(glm::vec3(0)));  // 5 diamonds left
+    EXPECT_DOUBLE_EQ(Diamonds(), 5);
+    EXPECT_TRUE(log.Has("Tip: Not much diamonds"));
+}
+
+TEST_F(ShopItemTest, AdAndTaskItemsNeverUnlock) {
+    auto& shop = ShopMgr::Instance();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FALSE(shop.GetItemInfo(2)->Buy(glm::vec3(0)));
+        EXPECT_FALSE(shop.GetItemInfo(3)->Buy(glm::vec3(0)));
+    }
+    EXPECT_EQ(log.Count("not define type:AD"), 2);  // every time it is tried
+    int taskLines = 0;
+    for (auto& [l, t] : log.lines)
+        taskLines += t.find("Shop item 3 unlocks by a task") == 0;
+    EXPECT_EQ(taskLines, 1);  // said once
+
+    Send::SendMsg(SendType::TryUnLockItem, {SendValue(42)});
+    EXPECT_TRUE(log.Has("iteminfo is null:42"));
+    Send::SendMsg(SendType::TryUnLockItem, {SendValue(2)});
+    EXPECT_TRUE(log.Has("Condition is Fail:2"));
+}
+
+TEST_F(ShopItemTest, BoostItemStartsItsBoostAndEmptyKindsGiveEmptyLists) {
+    auto& shop = ShopMgr::Instance();
+    Send::SendMsg(SendType::TryUnLockItem, {SendValue(4)});
+    EXPECT_TRUE(BoostMgr::Instance().GetTimer(BoostType::Boost_x2)->inUse);
+    EXPECT_EQ(tips, std::vector<std::string>{"Get {0} Boost! x2 Boost"});
+
+    RefShop::cacheMap().clear();
+    shop.InitList();
+    EXPECT_TRUE(shop.GetTypeList(ItemType::TimeWarp).empty());
+
+    shop.SetUseItemId(4);
+    EXPECT_EQ(LocalSave::GetInt("UseItemID", 0), 4);
+}

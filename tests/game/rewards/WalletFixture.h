@@ -1,0 +1,22 @@
+#pragma once
+// The shipped tables loaded and the wallet ready; the income per second is set by hand.
+#include "core/LocalAssetMgr.h"
+#include "economy/CurrencyMgr.h"
+#include "economy/FactoryMgr.h"
+#include "game/rewards/RewardsFixture.h"
+#include "refdata/RefDataMgr.h"
+
+class WalletFixture : public RewardsFixture {
+  protected:
+    void SetUp() override {
+        RewardsFixture::SetUp();
+        LocalAssetMgr::Instance().SetRoot(BS_DEFAULT_ASSET_DIR);
+        RefDataMgr::Instance().LoadAll();
+        CurrencyMgr::Instance().Init();
+    }
+    static void SetIncome(double perSecond) {
+        FactoryMgr::Instance().FactorysPerSecondIncome = perSecond;
+    }
+    static double Diamonds() { return CurrencyMgr::Instance().Diamond(); }
+    static double Cash() { return CurrencyMgr::Instance().GetGold(); }
+};
