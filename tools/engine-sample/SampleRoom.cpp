@@ -55,6 +55,11 @@ void SampleRoom::Build(Scene& scene) {
     m_camera = camObj->AddComponent<Camera>();
     m_camera->Configure(
         {{"fieldOfView", 38}, {"near", 0.3}, {"far", 200}, {"background", "#1E2433"}});
+    // A tall screen sees less across: centre the room and widen the view so it fits.
+    if (m_camera->aspect() < 1.0f) {
+        rig->SetLocalPosition({-11.7f, 14.9f, -11.7f});
+        m_camera->SetFieldOfView(62);
+    }
 
     GameObject* sun = scene.CreateObject("Sun");
     sun->SetLocalEulerAngles({50.0f, 45.0f, 0.0f});

@@ -5,6 +5,7 @@
 //   engine-sample --headless --agents N --seconds S [--seed X]
 #include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "engine/host/Engine.h"
 #include "engine/host/Log.h"
 #include "engine/platform/DevConsole.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/WindowHost.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Color.h"
@@ -274,6 +276,15 @@ int main(int argc, char** argv) {
     host.SetWorldFont(labelFont);
 #ifdef BS_SAMPLE_UI
     ConnectUiDemo(host, BS_SAMPLE_ASSET_DIR);
+    {
+        // The interface root scaled as the game scales its own: tall screens match width.
+        const Screen& screen = Engine::Get().System<Screen>();
+        const bool portrait = screen.orientation() == ScreenOrientation::Portrait;
+        const float match = std::clamp((screen.aspect() - 0.56f) * 5.0f, 0.0f, 1.0f);
+        Engine::Get().System<ui::UiSystem>().CreateLayeredRoot(
+            Engine::Get().GetScene(), "UIRoot",
+            portrait ? glm::vec2(720, 1280) : glm::vec2(1280, 720), match);
+    }
     BuildUiDemo(Engine::Get().GetScene(), BS_SAMPLE_ASSET_DIR);
     if (!args.script.empty() && !Engine::Get().System<InputSystem>().LoadScriptFile(args.script))
         return 2;
