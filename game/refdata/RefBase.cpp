@@ -1,5 +1,7 @@
 #include "refdata/RefBase.h"
 
+#include "refdata/EnumTraits.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -45,17 +47,6 @@ bool ParseReal(std::string_view text, T& out) {
     return true;
 }
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
 template <typename T, typename F>
 std::vector<T> SplitParsed(std::string_view text, char sep, F parse) {
     std::vector<T> out;
@@ -94,11 +85,11 @@ bool RefBase::TryParseDouble(std::string_view text, double& out) {
 
 bool RefBase::TryParseBool(std::string_view text, bool& out) {
     text = Trim(text);
-    if (EqualsNoCase(text, "true")) {
+    if (enum_detail::EqualsIgnoreCase(text, "true")) {
         out = true;
         return true;
     }
-    if (EqualsNoCase(text, "false")) {
+    if (enum_detail::EqualsIgnoreCase(text, "false")) {
         out = false;
         return true;
     }
