@@ -1,21 +1,15 @@
 #include "core/SoundMgr.h"
 
 #include "core/LocalAssetMgr.h"
+#include "engine/platform/Audio.h"
 
 namespace {
-std::unique_ptr<AudioOutput>& OutputSlot() {
-    static std::unique_ptr<AudioOutput> slot = std::make_unique<AudioOutput>();
-    return slot;
+eng::Audio& Output() {
+    auto& audio = eng::Engine::Get().System<eng::Audio>();
+    audio.Open();  // tries the device once; silent without one
+    return audio;
 }
 }  // namespace
-
-void SoundMgr::SetOutput(std::unique_ptr<AudioOutput> out) {
-    OutputSlot() = out ? std::move(out) : std::make_unique<AudioOutput>();
-}
-
-AudioOutput& SoundMgr::Output() {
-    return *OutputSlot();
-}
 
 void SoundMgr::Awake() {
     SingletonComponent<SoundMgr>::Awake();
@@ -27,8 +21,10 @@ void SoundMgr::Awake() {
 void SoundMgr::PlayMusic(const std::string& name) {
     auto file = LocalAssetMgr::Instance().Load_Music(name);
     if (!file) return;  // keep the current music
+    auto clip = Output().LoadClip(*file);
+    if (!clip) return;  // not a sound: counts as missing
     m_bg.clip = *file;
-    Output().PlayMusic(*file);
+    Output().PlayMusic(clip);
 }
 
 void SoundMgr::PlaySound(const std::string& name) {
@@ -39,13 +35,15 @@ void SoundMgr::PlaySound(const std::string& name) {
     playRecord[name] = now;
     auto file = LocalAssetMgr::Instance().Load_Music(name);
     if (!file) return;
+    auto clip = Output().LoadClip(*file);
+    if (!clip) return;
     m_sound.clip = *file;
     ++m_soundPlays;
-    Output().PlayOneShot(*file);
+    Output().PlaySound(clip, m_sound.volume);
 }
 
 float SoundMgr::GetMusicLength() const {
-    return m_bg.clip.empty() ? 0.0f : Output().MusicLength();
+    return m_bg.clip.empty() ? 0.0f : static_cast<float>(Output().MusicLength());
 }
 
 void SoundMgr::SetMusicVol(float vol, bool close) {

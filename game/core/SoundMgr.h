@@ -1,21 +1,11 @@
 #pragma once
-// One looping music player and one short-sound player, with a per-sound cooldown.
+// One looping music player and one short-sound player, with a per-sound cooldown. Plays
+// through the engine's audio; without a device it stays silent.
 #include <map>
 #include <memory>
 #include <string>
 
 #include "core/SingletonComponent.h"
-
-// The audio device as the game sees it; silent until the platform's audio is plugged in.
-class AudioOutput {
-  public:
-    virtual ~AudioOutput() = default;
-    virtual void PlayMusic(const std::string& /*file*/) {}
-    virtual void PlayOneShot(const std::string& /*file*/) {}
-    virtual void SetMusicVolume(float /*v*/) {}
-    virtual void SetSoundVolume(float /*v*/) {}
-    virtual float MusicLength() const { return 0.0f; }
-};
 
 struct AudioPlayerState {
     std::string clip;  // file of the loaded clip
@@ -26,8 +16,6 @@ struct AudioPlayerState {
 class SoundMgr : public SingletonComponent<SoundMgr> {
   public:
     void Awake() override;
-
-    static void SetOutput(std::unique_ptr<AudioOutput> out);
 
     void PlayMusic(const std::string& _name);
     void PlaySound(const std::string& _name);
@@ -43,7 +31,6 @@ class SoundMgr : public SingletonComponent<SoundMgr> {
     float playCD = 0.1f;
 
   private:
-    static AudioOutput& Output();
     AudioPlayerState m_bg{"", 1.0f, true};
     AudioPlayerState m_sound{"", 1.0f, false};
     int m_soundPlays = 0;

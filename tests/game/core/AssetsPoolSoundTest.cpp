@@ -100,6 +100,8 @@ TEST_F(AssetsTest, SoundCooldownAndVolumes) {
     sound.PlaySound("none");  // no clip: nothing plays, time recorded
     EXPECT_EQ(sound.soundPlays(), 2);
     EXPECT_EQ(sound.playRecord.count("none"), 1u);
+    sound.PlaySound("broken");  // a file that is not a sound counts as missing
+    EXPECT_EQ(sound.soundPlays(), 2);
 
     sound.SetMusicVol(0.8f, true);
     EXPECT_FLOAT_EQ(sound.bgSource().volume, 0.0f);
@@ -107,6 +109,8 @@ TEST_F(AssetsTest, SoundCooldownAndVolumes) {
     EXPECT_FLOAT_EQ(sound.bgSource().volume, 0.8f);
     sound.PlayMusic("click");
     const std::string clip = sound.bgSource().clip;
+    EXPECT_FALSE(clip.empty());
+    EXPECT_GT(sound.GetMusicLength(), 0.0f);
     sound.PlayMusic("none");
     EXPECT_EQ(sound.bgSource().clip, clip);  // a missing clip keeps the music
 }
