@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SendValue.h"
 #include "core/Singleton.h"
 
 class GameHooks : public Singleton<GameHooks> {
@@ -22,4 +23,10 @@ class GameHooks : public Singleton<GameHooks> {
     std::vector<std::pair<std::string, std::function<void(float dt)>>> battleUpdates;
     // Shop income per second, for the play-minute counter.
     std::function<double()> incomePerSecond;
+    // The units table (row count, text of a row by key) for amount texts.
+    std::function<int()> unitCount;
+    std::function<std::string(int key)> unitPart;
+    // The language lookup: a key's text, and a key's text formatted with arguments.
+    std::function<std::string(const std::string& key)> translate;
+    std::function<std::string(const std::string& key, const Payload& args)> translateFormat;
 };

@@ -10,19 +10,9 @@
 #include <map>
 
 #include "core/CoDelegator.h"
+#include "core/GameHooks.h"
 
 namespace {
-
-struct UnitSource {
-    std::function<int()> count;
-    std::function<std::string(int)> part;
-};
-
-UnitSource& Units() {
-    // Lives with the process like the tables it reads; reset with them in tests.
-    static UnitSource s;
-    return s;
-}
 
 // "#0.##"-style: up to `decimals` digits, no trailing zeros, no group separators.
 std::string TrimmedFixed(double v, int decimals) {
@@ -49,16 +39,18 @@ double Threshold(int unitCount) {
 }  // namespace
 
 void ToolMgr::SetUnitSource(std::function<int()> rowCount, std::function<std::string(int)> partOf) {
-    Units() = {std::move(rowCount), std::move(partOf)};
+    auto& hooks = GameHooks::Instance();
+    hooks.unitCount = std::move(rowCount);
+    hooks.unitPart = std::move(partOf);
 }
 
 std::string ToolMgr::GetUnit(int units) {
     if (units < 1) return "";
-    auto& u = Units();
-    if (!u.count || !u.part) return "";
+    auto& hooks = GameHooks::Instance();
+    if (!hooks.unitCount || !hooks.unitPart) return "";
     // More than `units` rows are needed, so the row with the highest key never shows.
-    if (u.count() <= units) return "";
-    return u.part(units - 1);
+    if (hooks.unitCount() <= units) return "";
+    return hooks.unitPart(units - 1);
 }
 
 std::string ToolMgr::ACNum(double num, bool getFloat, int unitCount) {

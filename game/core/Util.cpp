@@ -6,19 +6,11 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/GameHooks.h"
 #include "engine/host/Log.h"
 #include "engine/scene/GameObject.h"
 
 namespace {
-struct TextHooks {
-    Util::Translator translate;
-    Util::Formatter format;
-};
-TextHooks& Hooks() {
-    static TextHooks h;
-    return h;
-}
-
 std::string Trim(const std::string& s) {
     size_t b = 0, e = s.size();
     while (b < e && std::isspace(static_cast<unsigned char>(s[b])))
@@ -72,18 +64,19 @@ bool ParseNumber(const std::string& raw, double& value, std::string& why) {
 }  // namespace
 
 void Util::SetTranslator(Translator translate, Formatter format) {
-    Hooks() = {std::move(translate), std::move(format)};
+    auto& hooks = GameHooks::Instance();
+    hooks.translate = std::move(translate);
+    hooks.translateFormat = std::move(format);
 }
 
 std::string Util::Translate(const std::string& key) {
-    auto& h = Hooks();
-    return h.translate ? h.translate(key) : key;
+    auto& hooks = GameHooks::Instance();
+    return hooks.translate ? hooks.translate(key) : key;
 }
 
 std::string Util::TranslateFormat(const std::string& key, const Payload& args) {
-    auto& h = Hooks();
-    if (h.format) return h.format(key, args);
-    return key;
+    auto& hooks = GameHooks::Instance();
+    return hooks.translateFormat ? hooks.translateFormat(key, args) : key;
 }
 
 void Util::SetText(TextElement* text, const std::string& key) {
