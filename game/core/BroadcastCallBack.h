@@ -6,7 +6,7 @@
 #include "core/SendValue.h"
 
 class BroadcastCallBack {
-public:
+  public:
     using Fn = std::function<void(const Payload&)>;
 
     BroadcastCallBack() = default;
@@ -30,7 +30,7 @@ public:
     explicit operator bool() const { return static_cast<bool>(m_fn); }
     const void* receiver() const { return m_receiver; }
 
-private:
+  private:
     template <auto Method>
     static const void* KeyOf() {
         static const char tag = 0;  // one address per method

@@ -9,7 +9,7 @@
 
 template <typename T, typename K>
 class BaseSend : public Singleton<K> {
-public:
+  public:
     std::map<T, std::vector<BroadcastCallBack>> broadcastTable;
 
     void BaseRegisterMsg(T type, const BroadcastCallBack& cb) {
@@ -33,12 +33,13 @@ public:
         if (it == broadcastTable.end()) return;
         // A copy: handlers added or removed now take effect from the next send.
         const std::vector<BroadcastCallBack> copy = it->second;
-        for (auto& cb : copy) cb(objs);
+        for (auto& cb : copy)
+            cb(objs);
     }
 };
 
 class Send : public BaseSend<SendType, Send> {
-public:
+  public:
     static void RegisterMsg(SendType type, const BroadcastCallBack& cb) {
         Instance().BaseRegisterMsg(type, cb);
     }

@@ -1,6 +1,8 @@
 #include "core/SendType.h"
 
 const char* SendTypeName(SendType type) {
+    // One line per message keeps the table scannable.
+    // clang-format off
     switch (type) {
         case SendType::TimeUpdate: return "TimeUpdate";
         case SendType::LoadingProgress: return "LoadingProgress";
@@ -96,5 +98,6 @@ const char* SendTypeName(SendType type) {
         case SendType::ScreenClick: return "ScreenClick";
         case SendType::FreeTipsChange: return "FreeTipsChange";
     }
+    // clang-format on
     return "";
 }

@@ -15,11 +15,21 @@ R Numeric(const SendValue::Storage& v) {
 }
 }  // namespace
 
-int32_t SendValue::AsInt() const { return Numeric<int32_t>(m_v); }
-int64_t SendValue::AsLong() const { return Numeric<int64_t>(m_v); }
-float SendValue::AsFloat() const { return Numeric<float>(m_v); }
-double SendValue::AsDouble() const { return Numeric<double>(m_v); }
-bool SendValue::AsBool() const { return Numeric<int64_t>(m_v) != 0; }
+int32_t SendValue::AsInt() const {
+    return Numeric<int32_t>(m_v);
+}
+int64_t SendValue::AsLong() const {
+    return Numeric<int64_t>(m_v);
+}
+float SendValue::AsFloat() const {
+    return Numeric<float>(m_v);
+}
+double SendValue::AsDouble() const {
+    return Numeric<double>(m_v);
+}
+bool SendValue::AsBool() const {
+    return Numeric<int64_t>(m_v) != 0;
+}
 
 std::string SendValue::AsString() const {
     if (auto* s = std::get_if<std::string>(&m_v)) return *s;

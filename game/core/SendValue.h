@@ -20,9 +20,9 @@ struct ObjRef {
 };
 
 class SendValue {
-public:
-    using Storage = std::variant<std::monostate, int32_t, int64_t, float, double, bool,
-                                 std::string, glm::vec3, EnumValue, ObjRef>;
+  public:
+    using Storage = std::variant<std::monostate, int32_t, int64_t, float, double, bool, std::string,
+                                 glm::vec3, EnumValue, ObjRef>;
 
     SendValue() = default;
     SendValue(int32_t v) : m_v(v) {}
@@ -72,7 +72,7 @@ public:
     }
     const Storage& storage() const { return m_v; }
 
-private:
+  private:
     Storage m_v;
 };
 

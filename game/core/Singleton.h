@@ -6,13 +6,13 @@
 #include "engine/host/SingletonRegistry.h"
 
 class ISingleton {
-public:
+  public:
     virtual ~ISingleton() = default;
 };
 
 template <typename T>
 class Singleton : public ISingleton {
-public:
+  public:
     static T& Instance() {
         if (!_instance) {
             _instance = new T();
@@ -26,9 +26,9 @@ public:
     }
     static bool HasInstance() { return _instance != nullptr; }
 
-protected:
+  protected:
     Singleton() = default;
 
-private:
+  private:
     static inline T* _instance = nullptr;
 };

@@ -63,7 +63,8 @@ TEST(Routine, WaitSecondsUsesScaledTimeWithoutDrift) {
     RoutineRunner r;
     std::vector<std::string> log;
     r.Start(Waiter(&log, 1.0));
-    for (int i = 0; i < 9; ++i) r.Tick(0.1);
+    for (int i = 0; i < 9; ++i)
+        r.Tick(0.1);
     EXPECT_EQ(log.size(), 1u);
     r.Tick(0.1);
     ASSERT_EQ(log.size(), 2u);
@@ -74,7 +75,8 @@ TEST(Routine, ZeroScaledTimeNeverEndsAWait) {
     RoutineRunner r;
     std::vector<std::string> log;
     r.Start(Waiter(&log, 0.5));
-    for (int i = 0; i < 100; ++i) r.Tick(0.0);
+    for (int i = 0; i < 100; ++i)
+        r.Tick(0.0);
     EXPECT_EQ(log.size(), 1u);
 }
 
@@ -84,8 +86,8 @@ TEST(Routine, NestedRoutineRunsInlineAndResumesParent) {
     r.Start(Parent(&log));
     EXPECT_EQ(log, (std::vector<std::string>{"parent-begin", "child-begin"}));
     r.Tick(0.016);
-    EXPECT_EQ(log, (std::vector<std::string>{"parent-begin", "child-begin", "child-end",
-                                             "parent-end"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"parent-begin", "child-begin", "child-end", "parent-end"}));
 }
 
 TEST(Routine, AwaitingAHandleWaitsUntilThatRoutineEnds) {

@@ -81,8 +81,8 @@ TEST(SceneTransform, WorldAndLocalPlacement) {
 }
 
 TEST(SceneTransform, EulerRoundTripAndOrder) {
-    const glm::vec3 angles[] = {{57.21f, 55.64f, 3.67f}, {0, 90, 0}, {30, 0, 0}, {0, 0, 45},
-                                {10, 200, 300}};
+    const glm::vec3 angles[] = {
+        {57.21f, 55.64f, 3.67f}, {0, 90, 0}, {30, 0, 0}, {0, 0, 45}, {10, 200, 300}};
     for (auto& e : angles) {
         const glm::quat q = EulerToQuat(e);
         EXPECT_TRUE(Near(QuatToEuler(q), e, 1e-2f)) << e.x << "," << e.y << "," << e.z;

@@ -8,7 +8,7 @@
 using namespace eng;
 
 class TweenTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Engine::Reset(); }
     void TearDown() override { Engine::Reset(); }
     void Run(float seconds, float step = 0.1f, float scale = 1.0f) {
