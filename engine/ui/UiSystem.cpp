@@ -234,6 +234,7 @@ std::optional<UiHit> UiSystem::HitCanvas(CanvasEntry& e, glm::vec2 screen) const
         if (!g->enabled() || !g->raycastTarget || !rt->blocksRaycasts()) continue;
         if (rt->hasClip() && !rt->clipRect().Contains(p)) continue;
         if (!rt->worldMatrix().Invertible()) continue;
+        if (e.canvas->ignoreReversedGraphics && rt->worldMatrix().Determinant() < 0) continue;
         const glm::vec2 local = rt->worldMatrix().Inverse().Apply(p);
         if (!rt->rect().Contains(local) || !g->AcceptsPoint(local)) continue;
         return UiHit{g->gameObject(), g, e.canvas, i};
