@@ -26,7 +26,7 @@ void TipNewsView::Kill() {
 void TipNewsView::SetData(const void* target, glm::vec3 point, const std::string& shown) {
     LookTarget = target;
     LookPoint = point;
-    if (text) text->SetText(shown);  // the senders' text, shown as it is
+    if (text) text->SetText(shown);  // the sender's text, shown as it is (no lookup)
     InUse = true;
 }
 
