@@ -8,10 +8,10 @@
 #include "core/ITutorialSeam.h"
 #include "core/IUnitSeam.h"
 #include "core/Seam.h"
-#include "economy/EconomyEvents.h"
 #include "economy/FactoryMgr.h"
 #include "economy/IBoostSeam.h"
 #include "economy/IDressTutorialSeam.h"
+#include "economy/IEconomyEventSeam.h"
 #include "economy/IResearchSeam.h"
 #include "missions/TutorialMgr.h"
 #include "refdata/RefLanguage.h"
@@ -81,13 +81,16 @@ class WiredBoostSeam : public IBoostSeam {
     float TotalMul() override { return BoostMgr::Instance().GetTotalMul(); }
 };
 
-void EconomyEventToAnalytics(const std::string& name, const Payload& values) {
-    std::vector<EventValue> out;
-    out.reserve(values.size());
-    for (auto& v : values)
-        out.push_back(EventValue::From(v));
-    MyEventManager::Instance().TrackCustomEvent(name, out);
-}
+class WiredEconomyEventSeam : public IEconomyEventSeam {
+  public:
+    void TrackEvent(const std::string& name, const Payload& values) override {
+        std::vector<EventValue> out;
+        out.reserve(values.size());
+        for (auto& v : values)
+            out.push_back(EventValue::From(v));
+        MyEventManager::Instance().TrackCustomEvent(name, out);
+    }
+};
 
 }  // namespace
 
@@ -100,6 +103,7 @@ struct SeamWiring::Wired {
     WiredLanguageSeam language;
     WiredResearchSeam research;
     WiredBoostSeam boost;
+    WiredEconomyEventSeam economyEvents;
 };
 
 SeamWiring::SeamWiring() : m_wired(std::make_unique<Wired>()) {}
@@ -114,6 +118,7 @@ SeamWiring::~SeamWiring() {
     Seam<ILanguageSeam>::Unset(&m_wired->language);
     Seam<IResearchSeam>::Unset(&m_wired->research);
     Seam<IBoostSeam>::Unset(&m_wired->boost);
+    Seam<IEconomyEventSeam>::Unset(&m_wired->economyEvents);
 }
 
 void SeamWiring::Wire() {
@@ -128,7 +133,7 @@ void SeamWiring::Wire() {
     Seam<IResearchSeam>::Set(&m_wired->research);
     Seam<IBoostSeam>::Set(&m_wired->boost);
     Seam<IDressTutorialSeam>::Set(&m_wired->dressTutorial);
-    EconomyEvents::Instance().sink = &EconomyEventToAnalytics;
+    Seam<IEconomyEventSeam>::Set(&m_wired->economyEvents);
     // Not wired until their subsystems exist (the null objects log what they skip):
     // IWindowSeam (ui: WindowMgr), IMissionTargetSeam, ITutorialCameraSeam (world),
     // IGuideWindowSeam (ui: GuideWindow), IWorldViewSeam (world: the view managers).

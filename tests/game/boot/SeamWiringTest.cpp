@@ -26,6 +26,11 @@ TEST_F(SeamWiringTest, UnwiredSeamsAnswerNeutrallyAndLogWhatTheySkipOnce) {
     EXPECT_EQ(log.Count("WindowSeam: no implementation, open window MainWindow skipped"), 1);
     EXPECT_TRUE(log.Has("WindowSeam: no implementation, open window RateWindow skipped"));
     EXPECT_TRUE(log.Has("TutorialSeam: no implementation, InBaseTutorial skipped"));
+    // Economy events are not dropped silently: each one is written to the log.
+    EconomyEvents::Log("Vault", {SendValue(1), SendValue(2)});
+    EconomyEvents::Log("Vault", {SendValue(1), SendValue(3)});
+    EXPECT_TRUE(log.Has("EconomyEventSeam: no implementation, event Vault [1, 2] skipped"));
+    EXPECT_TRUE(log.Has("EconomyEventSeam: no implementation, event Vault [1, 3] skipped"));
 }
 
 TEST_F(SeamWiringTest, WireAnswersFromTheSubsystemsAbove) {

@@ -15,6 +15,7 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/EconomyEvents.h"
 #include "economy/FactoryMgr.h"
+#include "economy/IEconomyEventSeam.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "game/GameFixture.h"
 #include "game/SeamDoubles.h"
@@ -213,9 +214,7 @@ class EconomyFixture : public GameFixture {
         SeamWiring::Instance().Wire();
         tutorialSeam = std::make_unique<FlagTutorialSeam>(inTutorial);
         boostSeam = std::make_unique<ValueBoostSeam>(boostMul);
-        EconomyEvents::Instance().sink = [this](const std::string& n, const Payload& v) {
-            events.push_back(EconomyEvents::Describe(n, v));
-        };
+        eventSeam = std::make_unique<EventListSeam>(events);
         CurrencyMgr::Instance().Init();
         ResearchMgr::Instance().Init();
         FactoryMgr::Instance().Init();
@@ -281,6 +280,17 @@ class EconomyFixture : public GameFixture {
     };
     std::unique_ptr<FlagTutorialSeam> tutorialSeam;
     std::unique_ptr<ValueBoostSeam> boostSeam;
+    class EventListSeam : public SeamDouble<IEconomyEventSeam> {
+      public:
+        explicit EventListSeam(std::vector<std::string>& events) : m_events(events) {}
+        void TrackEvent(const std::string& name, const Payload& values) override {
+            m_events.push_back(EconomyEvents::Describe(name, values));
+        }
+
+      private:
+        std::vector<std::string>& m_events;
+    };
+    std::unique_ptr<EventListSeam> eventSeam;
 
     static void SetType(RefReception& r, ReceptionType t) { r.ReceptionType = t; }
     static void SetType(RefFloor& r, FloorType t) { r.FloorType = t; }
