@@ -11,9 +11,11 @@
 #include "core/Seam.h"
 #include "economy/IBoostSeam.h"
 #include "economy/IDressTutorialSeam.h"
+#include "services/NullMsgTipSeam.h"
 
-template <typename I>
-class SeamDouble : public I {
+// Base: I, or I's null object when the double overrides only some calls.
+template <typename I, typename Base = I>
+class SeamDouble : public Base {
   public:
     SeamDouble() : m_previous(Seam<I>::Wired()) { Seam<I>::Set(this); }
     // Puts back what was wired before, unless the world was rebuilt in between.
@@ -60,4 +62,20 @@ class CountingDressTutorialSeam : public SeamDouble<IDressTutorialSeam> {
   public:
     void DressBought() override { ++bought; }
     int bought = 0;
+};
+
+// Records each tip through a formatter; the cash and diamond tips still go to the log.
+class RecordingTipSeam : public SeamDouble<IMsgTipSeam, NullMsgTipSeam> {
+  public:
+    using Format = std::string (*)(const std::string& key, const Payload& args);
+    RecordingTipSeam(std::vector<std::string>& tips, Format format)
+        : m_tips(tips), m_format(format) {}
+    void ShowTip(const std::string& key, const Payload& args) override {
+        m_tips.push_back(m_format(key, args));
+    }
+    static std::string KeyOnly(const std::string& key, const Payload&) { return key; }
+
+  private:
+    std::vector<std::string>& m_tips;
+    Format m_format;
 };
