@@ -44,7 +44,10 @@ class WatchingOfflineSeam : public IOfflineSeam {
 // Stands in for the world views: counts their frames, and can throw from one of them.
 class CountingWorldViewSeam : public SeamDouble<IWorldViewSeam> {
   public:
-    void CameraViewInit() override { inits.push_back("CameraViewMgr.Init"); }
+    void CameraViewInit() override {
+        inits.push_back("CameraViewMgr.Init");
+        if (throwFromInit) throw std::runtime_error("no camera");
+    }
     void FactoryViewInit() override { inits.push_back("FactoryViewMgr.Init"); }
     void FactoryViewUpdate(float) override {
         ++factoryFrames;
@@ -54,6 +57,7 @@ class CountingWorldViewSeam : public SeamDouble<IWorldViewSeam> {
     std::vector<std::string> inits;
     int factoryFrames = 0, cameraFrames = 0;
     bool throwFromFactoryView = false;
+    bool throwFromInit = false;
 };
 }  // namespace
 
@@ -161,6 +165,14 @@ TEST_F(LaunchTest, AThrowingStepIsLoggedAndTheFrameAndTheNextFramesRun) {
     world->throwFromFactoryView = false;
     host.RunFrames(1);
     EXPECT_EQ(log.Count("exception in step FactoryViewMgr.Update: view broke"), 3);
+}
+
+TEST_F(LaunchTest, AThrowingInitIsLoggedAndTheBootStillOpensTheGame) {
+    world->throwFromInit = true;
+    host.RunFrames(40);
+    EXPECT_TRUE(log.Has("exception in init InitView: no camera"));
+    EXPECT_TRUE(Launch::Instance().isInit);
+    EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Main);
 }
 
 TEST_F(LaunchTest, AThrowingPauseStillSaves) {
