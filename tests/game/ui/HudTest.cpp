@@ -22,6 +22,7 @@
 #include "ui/OVMsgTipWindow.h"
 #include "ui/TopDataWindow.h"
 #include "ui/TopPanelProxy.h"
+#include "ui/UiDump.h"
 #include "ui/WindowInfo.h"
 #include "ui/WorkingTipWindow.h"
 
@@ -283,4 +284,34 @@ TEST_F(HudTest, BusyWindowNeedsAJobAndABrokenTemplateLosesOnlyItsControls) {
     Send::SendMsg(SendType::GoldChange);  // refreshes without the missing control
     EXPECT_EQ(TextAt(TopDataWindow::Instance(), "Root/Diamond/txtDiamond"),
               ToolMgr::ACNum(Wallet().Diamond()));
+}
+
+TEST_F(HudTest, ScriptTapsAWidgetByPathAndTheDumpListsTheShownButtons) {
+    WindowMgr::Instance().OpenWindow<MainWindow>();
+    WindowMgr::Instance().OpenWindow<TopDataWindow>();
+    int spins = 0;
+    MainWindow::Instance()->bottomPanelProxy->btnSpin->GetComponent<eng::ui::Button>()->AddListener(
+        [&spins] { ++spins; });
+    auto& input = eng::Engine::Get().System<eng::InputSystem>();
+    ASSERT_TRUE(
+        input.LoadScript("0.1 tap @Win_MainWindow/Root/Bottom/btnSpin\n"
+                         "0.2 tap @Win_MainWindow/Root/Top/Tip/tip/bg\n",
+                         "taps"));
+    UiFrames(30);
+    EXPECT_EQ(spins, 1);
+    EXPECT_TRUE(log.Contains("@Win_MainWindow/Root/Top/Tip/tip/bg is not shown"));
+    const auto dump = nlohmann::json::parse(UiDump::ToJson());
+    ASSERT_EQ(dump["windows"].size(), 2u);
+    EXPECT_EQ(dump["windows"][0]["name"], "MainWindow");
+    bool spin = false;
+    for (auto& b : dump["windows"][0]["buttons"]) {
+        if (b["path"] != "Win_MainWindow/Root/Bottom/btnSpin") continue;
+        spin = true;
+        EXPECT_EQ(b["text"], "Spin");
+        EXPECT_EQ(b["enabled"], true);
+        // Bottom centre of a 1080 x 1920 screen.
+        EXPECT_LT(b["rect"][0].get<float>(), 200.0f);
+        EXPECT_LT(b["rect"][1].get<float>(), 250.0f);
+    }
+    EXPECT_TRUE(spin);
 }
