@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/HandleTable.h"
 
 namespace eng {
 
@@ -19,8 +20,18 @@ class Scene {
 
     // A new active object at the origin under parent (nullptr: a root).
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
-    // Destroys the object, its components and its children at once.
+    // Destroys the object, its components and its children at the end of the frame. From this
+    // call on they are inactive, out of the tree (lookups, Visit, FindObjectOfType and the
+    // systems skip them), their handles read null and their alive tokens expire; the memory
+    // stays valid until FlushDestroyed, so raw pointers held during the frame stay usable.
     void Destroy(GameObject* obj);
+    // Frees what Destroy marked (OnDestroy runs now). The host calls it once at the end of
+    // every frame; a destruction caused by an OnDestroy is freed in the same flush.
+    void FlushDestroyed();
+    size_t PendingDestroyCount() const { return m_doomed.size(); }
+
+    // The slot table behind ObjectHandle and Handle<T>.
+    const std::shared_ptr<HandleTable>& Handles() const { return m_handles; }
 
     const std::vector<GameObject*>& roots() const { return m_rootView; }
     // "Root/Camera/FX_light": first segment names a root object.
@@ -60,7 +71,9 @@ class Scene {
     std::unique_ptr<GameObject> DetachRoot(GameObject* obj);
     void RebuildRootView();
 
+    std::shared_ptr<HandleTable> m_handles;  // first in, last out: objects release slots
     std::vector<std::unique_ptr<GameObject>> m_roots;
+    std::vector<std::unique_ptr<GameObject>> m_doomed;
     std::vector<GameObject*> m_rootView;
     std::map<std::string, int> m_layers;
 };
