@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/host/Log.h"
+#include "engine/scene/BoundPathRegistry.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -120,4 +121,30 @@ TEST_F(TemplateLoad, UnknownKeysAreReportedWithFileAndPath) {
     log.clear();
     tpl->Instantiate(s, nullptr);
     EXPECT_FALSE(Logged("unknown key"));
+}
+
+namespace {
+// How a window class declares the children it binds.
+struct PanelWinPaths {
+    static constexpr std::string_view kBoundPathList[] = {"Frame/btnClose", "Frame/txtTitle",
+                                                          "Frame/txtPrice"};
+    static constexpr BoundPaths kBoundPaths{"ui/Win_Panel", kBoundPathList};
+};
+}  // namespace
+
+TEST_F(TemplateLoad, BoundPathsDeclaredByAClassAreHeldAgainstTheTemplate) {
+    BoundPathRegistry reg;
+    reg.Add<PanelWinPaths>("PanelWin");
+    const std::string_view more[] = {"Frame/txtTitle", "Frame"};
+    reg.Add(BoundPaths{"ui/Win_Panel", more}, "PanelTabs");  // merged, no duplicates
+    ASSERT_NE(reg.Find("ui/Win_Panel"), nullptr);
+    EXPECT_EQ(reg.Find("ui/Win_Panel")->owner, "PanelWin, PanelTabs");
+    EXPECT_EQ(reg.Find("ui/Win_Panel")->paths.size(), 4u);
+    EXPECT_EQ(reg.Find("ui/Win_Other"), nullptr);
+    Scene s;
+    GameObject* win = Template::FromJson(nlohmann::json::parse(kWindow))->Instantiate(s, nullptr);
+    EXPECT_EQ(reg.Missing("ui/Win_Panel", *win), (std::vector<std::string>{"Frame/txtPrice"}));
+    EXPECT_EQ(FindBound(*win, "Frame/txtTitle"), s.Find("Win_Panel/Frame/txtTitle"));
+    EXPECT_EQ(FindBound(*win, "Frame/txtPrice"), nullptr);
+    EXPECT_TRUE(Logged("Win_Panel: bound child Frame/txtPrice is missing"));
 }
