@@ -89,18 +89,6 @@ GameObject* Scene::Find(std::string_view path) const {
     return nullptr;
 }
 
-void Scene::Visit(const std::function<bool(GameObject&)>& fn) const {
-    std::vector<GameObject*> stack(m_rootView.rbegin(), m_rootView.rend());
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        if (!fn(*o)) continue;
-        const auto& ch = o->children();
-        for (auto it = ch.rbegin(); it != ch.rend(); ++it)
-            stack.push_back(*it);
-    }
-}
-
 void Scene::UnloadNonPersistent() {
     std::vector<GameObject*> doomed;
     for (auto* r : m_rootView)

@@ -53,8 +53,23 @@ class Scene {
                 r->GetComponentsInChildren<T>(out, includeInactive);
         return out;
     }
-    // Visits every object depth-first; return false from fn to skip its children.
-    void Visit(const std::function<bool(GameObject&)>& fn) const;
+    // Calls fn(T*) for every T in the scene, without building a list.
+    template <typename T, typename F>
+    void ForEachObjectOfType(F&& fn, bool includeInactive = false) const {
+        Visit([&](GameObject& o) {
+            if (!includeInactive && !o.activeSelf()) return false;
+            for (Component* c : o.components())
+                if (auto* t = dynamic_cast<T*>(c)) fn(t);
+            return true;
+        });
+    }
+    // Visits every object depth-first; return false from fn to skip its children. Allocates
+    // nothing; objects destroyed during the visit are out of the tree and not reached.
+    template <typename F>
+    void Visit(F&& fn) const {
+        for (size_t i = 0; i < m_rootView.size(); ++i)
+            VisitFrom(*m_rootView[i], fn);
+    }
 
     // Destroys every root that is not persistent (a scene change).
     void UnloadNonPersistent();
@@ -67,6 +82,13 @@ class Scene {
 
   private:
     friend class GameObject;
+    template <typename F>
+    static void VisitFrom(GameObject& o, F& fn) {
+        if (!fn(o)) return;
+        const auto& ch = o.children();
+        for (size_t i = 0; i < ch.size(); ++i)
+            VisitFrom(*ch[i], fn);
+    }
     void AdoptRoot(std::unique_ptr<GameObject> obj);
     std::unique_ptr<GameObject> DetachRoot(GameObject* obj);
     void RebuildRootView();
