@@ -1,9 +1,11 @@
 #pragma once
 #include <nlohmann/json_fwd.hpp>
 
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/BoundChild.h"
 #include "engine/scene/HandleTable.h"
 
 namespace eng {
@@ -33,6 +35,9 @@ class Component {
     // keys are reported; a derived component appends its base's keys too. Returns false when
     // the component does not declare its keys (its settings are then not checked).
     virtual bool ConfigKeys(std::vector<std::string_view>& /*out*/) const { return false; }
+    // The children this class binds below its object (see BoundChild.h); uicheck checks
+    // every template against them.
+    virtual std::span<const BoundChild> BoundChildren() const { return {}; }
     // Copies this component's settings onto a fresh component of the same type.
     virtual void CopyTo(Component& /*target*/) const {}
 

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/scene/BoundChildCheck.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/SpriteRegistry.h"
@@ -23,8 +25,8 @@ constexpr const char* kSpriteKeys[] = {"sprite", "pressedSprite", "disabledSprit
 
 }  // namespace
 
-UiCheck::UiCheck(std::string assetDir, const eng::BoundPathRegistry& bound)
-    : m_assets(std::move(assetDir)), m_bound(bound) {}
+UiCheck::UiCheck(std::string assetDir, Declarations extra)
+    : m_assets(std::move(assetDir)), m_extra(std::move(extra)) {}
 
 bool UiCheck::Run() {
     std::error_code ec;
@@ -39,11 +41,9 @@ bool UiCheck::Run() {
     std::sort(files.begin(), files.end());
     for (auto& f : files)
         CheckFile(f.string(), fs::relative(f, m_assets).generic_string());
-    for (auto& e : m_bound.All())
-        if (std::find(m_seen.begin(), m_seen.end(), e.templateName) == m_seen.end())
-            m_problems.push_back({e.templateName + ".json", "",
-                                  "declared by " + (e.owner.empty() ? "?" : e.owner) +
-                                      " but there is no such template"});
+    for (auto& [name, children] : m_extra)
+        if (std::find(m_seen.begin(), m_seen.end(), name) == m_seen.end())
+            m_problems.push_back({name + ".json", "", "declared, but there is no such template"});
     return m_problems.empty();
 }
 
@@ -62,13 +62,29 @@ void UiCheck::CheckFile(const std::string& file, const std::string& relative) {
     for (auto& i : tpl->Check())
         m_problems.push_back({relative, i.path, i.message});
     CheckSprites(relative, tpl->name(), j);
-    if (const auto* declared = m_bound.Find(name)) {
-        eng::Scene scratch;
-        eng::GameObject* root = tpl->Instantiate(scratch, nullptr);
-        for (auto& p : m_bound.Missing(name, *root))
-            m_problems.push_back(
-                {relative, p, "bound child path declared by " + declared->owner + " is missing"});
+    eng::Scene scratch;
+    eng::GameObject* root = tpl->Instantiate(scratch, nullptr);
+    if (!root) return;
+    std::vector<eng::BoundChildCheck::Problem> bound = eng::BoundChildCheck::Tree(*root);
+    // ui/Win_<Class>: the window manager attaches the class itself.
+    const std::string base = fs::path(name).filename().string();
+    if (base.rfind("Win_", 0) == 0) {
+        const std::string cls = base.substr(4);
+        bool attached = false;
+        for (const eng::Component* c : root->components())
+            attached = attached || eng::BoundChildCheck::TypeName(*c) == cls;
+        if (!attached && eng::ComponentRegistry::Has(cls))
+            if (auto probe = eng::ComponentRegistry::Create(cls)) {
+                auto more = eng::BoundChildCheck::Missing(*root, probe->BoundChildren(), cls);
+                bound.insert(bound.end(), more.begin(), more.end());
+            }
     }
+    if (auto it = m_extra.find(name); it != m_extra.end()) {
+        auto more = eng::BoundChildCheck::Missing(*root, it->second, "--declare");
+        bound.insert(bound.end(), more.begin(), more.end());
+    }
+    for (auto& b : bound)
+        m_problems.push_back({relative, b.path, b.message});
 }
 
 void UiCheck::CheckSprites(const std::string& relative, const std::string& path,

@@ -1,13 +1,16 @@
 #pragma once
 // Holds every template under an asset folder against the game: unknown keys (of nodes and of
 // components that declare theirs), unknown component types, sprites missing from the atlases
-// under Atlas/, and child paths a window or view class declares but its template lacks.
+// under Atlas/, and children a window or view class binds (Component::BoundChildren) that its
+// template lacks. A class is held against the template it sits on, and ui/Win_<Class>.json
+// against the registered component <Class> even when the template does not attach it.
+#include <nlohmann/json.hpp>
+
+#include <map>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/scene/BoundPathRegistry.h"
+#include "engine/scene/BoundChild.h"
 
 class UiCheck {
   public:
@@ -17,7 +20,10 @@ class UiCheck {
         std::string message;
     };
 
-    UiCheck(std::string assetDir, const eng::BoundPathRegistry& bound);
+    // Extra bound children by template name ("ui/Win_Shop"), for templates without a class.
+    using Declarations = std::map<std::string, std::vector<eng::BoundChild>>;
+
+    UiCheck(std::string assetDir, Declarations extra = {});
     // Loads and checks every template; false when a problem was found.
     bool Run();
 
@@ -31,7 +37,7 @@ class UiCheck {
     bool SpriteExists(const std::string& atlas, const std::string& sprite) const;
 
     std::string m_assets;
-    const eng::BoundPathRegistry& m_bound;
+    Declarations m_extra;
     std::vector<Problem> m_problems;
     std::vector<std::string> m_seen;  // template names found, for declarations without one
     int m_templates = 0;

@@ -1,14 +1,14 @@
-// uicheck [--assets DIR] [--declare TEMPLATE=PATH,PATH...]: loads every template under DIR
-// and prints one line per problem (file, path in the template, what is wrong): unknown keys,
-// unknown component types, missing sprites, and bound child paths of the game's window and
-// view classes that the template lacks. --declare adds a declaration (a fixture, or a template
-// checked before its class exists). Exit code 1 on any problem, 2 on a bad command line.
+// uicheck [--assets DIR] [--declare TEMPLATE=PATH[:Component],...]: loads every template
+// under DIR and prints one line per problem (file, place in the template, what is wrong):
+// unknown keys, unknown component types, missing sprites, and children that the game's window
+// and view classes bind but the template lacks. --declare adds bound children for a template
+// (a fixture, or a template checked before its class exists). Exit code 1 on any problem, 2 on
+// a bad command line.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "UiCheck.h"
-#include "boot/DeclareBoundPaths.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/host/Log.h"
 #include "engine/input/BoxCollider.h"
@@ -57,13 +57,14 @@ int main(int argc, char** argv) {
             std::string name;
             std::vector<std::string> paths;
             if (!ParseDeclaration(argv[++i], name, paths)) {
-                std::fprintf(stderr, "uicheck: --declare wants TEMPLATE=PATH[,PATH...]\n");
+                std::fprintf(stderr, "uicheck: --declare wants TEMPLATE=PATH[:Component][,...]\n");
                 return 2;
             }
             extra.emplace_back(std::move(name), std::move(paths));
         } else {
-            std::fprintf(stderr,
-                         "usage: uicheck [--assets DIR] [--declare TEMPLATE=PATH[,PATH...]]\n");
+            std::fprintf(
+                stderr,
+                "usage: uicheck [--assets DIR] [--declare TEMPLATE=PATH[:Component][,...]]\n");
             return 2;
         }
     }
@@ -71,15 +72,18 @@ int main(int argc, char** argv) {
     eng::Log::SetConsoleLevel(eng::LogLevel::Error);
     RegisterComponents();
 
-    eng::BoundPathRegistry bound;
-    DeclareBoundPaths(bound);
-    // The registry keeps copies, so the views below may go.
-    for (auto& [name, paths] : extra) {
-        std::vector<std::string_view> views(paths.begin(), paths.end());
-        bound.Add(eng::BoundPaths{name, views}, "--declare");
-    }
+    // The declarations view the strings of `extra`, which outlives the check.
+    UiCheck::Declarations declared;
+    for (auto& [name, paths] : extra)
+        for (auto& p : paths) {
+            const size_t colon = p.find(':');
+            const std::string_view whole(p);
+            declared[name].push_back({whole.substr(0, colon), colon == std::string::npos
+                                                                  ? std::string_view{}
+                                                                  : whole.substr(colon + 1)});
+        }
 
-    UiCheck check(assets, bound);
+    UiCheck check(assets, std::move(declared));
     const bool ok = check.Run();
     for (auto& p : check.Problems())
         std::printf("%s: %s%s%s\n", p.file.c_str(), p.where.c_str(), p.where.empty() ? "" : ": ",

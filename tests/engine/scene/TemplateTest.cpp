@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/host/Log.h"
-#include "engine/scene/BoundPathRegistry.h"
+#include "engine/scene/BoundChildCheck.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -124,27 +124,26 @@ TEST_F(TemplateLoad, UnknownKeysAreReportedWithFileAndPath) {
 }
 
 namespace {
-// How a window class declares the children it binds.
-struct PanelWinPaths {
-    static constexpr std::string_view kBoundPathList[] = {"Frame/btnClose", "Frame/txtTitle",
-                                                          "Frame/txtPrice"};
-    static constexpr BoundPaths kBoundPaths{"ui/Win_Panel", kBoundPathList};
+// How a window class declares the children it binds: one table, returned by BoundChildren.
+struct PanelDeclared : Component {
+    static constexpr BoundChild kChildren[] = {{"Frame/btnClose", "Label"},
+                                               {"Frame/txtTitle", ""},
+                                               {"Frame/txtPrice", "Label"},
+                                               {"Frame", "Label"}};
+    std::span<const BoundChild> BoundChildren() const override { return kChildren; }
 };
 }  // namespace
 
-TEST_F(TemplateLoad, BoundPathsDeclaredByAClassAreHeldAgainstTheTemplate) {
-    BoundPathRegistry reg;
-    reg.Add<PanelWinPaths>("PanelWin");
-    const std::string_view more[] = {"Frame/txtTitle", "Frame"};
-    reg.Add(BoundPaths{"ui/Win_Panel", more}, "PanelTabs");  // merged, no duplicates
-    ASSERT_NE(reg.Find("ui/Win_Panel"), nullptr);
-    EXPECT_EQ(reg.Find("ui/Win_Panel")->owner, "PanelWin, PanelTabs");
-    EXPECT_EQ(reg.Find("ui/Win_Panel")->paths.size(), 4u);
-    EXPECT_EQ(reg.Find("ui/Win_Other"), nullptr);
+TEST_F(TemplateLoad, BoundChildrenDeclaredByAClassAreHeldAgainstTheTemplate) {
+    ComponentRegistry::Register<PanelDeclared>("PanelDeclared");
+    auto json = nlohmann::json::parse(kWindow);
+    json["components"].push_back({{"type", "PanelDeclared"}});
     Scene s;
-    GameObject* win = Template::FromJson(nlohmann::json::parse(kWindow))->Instantiate(s, nullptr);
-    EXPECT_EQ(reg.Missing("ui/Win_Panel", *win), (std::vector<std::string>{"Frame/txtPrice"}));
-    EXPECT_EQ(FindBound(*win, "Frame/txtTitle"), s.Find("Win_Panel/Frame/txtTitle"));
-    EXPECT_EQ(FindBound(*win, "Frame/txtPrice"), nullptr);
-    EXPECT_TRUE(Logged("Win_Panel: bound child Frame/txtPrice is missing"));
+    GameObject* win = Template::FromJson(json)->Instantiate(s, nullptr);
+    std::vector<std::string> got;
+    for (auto& p : BoundChildCheck::Tree(*win))
+        got.push_back(p.path + ": " + p.message);
+    EXPECT_EQ(got, (std::vector<std::string>{
+                       "Win_Panel/Frame/txtPrice: child bound by PanelDeclared is missing",
+                       "Win_Panel/Frame: child bound by PanelDeclared has no Label component"}));
 }
