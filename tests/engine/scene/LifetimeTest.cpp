@@ -2,6 +2,8 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include "engine/host/Engine.h"
+#include "engine/host/Host.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/ObjectHandle.h"
 #include "engine/scene/Scene.h"
@@ -122,4 +124,28 @@ TEST(SceneTransform, WorldMatrixFollowsEveryChangeOfTheChain) {
     EXPECT_TRUE(near(leaf->position(), {1, 11, 0}));
     mid->SetParent(nullptr, false);
     EXPECT_TRUE(near(leaf->position(), {1, 1, 0}));
+}
+
+TEST(SceneLifetime, TheHostFreesDestroyedObjectsAtTheEndOfTheFrame) {
+    Engine::Reset();
+    struct App : HostApp {
+        std::vector<std::string> trace;
+        GameObject* doomed = nullptr;
+        int frame = 0;
+        void OnFrame() override {
+            if (++frame == 2) {
+                Engine::Get().GetScene().Destroy(doomed);
+                // Still readable for the rest of the frame.
+                trace.push_back("destroyed " + doomed->name());
+            }
+        }
+    } app;
+    app.doomed = Engine::Get().GetScene().CreateObject("Couple");
+    app.doomed->AddComponent<Seat>()->trace = &app.trace;
+    HeadlessHost host;
+    host.SetApp(&app);
+    host.RunFrames(2);
+    EXPECT_EQ(app.trace, (std::vector<std::string>{"destroyed Couple", "Couple"}));
+    EXPECT_EQ(Engine::Get().GetScene().PendingDestroyCount(), 0u);
+    Engine::Reset();
 }
