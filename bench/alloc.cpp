@@ -1,7 +1,8 @@
 // Heap allocations per idle frame of the booted game (headless host, booted to Main). Every
 // operator new of the process is counted while the measured frames run; the goal is zero.
 // With BS_ALLOC_TRACE=1 in the environment, the call stack of each counted allocation of the
-// first measured frame is written to stderr (resolve with addr2line -e bench_alloc).
+// first measured frame is written to stderr (BS_ALLOC_TRACE=all: of every measured frame);
+// resolve the addresses with addr2line -f -e bench_alloc.
 #include <benchmark/benchmark.h>
 #include <execinfo.h>
 #include <unistd.h>
@@ -10,8 +11,9 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <string_view>
 
-#include "core/GameApp.h"
+#include "boot/GameApp.h"
 #include "core/GameStateMgr.h"
 #include "core/LocalAssetMgr.h"
 #include "core/LocalSave.h"
@@ -105,7 +107,7 @@ void BM_IdleFrameAllocations(benchmark::State& state) {
     long total = 0;
     for (auto _ : state) {
         g_allocs = 0;
-        g_trace = trace && frames == 0;
+        g_trace = trace && (frames == 0 || std::string_view(trace) == "all");
         g_counting = true;
         host.RunFrames(1);
         g_counting = false;

@@ -3,6 +3,7 @@
 // order, each inside the engine's guard (a throwing handler is logged, the others still run).
 // A handler unregistered during a dispatch is not called by it (its receiver may be gone);
 // one registered during a dispatch runs from the next send.
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,7 +21,9 @@ class BaseSend : public Singleton<K> {
         bool removed = false;  // unregistered while a dispatch of its list was running
     };
     struct Channel {
-        std::vector<Entry> entries;
+        // A deque: appending keeps references to the other entries valid, so a handler runs in
+        // place (no copy per send) even when it registers another.
+        std::deque<Entry> entries;
         std::string origin;  // "bus GoldChange", for the guard's log line
         int dispatching = 0;
         bool HasRemoved() const {
@@ -69,10 +72,9 @@ class BaseSend : public Singleton<K> {
         const size_t count = ch.entries.size();
         ++ch.dispatching;
         for (size_t i = 0; i < count; ++i) {
-            if (ch.entries[i].removed) continue;
-            // A copy: a handler that registers another may move the list.
-            const BroadcastCallBack cb = ch.entries[i].callback;
-            eng::Guard::Run(ch.origin, [&cb, &objs] { cb(objs); });
+            const Entry& e = ch.entries[i];
+            if (e.removed) continue;
+            eng::Guard::Run(ch.origin, [&e, &objs] { e.callback(objs); });
         }
         if (--ch.dispatching == 0 && ch.HasRemoved())
             std::erase_if(ch.entries, [](const Entry& e) { return e.removed; });
