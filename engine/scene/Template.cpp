@@ -128,7 +128,9 @@ GameObject* Template::Build(Pass& pass, GameObject* parent, const nlohmann::json
     if (auto it = node.find("components"); it != node.end() && it->is_array()) {
         for (size_t i = 0; i < it->size(); ++i) {
             const auto& c = (*it)[i];
-            const std::string at = path + ".components[" + std::to_string(i) + "]";
+            // Paths only when checking: a pooled template instantiates often.
+            const std::string at =
+                pass.issues ? path + ".components[" + std::to_string(i) + "]" : std::string();
             if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
                 if (pass.issues) pass.issues->push_back({at, "component without a type"});
                 Log::Error("template {}: component without a type on {}", m_source, obj->name());
@@ -140,13 +142,16 @@ GameObject* Template::Build(Pass& pass, GameObject* parent, const nlohmann::json
                 if (pass.issues) pass.issues->push_back({at, "unknown component type " + type});
                 continue;
             }
-            pass.configure.push_back({comp, &c, at + "(" + type + ")", std::move(type)});
+            pass.configure.push_back(
+                {comp, &c, pass.issues ? at + "(" + type + ")" : obj->name(), std::move(type)});
         }
     }
     if (auto it = node.find("children"); it != node.end() && it->is_array())
         for (auto& ch : *it)
             Build(pass, obj, ch,
-                  path + "/" + (ch.is_object() ? ch.value("name", std::string("Object")) : "?"));
+                  pass.issues ? path + "/" +
+                                    (ch.is_object() ? ch.value("name", std::string("Object")) : "?")
+                              : std::string());
     pass.active.emplace_back(obj, node.value("active", true));
     return obj;
 }

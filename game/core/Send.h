@@ -31,12 +31,6 @@ class BaseSend : public Singleton<K> {
                 if (e.removed) return true;
             return false;
         }
-        size_t size() const {
-            size_t n = 0;
-            for (auto& e : entries)
-                n += e.removed ? 0 : 1;
-            return n;
-        }
     };
     std::map<T, Channel> broadcastTable;
 
