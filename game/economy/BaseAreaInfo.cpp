@@ -1,11 +1,11 @@
 #include "economy/BaseAreaInfo.h"
 
-#include <algorithm>
-
 #include "core/LocalSave.h"
 #include "core/Send.h"
 #include "core/TimeMgr.h"
+#include "economy/Countdown.h"
 #include "economy/CurrencyMgr.h"
+#include "economy/FactoryInfo.h"
 #include "engine/host/Log.h"
 
 void BaseAreaInfo::SetLv(int value) {
@@ -66,7 +66,7 @@ double BaseAreaInfo::GetUpgradeCost() const {
 bool BaseAreaInfo::CanUpgradeRank() const {
     std::optional<float> cap;
     if (ResearchGroup) cap = ResearchGroup->GetLastCompletedReward(AreaType, ResearchType::UpRank);
-    if (!cap) return m_lv < 2;
+    if (!cap) return m_lv < kRankCapWithoutResearch;
     return m_lv < static_cast<int>(*cap);
 }
 
@@ -91,11 +91,7 @@ float BaseAreaInfo::GetTimeProgress() {
     if (m_unlockTime == 0) return 0.0f;
     curTimeStamp = TimeMgr::Instance().GetTimeStamp(true);
     needTime = GetUnlockTime();
-    const double left = needTime != 0
-                            ? static_cast<double>(needTime + m_unlockTime - curTimeStamp) /
-                                  static_cast<double>(needTime)
-                            : 0.0;
-    progress = static_cast<float>(std::clamp(1.0 - left, 0.0, 1.0));
+    progress = Countdown::Progress(m_unlockTime, needTime, curTimeStamp);
     return progress;
 }
 
@@ -122,14 +118,13 @@ double BaseAreaInfo::GetStepReward(int step) const {
 int64_t BaseAreaInfo::RemainingSeconds() {
     if (m_unlockTime <= 0) return 0;
     GetTimeProgress();
-    return std::max<int64_t>(0, m_unlockTime + needTime - curTimeStamp);
+    return Countdown::Remaining(m_unlockTime, needTime, curTimeStamp);
 }
 
 double BaseAreaInfo::GetSkipUnlockTimeCost() {
     // Priced from a fresh progress check, so a price asked before any check is not stale.
     if (m_unlockTime > 0) GetTimeProgress();
-    const int64_t left = m_unlockTime + needTime - curTimeStamp;
-    return static_cast<double>(perMinuteCost) * static_cast<double>(left / 60 + 1);
+    return Countdown::SkipPrice(m_unlockTime, needTime, curTimeStamp, perMinuteCost);
 }
 
 bool BaseAreaInfo::CanSkipUnlockTime() {
@@ -224,4 +219,16 @@ std::string BaseAreaInfo::Describe() const {
 void BaseAreaInfo::ReportDuplicateLine(int type) const {
     eng::Log::Error("{}: the line table lists type {} twice, the later row is left out", Describe(),
                     type);
+}
+
+int BaseAreaInfo::ShopIdOf(const ::FactoryInfo* shop) {
+    return shop ? shop->FactoryID : 0;
+}
+
+void BaseAreaInfo::LeaveBuildArea(::FactoryInfo* shop) {
+    if (shop) shop->CleanInBuildArea(this);
+}
+
+bool BaseAreaInfo::IsCurrentShop(const ::FactoryInfo* shop) {
+    return shop && shop->IsCurrntChooseFactory();
 }

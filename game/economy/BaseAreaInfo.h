@@ -13,6 +13,8 @@
 #include "refdata/RefRoom.h"
 #include "refdata/UnLockType.h"
 
+class FactoryInfo;
+
 class BaseAreaInfo {
   public:
     static constexpr int STEP_MUL = 5;
@@ -20,6 +22,10 @@ class BaseAreaInfo {
     static constexpr int MAX_FLOOR_LEVEL = 25;
     static constexpr float REFRESH_TIME = 1.0f;
     static int MaxFloorLevel() { return MAX_FLOOR_LEVEL; }
+    // Highest rank of every area but the vault.
+    static constexpr int kDefaultMaxRank = 5;
+    // Ranks open until a rank research is done.
+    static constexpr int kRankCapWithoutResearch = 2;
 
     BaseAreaInfo() = default;
     BaseAreaInfo(const BaseAreaInfo&) = delete;
@@ -71,7 +77,7 @@ class BaseAreaInfo {
     const ::RefRoom* RefRoom = nullptr;
     RoomState State = RoomState::Lock;
     int curMaxLv = 1;
-    int MaxRank = 5;
+    int MaxRank = kDefaultMaxRank;
     int CurStepLevel = 0;
     double Gain = 0.0;
     int Index = 0;
@@ -133,6 +139,11 @@ class BaseAreaInfo {
         lines.emplace(type, std::move(line));
     }
     void ReportDuplicateLine(int type) const;
+    // The shop's side of the areas, for the area templates (the shop includes their headers,
+    // so they cannot include the shop's). All accept a null shop.
+    static int ShopIdOf(const ::FactoryInfo* shop);
+    void LeaveBuildArea(::FactoryInfo* shop);
+    static bool IsCurrentShop(const ::FactoryInfo* shop);
 
     int m_lv = 0;
     int64_t m_unlockTime = 0;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "core/LocalSave.h"
 #include "core/ObjectPool.h"
 #include "core/Send.h"
@@ -17,7 +19,8 @@
 
 void CurrencyMgr::Init() {
     double diamond = 0.0;
-    if (!Util::TryDoubleParse(LocalSave::GetString(DIAMOND_KEY, "5"), diamond) ||
+    if (!Util::TryDoubleParse(LocalSave::GetString(DIAMOND_KEY, fmt::format("{}", kStartDiamond)),
+                              diamond) ||
         !std::isfinite(diamond))
         diamond = 0.0;
     m_diamond = std::nearbyint(diamond);

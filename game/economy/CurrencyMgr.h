@@ -19,6 +19,8 @@ class FxCoinProxy;
 class CurrencyMgr : public Singleton<CurrencyMgr> {
   public:
     inline static const std::string DIAMOND_KEY = "Diamond";
+    // Diamonds of a new game (the tutorial skips its first countdown with them).
+    static constexpr double kStartDiamond = 5;
     inline static const std::string BUILD_COUNT_KEY = "BUILD_COUNT";
     inline static const std::string RESEARCH_COUNT_KEY = "RESEARCH_COUNT";
 

@@ -64,7 +64,7 @@ bool FloorInfo::CanUnlockNew() const {
     if (ResearchGroup)
         reward = ResearchGroup->GetLastCompletedReward(AreaType, ResearchType::NewBuild);
     const int r = reward ? static_cast<int>(*reward) : 0;
-    const int limit = IsIndoor() ? r : r + 5;
+    const int limit = IsIndoor() ? r : r + kOutdoorBuildOffset;
     return Index <= limit;
 }
 

@@ -7,6 +7,7 @@
 #include "core/TimeMgr.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
+#include "economy/Countdown.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
 #include "research/ResearchAreaGroup.h"
@@ -82,11 +83,7 @@ float ResearchInfo::GetTimeProgress() {
     if (m_researchTime == 0) return 0.0f;
     curTimeStamp = TimeMgr::Instance().GetTimeStamp(true);
     needTime = refResearch->Time;
-    const double left = needTime != 0
-                            ? static_cast<double>(m_researchTime + needTime - curTimeStamp) /
-                                  static_cast<double>(needTime)
-                            : 0.0;
-    progress = static_cast<float>(std::clamp(1.0 - left, 0.0, 1.0));
+    progress = Countdown::Progress(m_researchTime, needTime, curTimeStamp);
     return progress;
 }
 
@@ -117,8 +114,7 @@ void ResearchInfo::CheckTime(float deltaTime) {
 double ResearchInfo::GetSkipCost() {
     // Priced from a fresh check, so a price asked before the first check is not stale.
     if (!m_isUnlock && m_researchTime != 0) GetTimeProgress();
-    const int64_t left = m_researchTime + needTime - curTimeStamp;
-    return static_cast<double>(perMinuteCost) * static_cast<double>(left / 60 + 1);
+    return Countdown::SkipPrice(m_researchTime, needTime, curTimeStamp, perMinuteCost);
 }
 
 bool ResearchInfo::CanSkip() {
