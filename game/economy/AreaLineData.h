@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/Seam.h"
 #include "economy/BaseAreaInfo.h"
 #include "economy/BaseDataInfo.h"
-#include "economy/EconomyHooks.h"
+#include "economy/IResearchSeam.h"
 #include "refdata/AreaType.h"
 #include "refdata/ResearchType.h"
 
@@ -18,7 +19,8 @@ class AreaLineData : public BaseDataInfo {
     }
     double GetUpgradeCost() const override { return DiscountedCost(); }
     void RefreshResearchDiscount() override {
-        RaiseDiscount(EconomyHooks::CurrentBest(m_researchArea, ResearchType::Discount));
+        RaiseDiscount(
+            Seam<IResearchSeam>::Get().CurrentBest(m_researchArea, ResearchType::Discount));
     }
 
   protected:

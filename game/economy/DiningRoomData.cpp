@@ -3,7 +3,6 @@
 #include "core/Send.h"
 #include "economy/DiningRoomInfo.h"
 #include "economy/EconomyEvents.h"
-#include "economy/EconomyHooks.h"
 #include "refdata/MissionType.h"
 
 DiningRoomData::DiningRoomData(::DiningRoomInfo* room, const RefDiningRoom* row,

@@ -1,5 +1,6 @@
 #include "economy/DressInfo.h"
 
+#include "core/LocalAssetMgr.h"
 #include "economy/CurrencyMgr.h"
 
 DressInfo::DressInfo(::FactoryInfo* shop, bool isFemale, int index, const ::RefRoom* refRoom)
@@ -26,7 +27,7 @@ bool DressInfo::TryUnlock() {
     if (IsCurrentShop(FactoryInfo)) {
         Send::SendMsg(SendType::RoomUpgrade, {AreaType});
         Send::SendMsg(SendType::ShowNewFloor, {SendValue::Object(this)});
-        EconomyHooks::ReleaseUnusedAssets();
+        LocalAssetMgr::Instance().ReleaseUnused();
     }
     return true;
 }

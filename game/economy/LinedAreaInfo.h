@@ -7,9 +7,11 @@
 #include <memory>
 #include <optional>
 
+#include "core/Seam.h"
 #include "core/Send.h"
 #include "economy/BaseAreaInfo.h"
-#include "economy/EconomyHooks.h"
+#include "economy/IBoostSeam.h"
+#include "economy/IResearchSeam.h"
 #include "refdata/MissionType.h"
 #include "refdata/RefRoomLvCost.h"
 
@@ -29,8 +31,8 @@ class LinedAreaInfo : public BaseAreaInfo {
             const Line* profit = GetData(*m_profitLine);
             revenueMul = 1.0f + (profit ? profit->GetValue(-1) : 0.0f);
             researchProfit =
-                std::max(researchProfit,
-                         1.0f + EconomyHooks::CurrentBest(m_researchArea, ResearchType::UpProfit));
+                std::max(researchProfit, 1.0f + Seam<IResearchSeam>::Get().CurrentBest(
+                                                    m_researchArea, ResearchType::UpProfit));
         }
         for (auto& [type, line] : dataDic)
             line->RefreshResearchDiscount();
@@ -45,7 +47,7 @@ class LinedAreaInfo : public BaseAreaInfo {
     }
     double GetPerSecondIncome() const override {
         if (!m_profitLine || productTime == 0.0f) return 0.0;
-        return Gain / productTime * EconomyHooks::BoostTotalMul();
+        return Gain / productTime * Seam<IBoostSeam>::Get().TotalMul();
     }
     float GetRoomLvProgress() const override { return LinesProgress(dataDic); }
     bool TryUpgrade() override { return StartUpgradeCountdown(); }
@@ -77,7 +79,7 @@ class LinedAreaInfo : public BaseAreaInfo {
     // The first refresh, then the shop's research group; the last step of construction.
     void BindResearch() {
         RefreshProfit();
-        ResearchGroup = EconomyHooks::ResearchGroup(m_researchArea, FactoryID);
+        ResearchGroup = Seam<IResearchSeam>::Get().ResearchGroup(m_researchArea, FactoryID);
     }
     // The rank mission UpgradeSuccess reports.
     virtual MissionType RankMission() const = 0;

@@ -2,7 +2,6 @@
 
 #include "core/Send.h"
 #include "economy/EconomyEvents.h"
-#include "economy/EconomyHooks.h"
 #include "economy/FactoryInfo.h"
 #include "refdata/MissionType.h"
 

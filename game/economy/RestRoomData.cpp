@@ -2,7 +2,6 @@
 
 #include "core/Send.h"
 #include "economy/EconomyEvents.h"
-#include "economy/EconomyHooks.h"
 #include "economy/RestRoomInfo.h"
 
 RestRoomData::RestRoomData(::RestRoomInfo* room, const RefRestRoom* row,

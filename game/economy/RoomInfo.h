@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/LocalAssetMgr.h"
 #include "economy/EconomyEvents.h"
 #include "economy/LinedAreaInfo.h"
 
@@ -17,7 +18,7 @@ class RoomInfo : public LinedAreaInfo<LineType, Line> {
         this->UpgradeSuccess();
         if (BaseAreaInfo::IsCurrentShop(this->FactoryInfo)) {
             Send::SendMsg(SendType::RoomUnlock);
-            EconomyHooks::ReleaseUnusedAssets();
+            LocalAssetMgr::Instance().ReleaseUnused();
             if (!m_unlockEvent.empty()) EconomyEvents::Log(m_unlockEvent, {this->FactoryID});
         }
     }

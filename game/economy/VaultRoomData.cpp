@@ -1,7 +1,6 @@
 #include "economy/VaultRoomData.h"
 
 #include "core/Send.h"
-#include "economy/EconomyHooks.h"
 #include "economy/VaultRoomInfo.h"
 
 VaultRoomData::VaultRoomData(::VaultRoomInfo* room, const RefVaultRoom* row,
