@@ -19,8 +19,7 @@ class AreaLineData : public BaseDataInfo {
     }
     double GetUpgradeCost() const override { return DiscountedCost(); }
     void RefreshResearchDiscount() override {
-        RaiseDiscount(
-            Seam<IResearchSeam>::Get().CurrentBest(m_researchArea, ResearchType::Discount));
+        SetResearchDiscount(m_area->ShopResearchBest(m_researchArea, ResearchType::Discount));
     }
 
   protected:

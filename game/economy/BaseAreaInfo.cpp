@@ -1,11 +1,13 @@
 #include "economy/BaseAreaInfo.h"
 
 #include "core/LocalSave.h"
+#include "core/Seam.h"
 #include "core/Send.h"
 #include "core/TimeMgr.h"
 #include "economy/Countdown.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryInfo.h"
+#include "economy/IResearchSeam.h"
 #include "engine/host/Log.h"
 
 void BaseAreaInfo::SetLv(int value) {
@@ -219,6 +221,11 @@ std::string BaseAreaInfo::Describe() const {
 void BaseAreaInfo::ReportDuplicateLine(int type) const {
     eng::Log::Error("{}: the line table lists type {} twice, the later row is left out", Describe(),
                     type);
+}
+
+float BaseAreaInfo::ShopResearchBest(::AreaType researchArea, ResearchType type) const {
+    const AreaResearch* g = Seam<IResearchSeam>::Get().ResearchGroup(researchArea, FactoryID);
+    return g ? g->GetResearchRewardWithResearchType(type) : 0.0f;
 }
 
 int BaseAreaInfo::ShopIdOf(const ::FactoryInfo* shop) {

@@ -69,6 +69,9 @@ class BaseAreaInfo {
     double GetGain(bool /*isVip*/) const { return 0.0; }
     bool CanSkipUnlockTime();
     double GetSkipUnlockTimeCost();
+    // Largest completed reward of a type in this area's own shop's research group for the
+    // given area kind (0 when none): a shop's research never counts for another shop.
+    float ShopResearchBest(::AreaType researchArea, ResearchType type) const;
     // Seconds left of the running countdown (0 when none), as of now.
     int64_t RemainingSeconds();
 

@@ -45,9 +45,7 @@ void FloorInfo::RefreshProfit() {
     const FloorData* profit = GetData(FloorType::AddProfit);
     revenueMul = 1.0f + (profit ? profit->GetValue(-1) : 0.0f);
     // Indoor and outdoor floors alike take the indoor group's profit research.
-    researchProfit =
-        std::max(researchProfit, 1.0f + Seam<IResearchSeam>::Get().CurrentBest(
-                                            ::AreaType::PhotoStudio, ResearchType::UpProfit));
+    researchProfit = 1.0f + ShopResearchBest(::AreaType::PhotoStudio, ResearchType::UpProfit);
     for (auto& [type, line] : dataDic)
         line->RefreshResearchDiscount();
     RefreshData();

@@ -30,9 +30,8 @@ class LinedAreaInfo : public BaseAreaInfo {
         if (m_profitLine) {
             const Line* profit = GetData(*m_profitLine);
             revenueMul = 1.0f + (profit ? profit->GetValue(-1) : 0.0f);
-            researchProfit =
-                std::max(researchProfit, 1.0f + Seam<IResearchSeam>::Get().CurrentBest(
-                                                    m_researchArea, ResearchType::UpProfit));
+            // Recomputed from the shop's own research, so a restart gives the same figure.
+            researchProfit = 1.0f + ShopResearchBest(m_researchArea, ResearchType::UpProfit);
         }
         for (auto& [type, line] : dataDic)
             line->RefreshResearchDiscount();
