@@ -92,6 +92,11 @@ void BaseAreaInfo::Reset() {
 float BaseAreaInfo::GetTimeProgress() {
     if (m_unlockTime == 0) return 0.0f;
     curTimeStamp = TimeMgr::Instance().GetTimeStamp(true);
+    if (m_unlockTime > curTimeStamp) {
+        eng::Log::Warning("{}: countdown started in the future ({} > {}), counted from now",
+                          Describe(), m_unlockTime, curTimeStamp);
+        SetUnlockTime(Countdown::Restamp(m_unlockTime, curTimeStamp));
+    }
     needTime = GetUnlockTime();
     progress = Countdown::Progress(m_unlockTime, needTime, curTimeStamp);
     return progress;
@@ -136,6 +141,8 @@ bool BaseAreaInfo::CanSkipUnlockTime() {
 bool BaseAreaInfo::TrySkipTime(UnLockType type) {
     if (m_unlockTime <= 0) return false;
     if (type != UnLockType::Diamond) return true;
+    // Run out but not yet checked: it finishes, nothing to pay.
+    if (RemainingSeconds() <= 0) return true;
     const double cost = GetSkipUnlockTimeCost();
     if (CurrencyMgr::Instance().Diamond() < cost) return false;
     CurrencyMgr::Instance().MinusDiamond(cost);
@@ -196,7 +203,7 @@ bool BaseAreaInfo::StartUpgradeCountdown() {
 
 bool BaseAreaInfo::FinishSkip(UnLockType type, const Payload& roomUpgrade) {
     if (!BaseAreaInfo::TrySkipTime(type)) return false;
-    SetUnlockTime(TimeMgr::Instance().GetTimeStamp(true) - GetUnlockTime());
+    SetUnlockTime(Countdown::Sub(TimeMgr::Instance().GetTimeStamp(true), GetUnlockTime()));
     CheckUnlockTimeProgress();
     Send::SendMsg(SendType::RoomUpgrade, roomUpgrade);
     return true;

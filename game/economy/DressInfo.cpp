@@ -21,6 +21,8 @@ MissionType DressInfo::RankMission() const {
 }
 
 bool DressInfo::TryUnlock() {
+    // Dress areas open at rank 1: unlocking one that is open would take cash for a rank.
+    if (State != RoomState::Lock) return false;
     if (CurrencyMgr::Instance().GetGold() < GetUnlockCost()) return false;
     CurrencyMgr::Instance().MinusCoin(GetUnlockCost());
     UpgradeSuccess();

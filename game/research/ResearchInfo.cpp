@@ -10,6 +10,7 @@
 #include "economy/Countdown.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
+#include "engine/host/Log.h"
 #include "research/ResearchAreaGroup.h"
 #include "research/ResearchGroup.h"
 
@@ -82,6 +83,12 @@ float ResearchInfo::GetTimeProgress() {
     if (m_isUnlock) return 1.0f;
     if (m_researchTime == 0) return 0.0f;
     curTimeStamp = TimeMgr::Instance().GetTimeStamp(true);
+    if (m_researchTime > curTimeStamp) {
+        eng::Log::Warning(
+            "research {} of shop {}: started in the future ({} > {}), counted from now",
+            refResearch->Index, FactoryID(), m_researchTime, curTimeStamp);
+        SetResearchTime(Countdown::Restamp(m_researchTime, curTimeStamp));
+    }
     needTime = refResearch->Time;
     progress = Countdown::Progress(m_researchTime, needTime, curTimeStamp);
     return progress;
@@ -122,8 +129,16 @@ bool ResearchInfo::CanSkip() {
 }
 
 void ResearchInfo::Skip() {
-    CurrencyMgr::Instance().MinusDiamond(GetSkipCost());
-    SetResearchTime(TimeMgr::Instance().GetTimeStamp(true) - refResearch->Time);
+    if (m_isUnlock) return;
+    if (m_researchTime == 0) {
+        eng::Log::Warning("research {} of shop {}: skip asked before it started, ignored",
+                          refResearch->Index, FactoryID());
+        return;
+    }
+    // Run out but not yet checked: it completes, nothing to pay.
+    if (GetTimeProgress() < 1.0f) CurrencyMgr::Instance().MinusDiamond(GetSkipCost());
+    SetResearchTime(
+        Countdown::Sub(TimeMgr::Instance().GetTimeStamp(true), std::max(0, refResearch->Time)));
     Unlock();
 }
 

@@ -151,6 +151,26 @@ TEST_F(ResearchTest, SlotsInUseDecideWhetherAnotherMayStart) {
     EXPECT_EQ(ResearchMgr::Instance().GetGroup(1)->curResearch, &Info(1, 1));
 }
 
+TEST_F(ResearchTest, AClockMovedAroundAResearchNeitherPaysNorBlocks) {
+    Boot();
+    SetCash(1e6);
+    Wallet().SetDiamond(3);
+    ResearchInfo& r = Info(1, 4);  // 60 s
+    r.StartResearch();
+    AdvanceClock(-86400);
+    EXPECT_EQ(r.GetSkipCost(), 2);  // the full length at most
+    RunFrames(620);                 // one length after the clock went back
+    EXPECT_EQ(r.state, ResearchState::ResearchComplete);
+    // Run out but not checked yet: the skip completes it and takes nothing.
+    ResearchInfo& longer = Info(1, 1);  // 600 s
+    longer.StartResearch();
+    AdvanceClock(365 * 86400);
+    EXPECT_GE(longer.GetSkipCost(), 1);
+    longer.Skip();
+    EXPECT_EQ(longer.state, ResearchState::ResearchComplete);
+    EXPECT_EQ(Wallet().Diamond(), 3);
+}
+
 TEST_F(ResearchTest, EveryRunningResearchOfTheCurrentShopIsChecked) {
     Boot();
     SetCash(1e6);
