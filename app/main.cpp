@@ -7,11 +7,13 @@
 #include <thread>
 
 #include "Options.h"
+#include "PseudoLanguage.h"
 #include "WindowedRun.h"
 #include "boot/GameApp.h"
 #include "core/GameRandom.h"
 #include "core/LocalAssetMgr.h"
 #include "core/LocalSave.h"
+#include "core/Seam.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/host/Engine.h"
 #include "engine/host/Host.h"
@@ -87,6 +89,10 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // Before the boot wires the language lookup, so the test texts stay in its place.
+    std::unique_ptr<PseudoLanguage> pseudo = PseudoLanguage::Make(o.pseudoLang);
+    if (pseudo) Seam<ILanguageSeam>::Set(pseudo.get());
+
     GameApp app;
     int rc = 0;
     bool ran = false;
@@ -106,5 +112,6 @@ int main(int argc, char** argv) {
     eng::Log::Flush();
     // Close the store (checkpoint) before the process ends.
     LocalSave::SetStore(std::make_unique<eng::MemoryPrefs>());
+    if (pseudo) Seam<ILanguageSeam>::Unset(pseudo.get());
     return rc;
 }
