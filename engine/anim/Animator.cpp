@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "engine/anim/AnimatorSystem.h"
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 
 namespace eng {

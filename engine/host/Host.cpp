@@ -2,9 +2,14 @@
 
 #include <cmath>
 
-#include "engine/host/Engine.h"
+#include "engine/core/Engine.h"
+#include "engine/host/EngineComponents.h"
 
 namespace eng {
+
+Host::Host() {
+    RegisterEngineComponents();
+}
 
 void Host::SetTimeScale(double scale) {
     Engine::Get().Time().timeScale = scale < 0 ? 0 : scale;

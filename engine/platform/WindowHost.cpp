@@ -8,10 +8,9 @@
 
 #include <algorithm>
 
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/RenderComponents.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/WorldUiPainter.h"
 
@@ -43,9 +42,7 @@ bool ImGuiOwns(const SDL_Event& e) {
 
 }  // namespace
 
-WindowHost::WindowHost() {
-    RegisterRenderComponents();
-}
+WindowHost::WindowHost() = default;
 
 WindowHost::~WindowHost() {
     Close();

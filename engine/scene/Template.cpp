@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 
 namespace eng {

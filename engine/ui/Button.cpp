@@ -1,6 +1,6 @@
 #include "engine/ui/Button.h"
 
-#include "engine/host/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"

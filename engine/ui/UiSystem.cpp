@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -17,14 +17,12 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/UiComponents.h"
 #include "engine/ui/UiPainter.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace eng::ui {
 
 UiSystem::UiSystem() : m_input(&Engine::Get().System<InputSystem>()) {
-    UiComponents::Register();
     std::weak_ptr<char> alive = m_alive;
     m_resolverId =
         m_input->AddPointResolver([this, alive](GameObject& go) -> std::optional<glm::vec2> {

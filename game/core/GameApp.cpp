@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "core/Launch.h"
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 
 namespace {
 template <typename F>

@@ -3,7 +3,7 @@
 #include "core/BattleMgr.h"
 #include "core/GameHooks.h"
 #include "core/LoadingGate.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 const char* GameStateName(GameState s) {
     switch (s) {

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "core/GameHooks.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "economy/EconomyEvents.h"
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 std::string EconomyEvents::Describe(const std::string& name, const Payload& values) {
     std::string text = name + " [";

@@ -7,7 +7,7 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/EconomyHooks.h"
 #include "economy/FactoryMgr.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "refdata/MissionType.h"
 #include "refdata/RefRoomLvCost.h"
 

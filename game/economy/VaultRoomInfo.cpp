@@ -6,7 +6,7 @@
 #include "economy/EconomyEvents.h"
 #include "economy/EconomyHooks.h"
 #include "economy/FactoryInfo.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "refdata/MissionType.h"
 #include "refdata/RefRoomLvCost.h"
 

@@ -3,7 +3,7 @@
 #include "core/LocalSave.h"
 #include "core/Send.h"
 #include "core/ToolMgr.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "missions/TutorialSeams.h"
 
 void TutorialMgr::Init() {

@@ -2,7 +2,7 @@
 
 #include "core/GameHooks.h"
 #include "core/Send.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 void RateMgr::Init() {
     Send::RegisterMsg<&RateMgr::OnShowRate>(SendType::ShowRate, this);

@@ -1,7 +1,7 @@
 #include "services/MsgTips.h"
 
 #include "core/Util.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 void MsgTips::ShowTip(const std::string& titleStr, const Payload& objs) {
     auto& t = Instance();

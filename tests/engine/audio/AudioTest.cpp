@@ -10,9 +10,10 @@
 
 #include <unistd.h>
 
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
-#include "engine/platform/Audio.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/SdlAudioDevice.h"
 
 using namespace eng;
 
@@ -57,6 +58,7 @@ class AudioTest : public ::testing::Test {
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         Engine::Reset();
+        A().SetDevice(std::make_unique<SdlAudioDevice>());
         m_dir = fs::temp_directory_path() / ("bs_audio_" + std::to_string(::getpid()));
         fs::create_directories(m_dir);
         m_logId = Log::AddListener([this](LogLevel l, std::string_view t) {

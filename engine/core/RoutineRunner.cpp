@@ -1,9 +1,9 @@
-#include "engine/host/RoutineRunner.h"
+#include "engine/core/RoutineRunner.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 namespace eng {
 

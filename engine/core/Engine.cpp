@@ -1,10 +1,9 @@
-#include "engine/host/Engine.h"
+#include "engine/core/Engine.h"
 
 #include <algorithm>
 
 #include "engine/scene/Scene.h"
 #include "engine/time/WallClock.h"
-#include "engine/tween/TweenManager.h"
 
 namespace eng {
 namespace {
@@ -27,13 +26,11 @@ void Engine::Reset() {
 Engine::Engine()
     : m_clock(std::make_unique<SystemClock>()),
       m_scene(std::make_unique<Scene>()),
-      m_tweens(std::make_unique<TweenManager>()),
       m_routines(std::make_unique<RoutineRunner>()) {}
 
 Engine::~Engine() {
     // Routines may hold scene objects; stop them before the scene goes.
     m_routines.reset();
-    m_tweens.reset();
     m_systemOrder.clear();
     m_systems.clear();
     m_scene.reset();
@@ -51,7 +48,6 @@ void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> sys) 
 }
 
 void Engine::UpdateSystems() {
-    m_tweens->Update(m_time);
     // Index loop: a system may add another while updating.
     for (size_t i = 0; i < m_systemOrder.size(); ++i)
         m_systemOrder[i]->Update(m_time);

@@ -1,19 +1,19 @@
 #pragma once
-// The services the host gives the game: frame time, routines, the scene, tweens and the wall
-// clock, plus systems that other engine folders attach (animators, navigation, input, UI).
+// The services the host gives the game: frame time, routines, the scene and the wall clock,
+// plus systems that the engine folders above attach (tweens, animators, navigation, input, UI).
+// It knows none of those systems: each folder reaches its own through System<T>().
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/host/DisplaySettings.h"
-#include "engine/host/FrameTime.h"
-#include "engine/host/RoutineRunner.h"
+#include "engine/core/DisplaySettings.h"
+#include "engine/core/FrameTime.h"
+#include "engine/core/RoutineRunner.h"
 
 namespace eng {
 
 class Scene;
-class TweenManager;
 class WallClock;
 
 // A per-frame service; updated after the game's frame step, in the order systems were added.
@@ -34,7 +34,6 @@ class Engine {
     FrameTime& Time() { return m_time; }
     RoutineRunner& Routines() { return *m_routines; }
     Scene& GetScene() { return *m_scene; }
-    TweenManager& Tweens() { return *m_tweens; }
     WallClock& Clock() { return *m_clock; }
     DisplaySettings& Display() { return m_display; }
     void SetClock(std::unique_ptr<WallClock> clock);
@@ -54,7 +53,7 @@ class Engine {
         return it == m_systems.end() ? nullptr : static_cast<T*>(it->second.get());
     }
 
-    // After the game's step: tweens, then every system.
+    // After the game's step: every system, lowest Order() first (tweens lead).
     void UpdateSystems();
 
     Engine();
@@ -69,7 +68,6 @@ class Engine {
     DisplaySettings m_display;
     std::unique_ptr<WallClock> m_clock;
     std::unique_ptr<Scene> m_scene;
-    std::unique_ptr<TweenManager> m_tweens;
     std::unique_ptr<RoutineRunner> m_routines;
     std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> m_systems;
     std::vector<EngineSystem*> m_systemOrder;
