@@ -12,7 +12,7 @@
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "engine/host/CrowdDemo.h"
+#include "engine/demo/CrowdDemo.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/scene/Scene.h"

@@ -3,6 +3,7 @@
 // plus systems that the engine folders above attach (tweens, animators, navigation, input, UI).
 // It knows none of those systems: each folder reaches its own through System<T>().
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -41,7 +42,7 @@ class Engine {
     template <typename T>
     T& System() {
         auto it = m_systems.find(std::type_index(typeid(T)));
-        if (it != m_systems.end()) return static_cast<T&>(*it->second);
+        if (it != m_systems.end()) return static_cast<T&>(*it->second.system);
         auto sys = std::make_unique<T>();
         T& ref = *sys;
         AddSystem(std::type_index(typeid(T)), std::move(sys));
@@ -50,7 +51,7 @@ class Engine {
     template <typename T>
     T* FindSystem() {
         auto it = m_systems.find(std::type_index(typeid(T)));
-        return it == m_systems.end() ? nullptr : static_cast<T*>(it->second.get());
+        return it == m_systems.end() ? nullptr : static_cast<T*>(it->second.system.get());
     }
 
     // After the game's step: every system, lowest Order() first (tweens lead).
@@ -69,8 +70,13 @@ class Engine {
     std::unique_ptr<WallClock> m_clock;
     std::unique_ptr<Scene> m_scene;
     std::unique_ptr<RoutineRunner> m_routines;
-    std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> m_systems;
-    std::vector<EngineSystem*> m_systemOrder;
+    struct Entry {
+        std::unique_ptr<EngineSystem> system;
+        std::string origin;  // "system eng::NavSystem": what the guard logs
+    };
+    // Map nodes stay put, so the order list and the guard may point into them.
+    std::unordered_map<std::type_index, Entry> m_systems;
+    std::vector<const Entry*> m_systemOrder;
 };
 
 }  // namespace eng

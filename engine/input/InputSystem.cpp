@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/base/Guard.h"
 #include "engine/base/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/input/BoxCollider.h"
@@ -161,7 +162,11 @@ bool InputSystem::FingerInUse(int fingerId) const {
 }
 
 std::optional<CameraParams> InputSystem::MainCamera() const {
-    if (m_camera) return m_camera();
+    if (m_camera) {
+        std::optional<CameraParams> p;
+        Guard::Run("camera provider", [&] { p = m_camera(); });
+        return p;
+    }
     const Camera* cam = Camera::main();
     if (!cam || !cam->gameObject()) return std::nullopt;
     CameraParams p;
@@ -195,8 +200,11 @@ void InputSystem::RemovePointResolver(int id) {
 std::optional<glm::vec2> InputSystem::ResolveObjectPoint(const std::string& path) {
     GameObject* go = Engine::Get().GetScene().Find(path);
     if (!go) return std::nullopt;
-    for (auto& [id, r] : m_resolvers)
-        if (auto p = r(*go)) return p;
+    for (auto& [id, r] : m_resolvers) {
+        std::optional<glm::vec2> p;
+        Guard::Run("point resolver", [&] { p = r(*go); });
+        if (p) return p;
+    }
     auto cam = MainCamera();
     if (!cam) return std::nullopt;
     const glm::vec3 s = cam->WorldToScreenPoint(go->position());

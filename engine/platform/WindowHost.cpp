@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Guard.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
@@ -143,7 +144,7 @@ void WindowHost::PumpEvents() {
         // A copy: a listener may add or remove listeners.
         const auto listeners = m_listeners;
         for (const auto& [id, fn] : listeners)
-            fn(e);
+            Guard::Run("window event listener", [&] { fn(e); });
     }
     UpdateScreen();
     ApplyDisplaySettings();
@@ -205,7 +206,7 @@ void WindowHost::Render() {
     ImGui::NewFrame();
     if (const CameraPass* pass = m_frame.FirstScreenPass())
         WorldUiPainter::Paint(*ImGui::GetBackgroundDrawList(), *pass, m_worldFont);
-    if (m_uiBuilder) m_uiBuilder();
+    if (m_uiBuilder) Guard::Run("window ui builder", m_uiBuilder);
     e.System<DevConsole>().Draw();
     ImGui::Render();
     const uint64_t t2 = SDL_GetPerformanceCounter();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <random>
 
+#include "engine/base/Guard.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
@@ -51,7 +52,7 @@ void Sequence::Apply(float eased) {
             i.tween->Goto(now - i.start);
         } else if (!i.fired) {
             i.fired = true;
-            if (i.callback) i.callback();
+            if (i.callback) Guard::Run("sequence callback", i.callback);
         }
     }
 }

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "engine/base/Log.h"
-#include "engine/host/CrowdDemo.h"
+#include "engine/demo/CrowdDemo.h"
 
 int RunAgentsDemo(int agents, double seconds, unsigned seed) {
     constexpr int kMaxAgents = 1000;

@@ -1,4 +1,4 @@
-#include "engine/host/CrowdDemo.h"
+#include "engine/demo/CrowdDemo.h"
 
 #include <fmt/format.h>
 
