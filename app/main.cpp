@@ -8,16 +8,15 @@
 
 #include "Options.h"
 #include "WindowedRun.h"
-#include "boot/GameComponents.h"
-#include "core/GameApp.h"
+#include "boot/GameApp.h"
 #include "core/GameRandom.h"
 #include "core/LocalAssetMgr.h"
 #include "core/LocalSave.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/audio/Audio.h"
-#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/host/Host.h"
+#include "engine/base/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/SdlAudioDevice.h"
 #include "engine/prefs/SavePath.h"
@@ -72,7 +71,6 @@ int main(int argc, char** argv) {
     if (o.clockOffset != 0) eng::Log::Warning("wall clock shifted by {} s", o.clockOffset);
     eng::Engine::Get().SetClock(std::move(clock));
     eng::Engine::Get().System<eng::Audio>().SetDevice(std::make_unique<eng::SdlAudioDevice>());
-    RegisterGameComponents();
     eng::Engine::Get().Time().timeScale = o.timeScale;
     if (o.seed) GameRandom::Instance().Seed(*o.seed);
     if (!o.assetDir.empty()) LocalAssetMgr::Instance().SetRoot(o.assetDir);
