@@ -68,4 +68,8 @@ void Engine::UpdateSystems() {
     }
 }
 
+void Engine::EndFrame() {
+    m_scene->FlushDestroyed();
+}
+
 }  // namespace eng

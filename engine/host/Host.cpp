@@ -53,6 +53,7 @@ void Host::RunFrame(double unscaledDt) {
     if (m_app) Guard::Run("app frame", [this] { m_app->OnFrame(); });
     e.UpdateSystems();
     Render();
+    e.EndFrame();
     ++m_frames;
 }
 
