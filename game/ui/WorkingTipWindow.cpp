@@ -3,7 +3,7 @@
 #include "economy/BaseAreaInfo.h"
 #include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "research/ResearchGroup.h"

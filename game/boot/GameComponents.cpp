@@ -1,0 +1,10 @@
+#include "boot/GameComponents.h"
+
+#include "economy/FxCoinProxy.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "ui/UiRegistration.h"
+
+void RegisterGameComponents() {
+    eng::ComponentRegistry::Register<FxCoinProxy>("FxCoinProxy");
+    RegisterUiComponents();  // the windows and their helpers
+}
