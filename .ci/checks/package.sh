@@ -25,8 +25,12 @@ trap remove EXIT
 DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "$deb" >/dev/null
 
 tmp=$(mktemp -d)
-(cd "$tmp" && bridal-studio --headless --frames 300 --save "$tmp/save.db" --log "$tmp/game.log" \
-  >"$tmp/console.txt")
+if ! (cd "$tmp" && bridal-studio --headless --frames 300 --save "$tmp/save.db" \
+  --log "$tmp/game.log" >"$tmp/console.txt" 2>&1); then
+  tail -n 30 "$tmp/console.txt" >&2
+  exit 1
+fi
+test "$(command -v bridal-studio)" = /usr/bin/bridal-studio
 grep -q "assets /usr/share/bridal-studio (installed next to the executable)" "$tmp/game.log"
 grep -q "InitLogic done" "$tmp/game.log"
 grep -q "open window MainWindow" "$tmp/game.log"
