@@ -69,11 +69,11 @@ ShopLook ShopBuilder::Look(int factoryIndex) {
     ShopLook a;
     if (factoryIndex % 2 == 1) {
         // Ivory walls on warm wood, blush and rose soft furnishings.
-        a = {"#FFF8F0", "#E8B04A", "#D9B38C", "#C49A72", "#F7C6D0", "#E0607E", "#E0607E",
+        a = {"#FFF8F0", "#E8B04A", "#D9B38C", "#C49A72", "#F0A8BA", "#E0607E", "#E0607E",
              "#A8734A", "#F2A7B8", "#FFF8F0", "#8CC774", "#E6DCCB", "#5E9E4E"};
     } else {
         // Lilac walls on pale oak, champagne and rose.
-        a = {"#EDE3F6", "#B9822A", "#E8D3B0", "#D2B98F", "#F3E5C8", "#B07CC6", "#B07CC6",
+        a = {"#EDE3F6", "#B9822A", "#E8D3B0", "#D2B98F", "#E8CFA0", "#B07CC6", "#B07CC6",
              "#C9A77C", "#C9B3E6", "#FFFDF8", "#97CC7E", "#EFE6D8", "#4F8F48"};
     }
     return a;
@@ -85,14 +85,19 @@ Node ShopBuilder::Build(const std::string& name, int factoryIndex) {
     Node root(name);
     // Lights first: the renderer takes the first four it meets.
     Node& lights = root.Add("Lighting");
+    // The sun comes over the viewer's left shoulder, so the faces the camera sees are lit.
     lights.Add("Sun")
-        .Rot({50, 191, 0})
-        .Comp(
-            {{"type", "Light"}, {"kind", "directional"}, {"color", "#FFF1DC"}, {"intensity", 1.0}});
+        .Rot({52, 38, 0})
+        .Comp({{"type", "Light"},
+               {"kind", "directional"},
+               {"color", "#FFF1DC"},
+               {"intensity", 0.62}});
     lights.Add("Fill")
-        .Rot({25, 20, 0})
-        .Comp(
-            {{"type", "Light"}, {"kind", "directional"}, {"color", "#E6E0FF"}, {"intensity", 0.3}});
+        .Rot({35, 220, 0})
+        .Comp({{"type", "Light"},
+               {"kind", "directional"},
+               {"color", "#E6E0FF"},
+               {"intensity", 0.15}});
     b.Ground(root);
     b.PhotoFloors(root);
     b.MakeupRoom(root);
@@ -291,10 +296,10 @@ void ShopBuilder::Reception(Node& root) {
     // Local = world - c.
     const auto at = [&](double x, double z, double y = 0) { return V3{x - c.x, y, z - c.z}; };
     r.Find("Center")->At(at(9, -19));
-    r.Shape("Rug", "roundedbox", at(10.5, -18.5, 0.01), {11, 0.02, 5}, L.rug);
+    r.Shape("Rug", "roundedbox", at(10.5, -18.5, 0.01), {11, 0.02, 5}, L.rugEdge);
     r.Shape("QueueRug", "roundedbox", at(2.2, -19.3, 0.01), {6.6, 0.02, 2.2}, L.rugEdge);
     r.Shape("LoungeRug", "roundedbox", at(-4.8, -20, 0.01), {4.2, 0.02, 9}, L.rug);
-    r.Shape("EntranceMat", "roundedbox", at(5, -30, 0.01), {16, 0.02, 1.6}, L.rugEdge);
+    r.Shape("EntranceMat", "roundedbox", at(5, -29.8, 0.01), {6, 0.02, 2.2}, L.rugEdge);
 
     // The desk the receptionists stand behind, with the studio's sign behind them.
     Node& desk = r.Add("Desk").At(at(10.75, -16.6));
@@ -420,7 +425,7 @@ void ShopBuilder::DressRoom(Node& clothing, const std::string& name, V3 centre, 
     r.Find("Center")->At({0, 0, 0});
     Node& floor = r.Add("Floor");
     floor.Shape("Carpet", "roundedbox", {0, 0.01, -0.5}, {12.4, 0.02, 12},
-                wedding ? L.rug : "#D8DCE8");
+                wedding ? "#F2B8C6" : "#C3CFE6");
     floor.Shape("Border", "roundedbox", {0, 0.005, -0.5}, {12.8, 0.01, 12.4}, L.wallTrim);
     // The stage along the back wall: stands on it, couples in front of it.
     Node& stage = floor.Add("Stage").At({0, 0, 5.6});
@@ -495,7 +500,7 @@ void ShopBuilder::MakeupRoom(Node& root) {
     const V3 c{14, 0, -5.5};
     Node& area = Area(makeup, "PowderRoom_1", c, 12, 13, true, L.rug);
     Node& r = *area.Find("Root");
-    r.Shape("Carpet", "roundedbox", {0, 0.01, -0.5}, {11.4, 0.02, 12}, "#FBE3E8");
+    r.Shape("Carpet", "roundedbox", {0, 0.01, -0.5}, {11.4, 0.02, 12}, "#F4C2D2");
     // One long vanity along the back wall blocks walking; the tables only draw.
     Node& vanity = r.Add("Vanity").At({0, 0, 5.9});
     vanity.Comp(Obstacle({11.4, 0.8, 0.8}, {0, 0.4, 0}));
@@ -576,7 +581,7 @@ void ShopBuilder::PhotoFloor(Node& photo, int index, V3 centre, bool outdoor) {
     const char* backdrops[] = {"#FBE3E8", "#F6EBD6", "#EDE3F6", "#DCEBFA"};
     const int k = index % 4;
     if (!outdoor) {
-        r.Shape("Floor", "roundedbox", {0, 0.01, -0.3}, {w - 0.5, 0.02, d - 0.8}, "#F7EFE6");
+        r.Shape("Floor", "roundedbox", {0, 0.01, -0.3}, {w - 0.5, 0.02, d - 0.8}, "#E9DCCB");
         r.Shape("Spot", "ring", {0, 0.03, 2.8}, {2.6, 1, 2.6}, L.accent);
         // The paper backdrop and its sweep, the couple in front of it facing the camera.
         Node& bd = r.Add("Backdrop").At({0, 0, 5.8});
@@ -775,7 +780,7 @@ void ShopBuilder::PhotoFloors(Node& root) {
 void ShopBuilder::RestRoom(Node& root) {
     Node& area = Area(root, "RestRoom", {-14, 0, 21.2}, 16, 5.6, true, L.floor);
     Node& r = *area.Find("Root");
-    r.Shape("Carpet", "roundedbox", {0, 0.01, 0}, {15.4, 0.02, 5.2}, "#E3EFE6");
+    r.Shape("Carpet", "roundedbox", {0, 0.01, 0}, {15.4, 0.02, 5.2}, "#BFDCC8");
     Node& chairs = r.Add("Chair");
     for (int i = 0; i < kLoungeChairs; ++i) {
         // Photographers sit here facing the room's front (-z), towards the floors.
@@ -802,7 +807,7 @@ void ShopBuilder::RestRoom(Node& root) {
 void ShopBuilder::Office(Node& root) {
     Node& area = Area(root, "OfficeRoom", {2, 0, 21.2}, 12, 5.6, true, L.floor);
     Node& r = *area.Find("Root");
-    r.Shape("Carpet", "roundedbox", {0, 0.01, 0}, {11.4, 0.02, 5.2}, "#E6E0F0");
+    r.Shape("Carpet", "roundedbox", {0, 0.01, 0}, {11.4, 0.02, 5.2}, "#D3C6E8");
     Node& safe = r.Add("Safe").At({3.5, 0, 1.6});
     safe.Comp(Obstacle({1.6, 1.8, 1.2}, {0, 0.9, 0}));
     safe.Shape("Box", "roundedbox", {0, 0.9, 0}, {1.6, 1.8, 1.2}, "#6B7280");
@@ -828,7 +833,7 @@ void ShopBuilder::Dining(Node& root) {
     const V3 c{-15, 0, -22.5};
     Node& area = Area(root, "DiningRoom", c, 14, 17, true, L.rug);
     Node& r = *area.Find("Root");
-    r.Shape("Carpet", "roundedbox", {0, 0.01, 0}, {13.4, 0.02, 16.4}, "#FFF1E6");
+    r.Shape("Carpet", "roundedbox", {0, 0.01, 0}, {13.4, 0.02, 16.4}, "#F3D6BE");
     Node& groups = r.Add("Table");
     const V3 centres[kTableGroups] = {
         {-18.5, 0, -17.5}, {-12, 0, -17.5}, {-18.5, 0, -22.5}, {-12, 0, -22.5}, {-18.5, 0, -27.5}};
