@@ -209,7 +209,7 @@ void TemplateView::Showcase(Scene& scene, GameObject* shop) {
         Outfit(b, 2);
         Anim(b)->SetInteger("pose", 6);
         Show(b, "FaceUI", true);
-        if (GameObject* face = b->Find("FaceUI")) face->SetLocalEulerAngles({46, 50, 0});
+        if (GameObject* face = b->Find("FaceUI")) face->SetEulerAngles({46, 50, 0});
         GameObject* s1 = shop->Find("ClothingArea/WeddingArea/Root/Floor/Clothes/Clothes_6");
         GameObject* changer =
             Spawn(scene, "Char_bride", nullptr, s1->position() + s1->forward(), 0);
@@ -304,35 +304,43 @@ void TemplateView::Showcase(Scene& scene, GameObject* shop) {
 void TemplateView::Figures(Scene& scene) {
     Scene& s = scene;
     GameObject* floor = s.CreateObject("LineupFloor");
-    floor->SetLocalScale({30, 0.1f, 12});
+    floor->SetLocalScale({40, 0.1f, 40});
     floor->SetLocalPosition({0, -0.05f, 0});
     floor->AddComponent<MeshRenderer>()->Configure({{"mesh", "box"}, {"color", "#D9B38C"}});
+    // Rows across the screen, every figure facing the camera.
+    const glm::vec3 across(0.565f, 0, -0.825f), away(0.825f, 0, 0.565f);
+    const float face = 235.6f;
+    const auto at = [&](float x, float row) { return across * x + away * row; };
     // Front row: every gown and suit; back row: everyday clothes and the staff.
     for (int i = 0; i < 9; ++i) {
-        GameObject* b = Spawn(s, "Char_bride", nullptr, {-8.0f + 2.0f * i, 0, -1.5f}, 200);
+        GameObject* b = Spawn(s, "Char_bride", nullptr, at(-8.5f + 2.0f * i, -1.2f), face);
         Outfit(b, i);
         Anim(b)->SetBool("Sex", true);
         if (i == 0) {
             Show(b, "Char/Body/Head/Voile", true);
             Show(b, "Char/Body/ArmR/Arm", true);
         }
-        GameObject* g = Spawn(s, "Char_bridegroom", nullptr, {-7.2f + 2.0f * i, 0, -1.5f}, 200);
-        Outfit(g, i);
+        Outfit(Spawn(s, "Char_bridegroom", nullptr, at(-7.7f + 2.0f * i, -1.2f), face), i);
     }
     for (int i = 0; i < 4; ++i) {
-        Outfit(Spawn(s, "Char_bride", nullptr, {-8.0f + 2.0f * i, 0, 1.5f}, 200), -i - 1);
-        Outfit(Spawn(s, "Char_bridegroom", nullptr, {-7.2f + 2.0f * i, 0, 1.5f}, 200), -i - 1);
+        Outfit(Spawn(s, "Char_bride", nullptr, at(-8.5f + 2.0f * i, 1.8f), face), -i - 1);
+        Outfit(Spawn(s, "Char_bridegroom", nullptr, at(-7.7f + 2.0f * i, 1.8f), face), -i - 1);
     }
-    Spawn(s, "Char_waiter", nullptr, {1, 0, 1.5f}, 200);
-    GameObject* p = Spawn(s, "Char_cameraman", nullptr, {3, 0, 1.5f}, 200);
+    Spawn(s, "Char_waiter", nullptr, at(0.5f, 1.8f), face);
+    GameObject* p = Spawn(s, "Char_cameraman", nullptr, at(2.5f, 1.8f), face);
     Anim(p)->SetBool("Take", true);
-    Spawn(s, "Char_dresser", nullptr, {5, 0, 1.5f}, 200)
+    Spawn(s, "Char_dresser", nullptr, at(4.5f, 1.8f), face)
         ->Find("Dresser")
         ->GetComponent<Animator>()
         ->SetTrigger("Take");
-    GameObject* happy = Spawn(s, "Char_bride", nullptr, {7, 0, 1.5f}, 200);
-    Show(happy, "FaceUI", true);
-    if (GameObject* face = happy->Find("FaceUI")) face->SetLocalEulerAngles({46, 50, 0});
+    const char* moods[] = {"Face_Happy", "Face_Sad", "Face_Angry"};
+    for (int m = 0; m < 3; ++m) {
+        GameObject* f = Spawn(s, "Char_bride", nullptr, at(6.5f + 1.5f * m, 1.8f), face);
+        Show(f, "FaceUI", true);
+        for (int k = 0; k < 3; ++k)
+            Show(f, std::string("FaceUI/Canvas/bg/icon/") + moods[k], k == m);
+        if (GameObject* bubble = f->Find("FaceUI")) bubble->SetEulerAngles({46, 50, 0});
+    }
 }
 
 bool TemplateView::Build(Scene& scene, const std::string& assetDir, const std::string& name,
