@@ -273,16 +273,16 @@ void ShopBuilder::Plant(Node& parent, const std::string& name, V3 at, double siz
             {0.25 * size, 0.25 * size, 0.25 * size}, "#F7C6D0");
 }
 
-// A sofa whose origin is the middle of the seat's front edge: the couple sits at local x
-// +-0.4 facing its forward. Only the back rest blocks walking, so the seat stays reachable.
+// A sofa whose origin is the middle of its seat: the couple sits at local x +-0.4 facing its
+// forward. Only the back rest blocks walking, so the seat stays reachable.
 void ShopBuilder::Sofa(Node& parent, const std::string& name, V3 at, double yaw) {
     Node& s = parent.Add(name).At(at).Rot({0, yaw, 0});
-    s.Comp(Obstacle({2.0, 1.0, 0.3}, {0, 0.5, -0.7}));
-    s.Shape("Seat", "roundedbox", {0, 0.25, -0.35}, {1.9, 0.42, 0.75}, L.sofa);
-    s.Shape("Back", "roundedbox", {0, 0.62, -0.72}, {1.9, 0.8, 0.26}, L.sofa);
-    s.Shape("ArmL", "roundedbox", {-0.95, 0.45, -0.38}, {0.22, 0.5, 0.82}, L.sofa);
-    s.Shape("ArmR", "roundedbox", {0.95, 0.45, -0.38}, {0.22, 0.5, 0.82}, L.sofa);
-    s.Shape("Cushion", "roundedbox", {0.55, 0.68, -0.55}, {0.42, 0.36, 0.14}, L.cushion,
+    s.Comp(Obstacle({2.0, 1.0, 0.3}, {0, 0.5, -0.6}));
+    s.Shape("Seat", "roundedbox", {0, 0.19, -0.08}, {1.9, 0.38, 0.8}, L.sofa);
+    s.Shape("Back", "roundedbox", {0, 0.6, -0.58}, {1.9, 0.8, 0.26}, L.sofa);
+    s.Shape("ArmL", "roundedbox", {-0.95, 0.42, -0.15}, {0.22, 0.5, 0.82}, L.sofa);
+    s.Shape("ArmR", "roundedbox", {0.95, 0.42, -0.15}, {0.22, 0.5, 0.82}, L.sofa);
+    s.Shape("Cushion", "roundedbox", {0.55, 0.62, -0.42}, {0.42, 0.36, 0.14}, L.cushion,
             {-12, 0, 0});
 }
 
@@ -358,6 +358,32 @@ void ShopBuilder::Reception(Node& root) {
     Plant(r, "PlantB", at(19, -15), 1.3);
     Plant(r, "PlantC", at(19, -29.5), 1.1);
     Plant(r, "PlantD", at(-7, -14.8), 1.0);
+
+    // A window display by the entrance: the studio's best gown and suit on a round stage.
+    Node& show = r.Add("Display").At(at(14.5, -22.5));
+    show.Comp(Obstacle({3.2, 1.0, 3.2}, {0, 0.5, 0}));
+    show.Shape("Stage", "cylinder", {0, 0.1, 0}, {3.2, 0.2, 3.2}, L.wall);
+    show.Shape("Rim", "torus", {0, 0.2, 0}, {3.25, 0.6, 3.25}, L.wallTrim);
+    for (int k = 0; k < 2; ++k) {
+        Node& form =
+            show.Add(k == 0 ? "Gown" : "Suit").At({k == 0 ? -0.6 : 0.6, 0.2, 0}).Rot({0, 230, 0});
+        form.Shape("Pole", "cylinder", {0, 0.45, 0}, {0.05, 0.9, 0.05}, "#9E9E9E");
+        Node& body = form.Add("Body").At({0, k == 0 ? 0.7 : 0.76, 0});
+        if (k == 0) {
+            FigureBuilder::Gown(body, 6);
+        } else {
+            FigureBuilder::Suit(body, 0);
+            body.Shape("Trousers", "roundedbox", {0, -0.4, 0}, {0.4, 0.7, 0.24}, "#2B2F38");
+        }
+        body.Shape("HeadForm", "sphere", {0, 0.8, 0}, {0.26, 0.3, 0.26}, "#E9D8C4");
+    }
+    show.Shape("RingArch", "arch", {0, 1.9, 1.2}, {3.0, 3.2, 0.2}, L.wallTrim, {0, 230, 0});
+    for (int k = 0; k < 3; ++k)
+        show.Shape("Balloon" + Num(k + 1), "heart", {-1.3 + 0.3 * k, 2.6 + 0.25 * k, -1.2},
+                   {0.5, 0.5, 0.18}, k == 1 ? L.rug : L.accent, {0, 230, 0});
+    r.Shape("Bench", "roundedbox", at(19.2, -21.5, 0.25), {0.7, 0.5, 2.6}, L.sofa);
+    Plant(r, "PlantE", at(19.2, -24.8), 1.2);
+    Plant(r, "PlantF", at(19.2, -18.2), 1.2);
 
     // The welcome arch over the entrance.
     Node& arch = r.Add("WelcomeArch").At(at(5, -30.6));
@@ -524,8 +550,8 @@ void ShopBuilder::MakeupRoom(Node& root) {
         Node& chair = t.Add("chair");
         chair.Shape("Foot", "cylinder", {0, 0.05, 0}, {0.5, 0.1, 0.5}, "#9E9E9E");
         chair.Shape("Stem", "cylinder", {0, 0.22, 0}, {0.08, 0.3, 0.08}, "#9E9E9E");
-        chair.Shape("Seat", "roundedbox", {0, 0.4, -0.05}, {0.55, 0.12, 0.5}, L.sofa);
-        chair.Shape("Back", "roundedbox", {0, 0.75, -0.3}, {0.55, 0.6, 0.1}, L.sofa);
+        chair.Shape("Seat", "roundedbox", {0, 0.32, -0.02}, {0.55, 0.12, 0.5}, L.sofa);
+        chair.Shape("Back", "roundedbox", {0, 0.68, -0.3}, {0.55, 0.6, 0.1}, L.sofa);
         Node& a = t.Add("Char_dresser");
         a = FigureBuilder::Dresser();
         a.At({0.75, 0, -0.1}).Rot({0, -90, 0});
@@ -786,10 +812,10 @@ void ShopBuilder::RestRoom(Node& root) {
         // Photographers sit here facing the room's front (-z), towards the floors.
         Node& c = chairs.Add("Chair_" + Num(i + 1)).At({-5.4 + 3.0 * i, 0, 0.8}).Rot({0, 180, 0});
         c.Active(false);
-        c.Shape("Seat", "roundedbox", {0, 0.25, -0.3}, {0.9, 0.42, 0.7}, "#7FB89A");
-        c.Shape("Back", "roundedbox", {0, 0.65, -0.62}, {0.9, 0.75, 0.2}, "#7FB89A");
-        c.Shape("ArmL", "roundedbox", {-0.45, 0.45, -0.35}, {0.16, 0.45, 0.7}, "#6AA386");
-        c.Shape("ArmR", "roundedbox", {0.45, 0.45, -0.35}, {0.16, 0.45, 0.7}, "#6AA386");
+        c.Shape("Seat", "roundedbox", {0, 0.21, -0.1}, {0.9, 0.4, 0.72}, "#7FB89A");
+        c.Shape("Back", "roundedbox", {0, 0.62, -0.48}, {0.9, 0.75, 0.2}, "#7FB89A");
+        c.Shape("ArmL", "roundedbox", {-0.45, 0.42, -0.12}, {0.16, 0.45, 0.7}, "#6AA386");
+        c.Shape("ArmR", "roundedbox", {0.45, 0.42, -0.12}, {0.16, 0.45, 0.7}, "#6AA386");
     }
     r.Add("aiParent");
     Node& coffee = r.Add("CoffeeBar").At({6.5, 0, 1.8});
