@@ -284,8 +284,8 @@ TEST_F(PrefabTest, CharactersHaveTheirRigOutfitsAndAnimators) {
         GameObject* root = Make(std::string("Character/") + couple);
         for (const char* p :
              {"Char", "progressUI/Root/FillBG/BG/fill", "FX_Smoke", "VipCircle", "FaceUI",
-              "FaceUI/Canvas/bg/icon/Face_Happy", "FaceUI/Canvas/bg/icon/Face_Sad",
-              "FaceUI/Canvas/bg/icon/Face_Angry", "Char/Body/Head/Hair"})
+              "FaceUI/Canvas/bg/icon", "FaceUI/Canvas/bg/Face_Happy", "FaceUI/Canvas/bg/Face_Sad",
+              "FaceUI/Canvas/bg/Face_Angry", "Char/Body/Head/Hair"})
             EXPECT_NE(root->Find(p), nullptr) << p;
         EXPECT_NE(root->GetComponent<NavAgent>(), nullptr);
         EXPECT_NE(root->Find("Char")->GetComponent<AnimEventRelay>(), nullptr);

@@ -338,7 +338,7 @@ void TemplateView::Figures(Scene& scene) {
         GameObject* f = Spawn(s, "Char_bride", nullptr, at(6.5f + 1.5f * m, 1.8f), face);
         Show(f, "FaceUI", true);
         for (int k = 0; k < 3; ++k)
-            Show(f, std::string("FaceUI/Canvas/bg/icon/") + moods[k], k == m);
+            Show(f, std::string("FaceUI/Canvas/bg/") + moods[k], k == m);
         if (GameObject* bubble = f->Find("FaceUI")) bubble->SetEulerAngles({46, 50, 0});
     }
 }

@@ -113,7 +113,8 @@ void FigureBuilder::Bubble(Node& root) {
     Node& bg = face.Add("Canvas").Add("bg");
     bg.Shape("Bubble", "sphere", {0, 0, 0.02}, {0.62, 0.56, 0.06}, "#FFFFFF");
     bg.Shape("Tail", "cone", {0, -0.3, 0.02}, {0.16, 0.16, 0.04}, "#FFFFFF", {0, 0, 180});
-    Node& icon = bg.Add("icon");
+    // "icon" is where an emoji sprite would go; the moods are drawn as 3D faces beside it.
+    bg.Add("icon");
     struct Mood {
         const char* name;
         const char* color;
@@ -124,7 +125,7 @@ void FigureBuilder::Bubble(Node& root) {
                           {"Face_Sad", "#9CC3F5", false, false},
                           {"Face_Angry", "#F06A5A", false, true}};
     for (const Mood& m : moods) {
-        Node& f = icon.Add(m.name).Active(m.smile);
+        Node& f = bg.Add(m.name).Active(m.smile);
         f.Shape("Disc", "cylinder", {0, 0, -0.02}, {0.44, 0.02, 0.44}, m.color, {90, 0, 0});
         f.Shape("EyeL", "sphere", {-0.08, 0.05, -0.04}, {0.06, 0.08, 0.02}, "#4A2040");
         f.Shape("EyeR", "sphere", {0.08, 0.05, -0.04}, {0.06, 0.08, 0.02}, "#4A2040");
