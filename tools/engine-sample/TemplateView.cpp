@@ -40,6 +40,7 @@ const ViewSpec kViews[] = {
     {"makeup", {14, 0, -3}, 11, 30},    {"floor", {-16.75f, 0, 11}, 12, 30},
     {"garden", {34, 0, -8}, 0, 30},     {"dining", {-15, 0, -21}, 8, 30},
     {"lounge", {-8, 0, 19}, 8, 30},     {"figures", {0, 0, 0}, 12, 30},
+    {"closeup", {0, 0, -1.2f}, 29, 30},
 };
 
 std::map<std::string, std::shared_ptr<Template>>& Cache() {
@@ -357,12 +358,13 @@ bool TemplateView::Build(Scene& scene, const std::string& assetDir, const std::s
         Log::Error("unknown --view {}", view);
         return false;
     }
-    if (spec->name == std::string("figures") || name.find("Prefab/Character/") == 0) {
+    const std::string kind = spec->name;
+    if (kind == "figures" || kind == "closeup" || name.find("Prefab/Character/") == 0) {
         GameObject* sun = scene.CreateObject("Sun");
         sun->SetLocalEulerAngles({50, 191, 0});
         sun->AddComponent<Light>()->Configure({{"kind", "directional"}, {"color", "#FFF1DC"}});
         Figures(scene);
-        Look(scene, {0, 0, 0}, 12);
+        Look(scene, spec->ground, spec->zoom);
         return true;
     }
     auto t = Load(assetDir, name);

@@ -655,7 +655,8 @@ void ShopBuilder::PhotoFloor(Node& photo, int index, V3 centre, bool outdoor) {
                         bd.Shape("Column" + Num(static_cast<int>(x + 3)) +
                                      Num(static_cast<int>(z * 10 + 5)),
                                  "cylinder", {x, 1.4, z}, {0.25, 2.8, 0.25}, "#FFFFFF");
-                bd.Shape("Roof", "cone", {0, 3.3, 0.6}, {5.0, 1.2, 2.6}, L.accent);
+                bd.Shape("Roof", "roundedbox", {0, 2.9, 0.6}, {4.8, 0.25, 2.2}, "#FFFFFF");
+                bd.Shape("Dome", "cone", {0, 3.45, 0.6}, {2.2, 0.9, 1.8}, L.accent);
                 bd.Shape("Heart", "heart", {0, 2.3, -0.15}, {0.9, 0.8, 0.1}, L.rug);
                 break;
             }
