@@ -206,13 +206,13 @@ void ShopBuilder::Clickable(Node& area, V3 centre, V3 size) {
 void ShopBuilder::BuildMarker(Node& lockUi, double w, double d) {
     Node& ui = lockUi.Add("BuildUI");
     Node& canvas = ui.Add("Canvas");
-    canvas.Add("lock").Comp(Marker("pin", "#B9822A", 4.4, 0.7, 0.2));
-    Node& bg = canvas.Add("bg").Comp(Marker("circle", "#FFF8F0", 3.2, 1.4, 0.0));
+    canvas.Add("lock").Comp(Marker("pin", "#B9822A", 4.8, 0.7, 0.2));
+    Node& bg = canvas.Add("bg").Comp(Marker("circle", "#FFF8F0", 3.7, 1.2, 0.0));
     Node& btn = bg.Add("btnBuild");
-    btn.Add("build").Comp(Marker("arrow", "#4CC38A", 3.2, 0.8, 0.0));
-    Node& fill = btn.Add("waitFill").Active(false).Comp(Bar(2.4, 2.6, "#E8B04A"));
-    fill.Add("waiting").Comp(Label("Building...", "#4A2040", 3.0, 0.5));
-    fill.Add("timeTxt").Comp(Label("00:00:00", "#FFFFFF", 1.8, 0.55));
+    btn.Add("build").Comp(Marker("arrow", "#4CC38A", 3.6, 0.8, 0.0));
+    Node& fill = btn.Add("waitFill").Active(false).Comp(Bar(2.1, 2.6, "#E8B04A"));
+    fill.Add("waiting").Comp(Label("Building...", "#4A2040", 2.55, 0.45));
+    fill.Add("timeTxt").Comp(Label("00:00:00", "#FFFFFF", 1.6, 0.5));
     // Building: scaffold poles and boards over the area while the countdown runs.
     Node& sc = fill.Add("Scaffold");
     const double hw = w / 2 - 0.6, hd = d / 2 - 0.6;
@@ -514,7 +514,6 @@ void ShopBuilder::DressRoom(Node& clothing, const std::string& name, V3 centre, 
     mirror.Shape("Glass", "box", {0, 1.2, 0}, {1.2, 2.0, 0.06}, "#CFE6F2");
     mirror.Shape("Frame", "arch", {0, 1.2, 0}, {1.4, 2.3, 0.1}, L.wallTrim);
     r.Shape("Pouf", "roundedbox", {1.5, 0.22, -3.5}, {0.9, 0.44, 0.9}, L.sofa);
-    r.Shape("Chandelier", "lampshade", {0, 2.9, 0}, {1.2, 0.5, 1.2}, "#FFF1B8");
     Plant(r, "Plant", {5.6, 0, -5.6}, 1.0);
 }
 
