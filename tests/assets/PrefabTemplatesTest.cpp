@@ -221,6 +221,16 @@ TEST_F(PrefabTest, EveryShopInstantiatesWithEveryPathCountAndCollider) {
             indoor += f->Find("Root/Backdrop/Paper") ? 1 : 0;
         }
         EXPECT_EQ(indoor, 4);  // floors 1-4 indoor, 5-10 in the garden
+        // What the floors show only on demand starts hidden.
+        for (GameObject* f : root->Find("PhotographArea")->children()) {
+            for (GameObject* c : f->Find("Root/Item")->children())
+                EXPECT_FALSE(c->activeSelf());
+            for (GameObject* c : f->Find("Root/Camera/CameraLv")->children())
+                EXPECT_FALSE(c->activeSelf());
+            for (const char* p : {"Root/Camera/Canvas/Root", "Root/Camera/progressUI/Root/btnTake",
+                                  "Root/Camera/FPV", "LockUI/BuildUI/Canvas/bg/btnBuild/waitFill"})
+                EXPECT_FALSE(f->Find(p)->activeSelf()) << f->name() << "/" << p;
+        }
         for (GameObject* stand :
              root->Find("ClothingArea/WeddingArea/Root/Floor/Clothes")->children())
             EXPECT_EQ(Children(stand, "step"), 5u) << stand->name();  // one base per rank
@@ -290,6 +300,10 @@ TEST_F(PrefabTest, CharactersHaveTheirRigOutfitsAndAnimators) {
         EXPECT_NE(root->GetComponent<NavAgent>(), nullptr);
         EXPECT_NE(root->Find("Char")->GetComponent<AnimEventRelay>(), nullptr);
         EXPECT_EQ(Children(root, "Char/Body/Wedding"), 9u);  // one outfit per dress stand
+        for (GameObject* w : root->Find("Char/Body/Wedding")->children())
+            EXPECT_FALSE(w->activeSelf());
+        for (const char* p : {"FaceUI", "progressUI", "VipCircle"})
+            EXPECT_FALSE(root->Find(p)->activeSelf()) << p;
         EXPECT_EQ(Children(root, "Char/Body/Normal"), 4u);
         EXPECT_EQ(Children(root, "Char/Body/Head/Heads"), 3u);
         EXPECT_EQ(Children(root, "Char/Body/Head/Hair"), 4u);
