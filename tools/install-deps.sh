@@ -7,7 +7,8 @@ PKGS=(
   libsdl2-dev libsqlite3-dev libspdlog-dev libfmt-dev nlohmann-json3-dev libglm-dev
   libimgui-dev librecast-dev libstb-dev libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-dejavu-core fonts-wqy-microhei locales clang-format clang-tidy
+  fonts-dejavu-core fonts-wqy-microhei fonts-quicksand fonts-thai-tlwg locales clang-format
+  clang-tidy
 )
 # Extra packages for looking at the game in a virtual display (CI screenshots).
 if [ "${WITH_XVFB:-0}" = 1 ]; then

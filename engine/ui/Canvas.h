@@ -18,6 +18,8 @@ class Canvas : public Component {
     CanvasLayer layerType = CanvasLayer::Normal;
     int sortingOrder = 0;
     bool raycastEnabled = true;  // false: draws, but never takes a touch
+    // Graphics turned to show their back (mirrored) take no touches.
+    bool ignoreReversedGraphics = true;
 
     void SetLayer(CanvasLayer layer) {
         layerType = layer;

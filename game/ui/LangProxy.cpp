@@ -1,0 +1,73 @@
+#include "ui/LangProxy.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/Send.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiJson.h"
+
+LangProxy* LangProxy::Of(eng::ui::Text* text) {
+    if (!text) return nullptr;
+    eng::GameObject* go = text->gameObject();
+    if (auto* p = go->GetComponent<LangProxy>()) {
+        if (!p->txt) p->Awake();
+        return p;
+    }
+    return go->AddComponent<LangProxy>();
+}
+
+void LangProxy::Awake() {
+    if (m_registered) return;
+    txt = gameObject()->GetComponent<eng::ui::Text>();
+    if (!txt) return;  // no text element: the marker never reacts
+    if (!isDynamic) {
+        langKey = key.empty() ? txt->text() : key;
+        Apply();
+    }
+    Send::RegisterMsg<&LangProxy::OnLangChange>(SendType::LangChange, this);
+    m_registered = true;
+}
+
+void LangProxy::OnDestroy() {
+    if (m_registered) Send::UnregisterMsg<&LangProxy::OnLangChange>(SendType::LangChange, this);
+    m_registered = false;
+}
+
+void LangProxy::SetText(const std::string& text) {
+    if (txt) txt->SetText(text);
+}
+
+std::string LangProxy::GetText() const {
+    return txt ? txt->text() : std::string();
+}
+
+void LangProxy::SetLangKey(const std::string& k, const Payload& args) {
+    TextElement::SetLangKey(k, args);
+    langKey = k;
+    langValue = args;
+    hasValue = !args.empty();
+    isDynamic = true;
+}
+
+void LangProxy::Apply() {
+    if (!txt) return;
+    // Through the same helpers the program uses, so the marker keeps what it shows.
+    if (hasValue)
+        Util::SetTextFormat(this, langKey, langValue);
+    else
+        Util::SetText(this, langKey);
+}
+
+void LangProxy::OnLangChange(const Payload&) {
+    Apply();
+}
+
+void LangProxy::Configure(const nlohmann::json& j) {
+    key = eng::ui::UiJson::String(j, "key", key);
+}
+
+void LangProxy::CopyTo(eng::Component& target) const {
+    auto& t = static_cast<LangProxy&>(target);
+    t.key = key;
+}

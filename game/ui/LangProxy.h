@@ -1,0 +1,43 @@
+#pragma once
+// The language marker on a text element: remembers the key (and format arguments) of what
+// the element shows and applies the lookup again on every LangChange, for every window's
+// texts at once, open or not.
+//   {"type": "LangProxy", "key": "Free Cash"}   (no key: the element's own text is the key)
+#include <string>
+
+#include "core/SendValue.h"
+#include "core/Util.h"
+#include "engine/scene/Component.h"
+
+namespace eng::ui {
+class Text;
+}
+
+class LangProxy : public eng::Component, public TextElement {
+  public:
+    std::string key;
+    std::string langKey;
+    Payload langValue;
+    bool hasValue = false;
+    bool isDynamic = false;
+    eng::ui::Text* txt = nullptr;
+
+    // The marker of a text element (added when it has none); nullptr without an element.
+    static LangProxy* Of(eng::ui::Text* text);
+
+    // TextElement: what Util::SetText and Util::SetTextFormat write through.
+    void SetText(const std::string& text) override;
+    std::string GetText() const override;
+    void SetLangKey(const std::string& key, const Payload& args) override;
+
+    void Apply();
+    void OnLangChange(const Payload& p);
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Configure(const nlohmann::json& settings) override;
+    void CopyTo(eng::Component& target) const override;
+
+  private:
+    bool m_registered = false;
+};
