@@ -104,6 +104,19 @@ std::string RoomUpgradeRules::Percent(float value) {
     return fmt::format("{:.1f}%", whole);
 }
 
+std::string RoomUpgradeRules::FallbackIcon(const std::string& iconStr) {
+    static const std::pair<const char*, const char*> kinds[] = {
+        {"profit", "icon_profit"}, {"speed", "icon_speed"},  {"equip", "icon_equipment"},
+        {"hire", "icon_staff"},    {"ad", "icon_advert"},    {"table", "icon_seat"},
+        {"dessert", "gemJar"},     {"add", "icon_capacity"},
+    };
+    const size_t cut = iconStr.rfind('_');
+    const std::string kind = cut == std::string::npos ? iconStr : iconStr.substr(cut + 1);
+    for (const auto& [k, icon] : kinds)
+        if (kind == k) return icon;
+    return "icon_profit";
+}
+
 RoomUpgradeRules::LineView RoomUpgradeRules::DescribeLine(const Line& line, AreaType type) {
     LineView v;
     const BaseDataInfo* d = line.data;

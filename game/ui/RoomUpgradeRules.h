@@ -78,6 +78,9 @@ class RoomUpgradeRules {
     static LineView DescribeLine(const Line& line, AreaType type);
     // "0.#%": 0.05 → "5%", 0.125 → "12.5%".
     static std::string Percent(float value);
+    // A generic picture of the line's kind for a table icon the atlas lacks
+    // ("reception_speed" → "icon_speed").
+    static std::string FallbackIcon(const std::string& iconStr);
     // Buy button of a row: needs no builder, only the cash.
     static PressResult BuyLine(const Line& line);
     PressResult BuyLine(int type);
