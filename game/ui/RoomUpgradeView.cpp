@@ -55,7 +55,8 @@ void RoomUpgradeView::Refresh() {
         // The table names the line's own picture; a line kind's generic one stands in when
         // the atlas lacks it.
         std::string icon = v.icon;
-        if (!sprites.Find(v.iconAtlas, icon)) icon = RoomUpgradeRules::FallbackIcon(v.icon);
+        if (icon.empty() || !sprites.Find(v.iconAtlas, icon))
+            icon = RoomUpgradeRules::FallbackIcon(v.icon);
         m_icon->SetSprite(v.iconAtlas, icon);
     }
     Util::SetText(m_title, v.title);

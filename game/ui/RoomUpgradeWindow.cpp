@@ -1,5 +1,6 @@
 #include "ui/RoomUpgradeWindow.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/LocalAssetMgr.h"
@@ -162,9 +163,10 @@ void RoomUpgradeWindow::RefreshAreaLv(bool isOpen) {
             c.reward->SetText(v.rewardText);
         }
     }
+    // A later refresh does not cut short the wait for a diamond step still flying.
+    m_refreshDelay = m_refreshPending ? std::max(m_refreshDelay, delay) : delay;
     m_refreshPending = true;
-    m_refreshDelay = delay;
-    if (delay <= 0.0f && hasOpen) OnUpdate(0.0f);
+    if (m_refreshDelay <= 0.0f && hasOpen) OnUpdate(0.0f);
 }
 
 void RoomUpgradeWindow::RefreshRoomState() {

@@ -48,7 +48,8 @@ void WorldView::SetData(FactoryInfo* info) {
         // The shop table names "world_N"; the atlas keeps the shop pictures as "factory_N".
         auto& sprites = eng::Engine::Get().System<eng::ui::UiSystem>().Sprites();
         std::string icon = r.icon;
-        if (!sprites.Find(r.iconAtlas, icon)) icon = "factory_" + std::to_string(info->FactoryID);
+        if (icon.empty() || !sprites.Find(r.iconAtlas, icon))
+            icon = "factory_" + std::to_string(info->FactoryID);
         m_icon->SetSprite(r.iconAtlas, icon);
     }
     if (r.title.suffix.empty())
