@@ -120,6 +120,7 @@ void RoomUpgradeWindow::RefreshList() {
             eng::GameObject* go = tmpl->Instantiate(*m_list->scene(), m_list);
             if (!go) break;
             go->SetLayerRecursively(m_list->layer());
+            go->SetName("Row" + std::to_string(i));  // "Root/Lines/List/Row0": one path per row
             viewList.push_back(std::make_unique<RoomUpgradeView>(go, [] {}));
         }
         viewList[i]->SetData(rules.areaType, line);

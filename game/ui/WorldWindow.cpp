@@ -1,5 +1,7 @@
 #include "ui/WorldWindow.h"
 
+#include <string>
+
 #include "core/LocalAssetMgr.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
@@ -26,6 +28,7 @@ void WorldWindow::RefreshList() {
             eng::GameObject* go = tmpl->Instantiate(*m_content->scene(), m_content);
             if (!go) break;
             go->SetLayerRecursively(m_content->layer());
+            go->SetName("Row" + std::to_string(i));
             viewList.push_back(std::make_unique<WorldView>(go, [this] { RefreshList(); }));
             // The lock placeholder always follows the last row.
             if (m_lock) m_lock->SetSiblingIndex(static_cast<int>(m_content->childCount()) - 1);

@@ -1,0 +1,411 @@
+// The core loop played on a fresh save, without the tutorial: the reception's upgrade window
+// buys line levels until the cash runs out, a locked room is built and its countdown skipped
+// with diamonds, the reception ranks up, the vault and world windows open. Presses go through
+// the UI (scripted taps on widget paths); the world's tap on a room does not exist yet, so the
+// rooms' windows open through their entry points. Afterwards the save file, read back on its
+// own, must hold the levels, ranks, cash and diamonds the tables and the paid presses give.
+//
+//   e2e_core_loop --save FILE [--windowed] [--width W --height H] [--shots DIR]
+// Exit code 0 when every check held.
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <imgui.h>
+
+#include "core/GameApp.h"
+#include "core/GameHooks.h"
+#include "core/GameStateMgr.h"
+#include "core/LocalAssetMgr.h"
+#include "core/LocalSave.h"
+#include "core/Send.h"
+#include "core/Util.h"
+#include "economy/CurrencyMgr.h"
+#include "economy/FactoryMgr.h"
+#include "engine/host/Engine.h"
+#include "engine/host/Host.h"
+#include "engine/host/Log.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/WindowHost.h"
+#include "engine/prefs/MemoryPrefs.h"
+#include "engine/prefs/SqlitePrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/WallClock.h"
+#include "engine/ui/UiSystem.h"
+#include "refdata/MissionType.h"
+#include "refdata/RefRoom.h"
+#include "refdata/RefRoomLvCost.h"
+#include "ui/BuildWindow.h"
+#include "ui/RoomUpgradeWindow.h"
+#include "ui/UiRegistration.h"
+#include "ui/UpgradeWindowsRegistration.h"
+#include "ui/VaultUpgradeWindow.h"
+#include "ui/WorldWindow.h"
+
+namespace {
+
+struct Args {
+    std::string save;
+    std::string shots;
+    bool windowed = false;
+    int width = 1280, height = 720;
+};
+
+// What the wallet reported as earned and spent (MissionValueAdd), for the cash reckoning.
+struct Ledger {
+    double earned = 0, diamondsEarned = 0;
+    void OnMission(const Payload& p) {
+        if (p.size() < 2) return;
+        const auto type = p[0].AsEnum<MissionType>();
+        if (type == MissionType::Earn) earned += p[1].AsDouble();
+        if (type == MissionType::EarnDiamond) diamondsEarned += p[1].AsDouble();
+    }
+};
+
+class Run {
+  public:
+    explicit Run(Args a) : args(std::move(a)) {}
+
+    int Main() {
+        eng::Log::Init((std::filesystem::path(args.save).parent_path() / "e2e.log").string(), true);
+        listener = eng::Log::AddListener([this](eng::LogLevel, std::string_view t) {
+            if (t.find("Tip: Not much cash") != std::string_view::npos) ++noCashTips;
+            if (t.find("Level 10 is required") != std::string_view::npos) ++starTips;
+        });
+        std::filesystem::remove(args.save);
+        eng::Engine::Get().SetClock(std::make_unique<eng::SystemClock>());
+        LocalSave::SetStore(std::make_unique<eng::SqlitePrefs>(args.save));
+        LocalSave::SetInt("TutorialID", 2);  // the first-run tutorial counts as done
+        auto& ui = eng::Engine::Get().System<eng::ui::UiSystem>();
+        ui.Sprites().SetRoot(LocalAssetMgr::Instance().Root() + "/Atlas");
+        RegisterUiComponents();
+        RegisterUpgradeWindows();
+        // The game states open and close windows through the manager.
+        GameHooks::Instance().openWindow = [](const std::string& w) {
+            WindowMgr::Instance().OpenWindow(w);
+        };
+        GameHooks::Instance().closeGroupWindow = [](int g) {
+            WindowMgr::Instance().CloseGroupWindow(g);
+        };
+        if (!OpenHost()) return 2;
+        Send::RegisterMsg<&Ledger::OnMission>(SendType::MissionValueAdd, &ledger);
+
+        Play();
+
+        Send::UnregisterMsg<&Ledger::OnMission>(SendType::MissionValueAdd, &ledger);
+        CloseHost();
+        CheckSaveFile();
+        eng::Log::RemoveListener(listener);
+        std::printf("e2e core loop (%s %dx%d): %d checks, %d failed\n",
+                    args.windowed ? "windowed" : "headless", args.width, args.height, checks,
+                    failures);
+        eng::Log::Flush();
+        return failures == 0 ? 0 : 1;
+    }
+
+  private:
+    // ------------------------------------------------------------------ hosts and frames
+    bool OpenHost() {
+        if (!args.windowed) {
+            eng::Engine::Get().System<eng::InputSystem>().SetScreenSize(
+                {static_cast<float>(args.width), static_cast<float>(args.height)});
+            headless.SetApp(&app);
+            return true;
+        }
+        eng::WindowHostOptions opts;
+        opts.window.title = "Bridal Studio e2e";
+        opts.window.width = args.width;
+        opts.window.height = args.height;
+        opts.window.hidden = true;
+        opts.devConsole = false;
+        if (!window.Open(opts)) {
+            std::fprintf(stderr, "e2e: no window could be opened\n");
+            return false;
+        }
+        auto& ui = eng::Engine::Get().System<eng::ui::UiSystem>();
+        if (ImGui::GetCurrentContext()) ui.UseImGuiAtlas(*ImGui::GetIO().Fonts);
+        window.AddEventListener([](const SDL_Event& e) {
+            eng::Engine::Get().System<eng::InputSystem>().HandleSdlEvent(e);
+        });
+        eng::GameObject* cam = eng::Engine::Get().GetScene().CreateObject("Main Camera");
+        cam->SetPersistent(true);
+        cam->SetPosition({0, 10, -10});
+        cam->LookAt({0, 0, 0});
+        cam->AddComponent<eng::Camera>();
+        window.SetApp(&app);
+        window.SetUiBuilder([] { eng::Engine::Get().System<eng::ui::UiSystem>().DrawImGui(); });
+        return true;
+    }
+    void CloseHost() {
+        if (args.windowed) {
+            window.RequestQuit();
+            window.Step(0.0);
+            window.Close();
+        } else {
+            headless.Shutdown();
+        }
+        // Close the file (checkpoint) before it is read back.
+        LocalSave::SetStore(std::make_unique<eng::MemoryPrefs>());
+    }
+    void Frames(int n) {
+        const double dt = 1.0 / 60.0;
+        for (int i = 0; i < n; ++i) {
+            if (args.windowed)
+                window.Step(dt);
+            else
+                headless.RunFrames(1);
+            WindowMgr::Instance().Update(static_cast<float>(dt));
+        }
+    }
+    void Seconds(double s) { Frames(static_cast<int>(std::ceil(s * 60.0))); }
+
+    // A scripted tap on a shown widget; false (a failed check) when it is not there.
+    bool Tap(const std::string& path) {
+        eng::GameObject* go = eng::InputScript::FindTarget(path);
+        if (!Expect(go && go->activeInHierarchy(), "tap target shown: " + path)) return false;
+        eng::Engine::Get().System<eng::InputSystem>().LoadScript("0 tap @" + path, "e2e");
+        Frames(4);
+        return true;
+    }
+    void Shot(const std::string& name) {
+        if (!args.windowed || args.shots.empty()) return;
+        Frames(20);  // let the opening animation settle
+        window.RequestCapture();
+        Frames(1);
+        std::filesystem::create_directories(args.shots);
+        const std::string file = (std::filesystem::path(args.shots) / (name + ".png")).string();
+        Expect(eng::WindowHost::WritePng(file, window.LastCapture(), window.LastCaptureSize()),
+               "screenshot " + file);
+    }
+    bool Expect(bool ok, const std::string& what) {
+        ++checks;
+        if (!ok) {
+            ++failures;
+            eng::Log::Error("e2e check failed: {}", what);
+            std::fprintf(stderr, "FAILED: %s\n", what.c_str());
+        }
+        return ok;
+    }
+
+    // ------------------------------------------------------------------ the play
+    static FactoryInfo& Shop() { return *FactoryMgr::Instance().GetCurrentFactory(); }
+
+    void Play() {
+        Seconds(0.8);
+        Shot("loading");
+        for (int i = 0; i < 600 && GameStateMgr::Instance().curState != GameState::Main; ++i)
+            Frames(1);
+        if (!Expect(GameStateMgr::Instance().curState == GameState::Main, "boot reaches Main"))
+            return;
+        startCash = CurrencyMgr::Instance().GetGold();
+        startDiamonds = CurrencyMgr::Instance().Diamond();
+        BuyUntilBroke();
+        BuildAndSkip();
+        RankUpReception();
+        Vault();
+        World();
+    }
+
+    // Taps the rows' buy buttons in order until a press is refused for cash.
+    void BuyUntilBroke() {
+        RoomUpgradeWindow::SetData(&Shop(), AreaType::Reception);
+        Seconds(0.5);
+        Expect(RoomUpgradeWindow::Instance() && RoomUpgradeWindow::Instance()->hasOpen,
+               "reception upgrade window open");
+        bool broke = false;
+        for (auto& [type, line] : Shop().dataDic) {
+            const std::string row = "Win_RoomUpgradeWindow/Root/Lines/List/Row" +
+                                    std::to_string(static_cast<int>(type));
+            while (!line->IsMax() && !broke) {
+                const int before = line->Lv();
+                if (!Tap(row + "/btnBuy")) return;
+                if (line->Lv() == before)
+                    broke = true;
+                else
+                    ++bought;
+            }
+            if (broke) break;
+        }
+        Expect(broke, "cash ran out before every line was full");
+        Expect(bought > 0, "line levels were bought");
+        Expect(noCashTips >= 1, "the no-cash tip showed");
+        Shot("room_upgrade");
+    }
+
+    void DevCash(double amount) {
+        // The developer console's "+10K cash", forced past the vault's capacity.
+        eng::Log::Info("dev command: +{} cash", amount);
+        CurrencyMgr::Instance().AddCoin(amount, true);
+    }
+
+    void BuildAndSkip() {
+        DevCash(10000);
+        BaseAreaInfo* room = Shop().makeupRoomInfo.get();
+        if (!Expect(room && room->State == RoomState::Lock, "the make-up room is locked")) return;
+        BuildWindow::SetData(room, AreaType::MakeUpRoom);
+        Seconds(0.5);
+        Tap("Win_BuildWindow/Root/btnBuild");
+        Expect(room->State == RoomState::WaitCutDownUnlock, "the make-up room counts down");
+        Seconds(1.0);
+        Shot("build_countdown");
+        const double diamonds = CurrencyMgr::Instance().Diamond();
+        skipped += room->GetSkipUnlockTimeCost();
+        Tap("Win_BuildWindow/Root/btnSkip");
+        Seconds(0.5);
+        Expect(room->Lv() == 1 && room->State == RoomState::Unlock, "the skip built the room");
+        Expect(CurrencyMgr::Instance().Diamond() < diamonds, "the skip cost diamonds");
+        Expect(!BuildWindow::Instance()->hasOpen, "the build window closed itself");
+    }
+
+    void RankUpReception() {
+        RoomUpgradeWindow::SetData(&Shop(), AreaType::Reception);
+        Seconds(0.5);
+        for (auto& [type, line] : Shop().dataDic) {
+            const std::string row = "Win_RoomUpgradeWindow/Root/Lines/List/Row" +
+                                    std::to_string(static_cast<int>(type));
+            for (int guard = 0; guard < 40 && !line->IsMax(); ++guard) {
+                const int before = line->Lv();
+                if (!Tap(row + "/btnBuy")) return;
+                if (line->Lv() > before) ++bought;
+            }
+        }
+        Seconds(2.0);  // the last step's diamonds fly, then the rank-up panel shows
+        Shot("room_rankup");
+        Tap("Win_RoomUpgradeWindow/Root/RankUp/btnUpgrade");
+        Expect(Shop().State == RoomState::WaitCutDownUpgrade, "the reception ranks up");
+        Seconds(1.0);
+        skipped += Shop().GetSkipUnlockTimeCost();
+        Tap("Win_RoomUpgradeWindow/Root/RankUp/btnSkip");
+        Seconds(0.5);
+        Expect(Shop().Lv() == 2, "the skip finished the rank-up");
+        WindowMgr::Instance().CloseWindow<RoomUpgradeWindow>();
+        Seconds(0.5);
+    }
+
+    void Vault() {
+        VaultUpgradeWindow::SetData(Shop().vaultRoomInfo.get());
+        Seconds(0.5);
+        Expect(VaultUpgradeWindow::Instance() && VaultUpgradeWindow::Instance()->hasOpen,
+               "vault window open");
+        Shot("vault");
+        WindowMgr::Instance().CloseWindow<VaultUpgradeWindow>();
+        Seconds(0.5);
+    }
+
+    void World() {
+        // The bottom bar's map button opens it by name.
+        WindowMgr::Instance().OpenWindow("WorldWindow");
+        Seconds(0.5);
+        WorldWindow* w = WorldWindow::Instance();
+        if (!Expect(w && w->hasOpen, "world window open")) return;
+        Expect(w->Rows().size() == 2, "the world lists shop 1 and the next one");
+        Shot("world");
+        Tap("Win_WorldWindow/Root/List/Viewport/Content/Row1/btnUnlock");
+        Expect(starTips == 1, "the locked shop asks for star level 10");
+        WindowMgr::Instance().CloseWindow<WorldWindow>();
+        Seconds(0.5);
+        // What the models hold now is what the file must hold.
+        modelCash = CurrencyMgr::Instance().GetGold();
+        modelDiamonds = CurrencyMgr::Instance().Diamond();
+        for (auto& [type, line] : Shop().dataDic)
+            modelLevels[line->key] = line->Lv();
+        modelLevels[Shop().LV_KEY] = Shop().Lv();
+        modelLevels[Shop().makeupRoomInfo->LV_KEY] = Shop().makeupRoomInfo->Lv();
+    }
+
+    // ------------------------------------------------------------------ the file afterwards
+    void CheckSaveFile() {
+        eng::SqlitePrefs file(args.save);
+        for (const auto& [key, lv] : modelLevels)
+            Expect(file.GetInt(key, -1) == lv, key + " stored as " + std::to_string(lv));
+        // Every reception line was filled at rank 1: the table's ten prices of each.
+        double spent = 0;
+        const RefRoomLvCost* prices = RefRoomLvCost::GetRef(100);
+        if (Expect(prices != nullptr, "the reception's price row")) {
+            for (int column = 0; column < 4; ++column) {
+                const auto* lists = prices->CostList(column);
+                if (!lists || lists->empty() || (*lists)[0].size() < 10) continue;
+                for (int s = 0; s < 10; ++s)
+                    spent += (*lists)[0][static_cast<size_t>(s)];
+            }
+        }
+        const RefRoom* makeup = nullptr;
+        const RefRoom* reception = RefRoom::GetRef(100);
+        for (const auto& [k, row] : RefRoom::cacheMap())
+            if (row->AreaType == AreaType::MakeUpRoom) makeup = row.get();
+        if (Expect(makeup && reception, "room rows"))
+            spent += makeup->UnlockCost + reception->StepUngradeCostList.at(0);
+        const double expected = startCash + ledger.earned - spent;
+        double stored = -1;
+        Util::ParseDouble(file.GetString("1_Gold", ""), stored);
+        Expect(stored == modelCash, "stored cash " + std::to_string(stored) + " = the wallet's " +
+                                        std::to_string(modelCash));
+        Expect(stored == expected, "stored cash " + std::to_string(stored) + " = start " +
+                                       std::to_string(startCash) + " + earned " +
+                                       std::to_string(ledger.earned) + " - table prices " +
+                                       std::to_string(spent));
+        double diamonds = -1;
+        Util::ParseDouble(file.GetString("Diamond", ""), diamonds);
+        Expect(diamonds == modelDiamonds, "stored diamonds = the wallet's");
+        Expect(diamonds == startDiamonds + ledger.diamondsEarned - skipped,
+               "stored diamonds " + std::to_string(diamonds) + " = start " +
+                   std::to_string(startDiamonds) + " + earned - skips " + std::to_string(skipped));
+        Expect(file.GetInt(RoomUpgradeRules::STEP_REWARD_KEY + "_Reception_0_1_1", 0) == 7,
+               "the reception's three rank-1 steps are recorded as paid");
+    }
+
+    Args args;
+    GameApp app;
+    eng::HeadlessHost headless;
+    eng::WindowHost window;
+    Ledger ledger;
+    int listener = 0;
+    int checks = 0, failures = 0, noCashTips = 0, starTips = 0, bought = 0;
+    double startCash = 0, startDiamonds = 0, skipped = 0, modelCash = 0, modelDiamonds = 0;
+    std::map<std::string, int> modelLevels;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Args a;
+    for (int i = 1; i < argc; ++i) {
+        const std::string s = argv[i];
+        auto next = [&](const char* what) -> std::string {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "e2e: %s needs a value\n", what);
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (s == "--save")
+            a.save = next("--save");
+        else if (s == "--shots")
+            a.shots = next("--shots");
+        else if (s == "--windowed")
+            a.windowed = true;
+        else if (s == "--width")
+            a.width = std::stoi(next("--width"));
+        else if (s == "--height")
+            a.height = std::stoi(next("--height"));
+        else {
+            std::fprintf(stderr, "e2e: unknown option %s\n", s.c_str());
+            return 2;
+        }
+    }
+    if (a.save.empty()) {
+        std::fprintf(
+            stderr,
+            "usage: e2e_core_loop --save FILE [--windowed] [--width W --height H] [--shots DIR]\n");
+        return 2;
+    }
+    return Run(a).Main();
+}
