@@ -25,6 +25,8 @@ class Button : public Component, public PointerHandler {
     glm::vec4 normalColor{1.0f};
     glm::vec4 pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     glm::vec4 disabledColor{0.6f, 0.6f, 0.6f, 0.6f};
+    // Where the target graphic's object moves while pressed (canvas units, e.g. [0, -4]).
+    glm::vec2 pressedOffset{0.0f};
     std::shared_ptr<Sprite> pressedSprite;
     std::shared_ptr<Sprite> disabledSprite;
 
@@ -54,6 +56,8 @@ class Button : public Component, public PointerHandler {
     bool m_pressed = false;
     std::shared_ptr<Sprite> m_normalSprite;  // remembered while a swap shows another
     bool m_swapped = false;
+    bool m_sunk = false;
+    glm::vec3 m_restPos{0.0f};
 };
 
 }  // namespace eng::ui

@@ -84,10 +84,17 @@ void BaseWindow::DoOpen() {
     AddMask();
 }
 
+void BaseWindow::Unlisten() {
+    for (auto& [type, cb] : m_subs)
+        Send::UnregisterMsg(type, cb);
+    m_subs.clear();
+}
+
 void BaseWindow::DoClose(bool needPlay) {
     if (!hasOpen) return;
     hasOpen = false;
     ClearMsg();
+    Unlisten();
     OnPreClose();
     if (needPlay) {
         PlayCloseAnim();

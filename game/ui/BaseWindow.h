@@ -12,7 +12,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "core/Send.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
@@ -65,6 +68,16 @@ class BaseWindow : public eng::Component {
 
     // Called by the manager once the copy of the template exists.
     void CreationStep(const std::string& name);
+    void OnDestroy() override { Unlisten(); }
+
+    // A bus subscription that ends when the window closes (or goes): for InitMsg.
+    template <auto Method, typename C>
+    void Listen(SendType type, C* self) {
+        const BroadcastCallBack cb = BroadcastCallBack::Of<Method>(self);
+        Send::RegisterMsg(type, cb);
+        m_subs.emplace_back(type, cb);
+    }
+    void Unlisten();
 
   protected:
     // A child's component, or nullptr with a log line naming the window and the path.
@@ -90,4 +103,5 @@ class BaseWindow : public eng::Component {
     void AddEmptyClose();
 
     std::string m_name;
+    std::vector<std::pair<SendType, BroadcastCallBack>> m_subs;
 };

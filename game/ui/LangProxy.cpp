@@ -48,10 +48,17 @@ void LangProxy::SetLangKey(const std::string& k, const Payload& args) {
     langValue = args;
     hasValue = !args.empty();
     isDynamic = true;
+    m_raw = false;
+}
+
+void LangProxy::SetRaw(const std::string& text) {
+    isDynamic = true;
+    m_raw = true;
+    SetText(text);
 }
 
 void LangProxy::Apply() {
-    if (!txt) return;
+    if (!txt || m_raw) return;
     // Through the same helpers the program uses, so the marker keeps what it shows.
     if (hasValue)
         Util::SetTextFormat(this, langKey, langValue);

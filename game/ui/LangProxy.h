@@ -29,6 +29,9 @@ class LangProxy : public eng::Component, public TextElement {
     void SetText(const std::string& text) override;
     std::string GetText() const override;
     void SetLangKey(const std::string& key, const Payload& args) override;
+    // Shows text that is not looked up (names from a table, numbers): a language change
+    // leaves it alone.
+    void SetRaw(const std::string& text);
 
     void Apply();
     void OnLangChange(const Payload& p);
@@ -40,4 +43,5 @@ class LangProxy : public eng::Component, public TextElement {
 
   private:
     bool m_registered = false;
+    bool m_raw = false;
 };

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "ui/MaskItemView.h"
 
 namespace eng {
 class GameObject;
 }
 class BaseWindow;
-class MaskItemView;
 
 class WindowMgr : public Singleton<WindowMgr> {
   public:
