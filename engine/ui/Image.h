@@ -45,6 +45,12 @@ class Image : public Graphic {
 
     void Paint(const PaintContext& ctx) override;
     void Configure(const nlohmann::json& settings) override;
+    bool ConfigKeys(std::vector<std::string_view>& out) const override {
+        out.insert(out.end(), {"color", "raycastTarget", "imageType", "fillMethod", "fillOrigin",
+                               "fillClockwise", "fillAmount", "preserveAspect", "cornerRadius",
+                               "sprite", "atlas", "border", "pixelsPerUnit"});
+        return true;
+    }
     void CopyTo(Component& target) const override;
 
     // The filled outline in element space: pts[0] is the fan centre (for tests and tools).
