@@ -1,5 +1,6 @@
 #include "ui/BuildWindow.h"
 
+#include "core/Seam.h"
 #include "core/Send.h"
 #include "core/SettingsMgr.h"
 #include "engine/host/Log.h"
@@ -7,10 +8,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "missions/TutorialSeams.h"
+#include "missions/IGuideWindowSeam.h"
 #include "ui/LangProxy.h"
 #include "ui/PressReport.h"
 #include "ui/ResearchLink.h"
+#include "ui/WindowAboveMask.h"
 #include "ui/WindowMgr.h"
 
 namespace {
@@ -30,6 +32,7 @@ void BuildWindow::SetData(BaseAreaInfo* info, AreaType areaType) {
     if (!w || !w->rules.SetData(info, areaType)) return;
     w->Fill();
     WindowMgr::Instance().OpenWindow<BuildWindow>();
+    WindowAboveMask::Ensure(*w);
     w->Refresh();
 }
 
@@ -89,7 +92,7 @@ void BuildWindow::OnOpen() {
     if (!rules.inGuide || !m_build) return;
     // The spotlight on the build button, in the window's own coordinates.
     const glm::vec3 local = gameObject()->InverseTransformPoint(m_build->gameObject()->position());
-    TutorialSeams::Instance().Focus(true, local, 100.0f, false);
+    Seam<IGuideWindowSeam>::Get().Focus(true, local, 100.0f, false);
 }
 
 void BuildWindow::InitMsg() {
@@ -126,4 +129,8 @@ void BuildWindow::OnResearch() {
 
 void BuildWindow::OnChange(const Payload&) {
     Refresh();
+}
+
+void BuildWindow::OnUpdate(float /*unscaledDt*/) {
+    WindowAboveMask::Ensure(*this);
 }

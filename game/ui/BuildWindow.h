@@ -35,6 +35,7 @@ class BuildWindow : public BaseWindowWrapper<BuildWindow> {
     // The player's close; refused while the tutorial holds the window.
     void CloseWindow() override;
     void InitCtrl() override;
+    void OnUpdate(float unscaledDt) override;
     void OnOpen() override;
     void InitMsg() override;
     void ClearMsg() override;

@@ -2,19 +2,20 @@
 
 #include <glm/vec3.hpp>
 
+#include "core/Seam.h"
 #include "core/ToolMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FloorInfo.h"
 #include "engine/host/Log.h"
+#include "missions/IGuideWindowSeam.h"
 #include "missions/TutorialMgr.h"
-#include "missions/TutorialSeams.h"
 #include "research/ResearchAreaGroup.h"
 #include "research/ResearchInfo.h"
 
 namespace {
 // The guide's spotlight goes off (a UI target at zero, radius 100).
 void ClearSpotlight() {
-    TutorialSeams::Instance().Focus(true, glm::vec3(0.0f), 100.0f, false);
+    Seam<IGuideWindowSeam>::Get().Focus(true, glm::vec3(0.0f), 100.0f, false);
 }
 }  // namespace
 
@@ -109,7 +110,7 @@ PressResult BuildWindowRules::Build() {
     if (!areaInfo->TryUnlock()) return PressResult::None;
     if (InUnlockFloorStep()) {
         ClearSpotlight();
-        TutorialSeams::Instance().NextHint();
+        Seam<IGuideWindowSeam>::Get().NextHint();
     }
     return PressResult::Done;
 }

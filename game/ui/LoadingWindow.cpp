@@ -1,6 +1,5 @@
 #include "ui/LoadingWindow.h"
 
-#include "core/Launch.h"
 #include "core/LoadingGate.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,8 +20,7 @@ void LoadingWindow::OnUpdate(float /*unscaledDt*/) {
 }
 
 void LoadingWindow::Refresh() {
-    const bool booted = Launch::HasInstance() && Launch::Instance().isInit;
-    const float p = LoadingWindowRules::Progress(LoadingGate::Instance(), booted);
+    const float p = LoadingWindowRules::Progress(LoadingGate::Instance());
     if (m_fill) m_fill->SetFillAmount(p);
     if (m_progress) m_progress->SetText(LoadingWindowRules::PercentText(p));
 }

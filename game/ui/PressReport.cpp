@@ -1,9 +1,8 @@
 #include "ui/PressReport.h"
 
-#include "engine/host/Log.h"
-#include "services/MsgTips.h"
 #include "ui/MaskItemView.h"
-#include "ui/WindowMgr.h"
+#include "ui/OVMsgTipWindow.h"
+#include "ui/WorkingTipWindow.h"
 
 void PressReport::Show(PressResult result) {
     switch (result) {
@@ -11,17 +10,16 @@ void PressReport::Show(PressResult result) {
         case PressResult::Done:
             break;
         case PressResult::NoBuilder:
-            eng::Log::Info("every builder is at work");
-            WindowMgr::Instance().OpenWindow("WorkingTipWindow");
+            WorkingTipWindow::SetData(true);
             break;
         case PressResult::NoCash:
-            MsgTips::ShowNoCashTip();
+            OVMsgTipWindow::ShowNoCashTip();
             break;
         case PressResult::NoDiamond:
-            MsgTips::ShowNoDiamondTip();
+            OVMsgTipWindow::ShowNoDiamondTip();
             break;
         case PressResult::NeedStarLevel:
-            MsgTips::ShowTip("Level 10 is required");
+            OVMsgTipWindow::ShowTip("Level 10 is required");
             break;
     }
 }

@@ -67,11 +67,13 @@ void RoomUpgradeView::Refresh() {
     if (m_max) m_max->SetActive(v.maxed);
     if (m_buy) {
         m_buy->gameObject()->SetActive(!v.maxed);
-        // Greyed while unaffordable, still pressable so the tip can say why.
-        m_buy->transition = eng::ui::Button::Transition::ColorTint;
-        m_buy->normalColor = v.affordable ? glm::vec4(1.0f) : glm::vec4(0.7f, 0.7f, 0.7f, 1.0f);
+        // Faded while unaffordable, still pressable so the tip can say why.
+        m_buy->normalColor = v.affordable ? glm::vec4(1.0f) : glm::vec4(0.78f, 0.86f, 0.82f, 1.0f);
     }
-    if (m_cost) m_cost->SetText(v.cost);
+    if (m_cost) {
+        m_cost->SetText(v.cost);
+        m_cost->color.w = v.affordable ? 1.0f : 0.6f;
+    }
 }
 
 bool RoomUpgradeView::Visible() const {

@@ -15,6 +15,7 @@
 #include "ui/LangProxy.h"
 #include "ui/PressReport.h"
 #include "ui/ResearchLink.h"
+#include "ui/WindowAboveMask.h"
 #include "ui/WindowMgr.h"
 
 namespace {
@@ -34,6 +35,7 @@ void RoomUpgradeWindow::SetData(BaseAreaInfo* info, AreaType areaType) {
     if (!w->rules.SetData(info, areaType)) return;
     w->Fill();
     WindowMgr::Instance().OpenWindow<RoomUpgradeWindow>();
+    WindowAboveMask::Ensure(*w);
 }
 
 void RoomUpgradeWindow::InitCtrl() {
@@ -42,6 +44,7 @@ void RoomUpgradeWindow::InitCtrl() {
     m_rank = Bind<eng::ui::Text>("Root/Head/txtRank", "Text");
     m_income = FindChild("Root/Head/Income");
     m_incomeText = Bind<eng::ui::Text>("Root/Head/Income/txtIncome", "Text");
+    m_rankRow = FindChild("Root/Rank");
     m_curRank = Bind<eng::ui::Text>("Root/Rank/txtCur", "Text");
     m_arrow = FindChild("Root/Rank/arrow");
     m_nextRank = Bind<eng::ui::Text>("Root/Rank/arrow/txtNext", "Text");
@@ -102,6 +105,7 @@ void RoomUpgradeWindow::ClearMsg() {
 }
 
 void RoomUpgradeWindow::OnUpdate(float unscaledDt) {
+    WindowAboveMask::Ensure(*this);
     if (!m_refreshPending) return;
     m_refreshDelay -= unscaledDt;
     if (m_refreshDelay > 0.0f) return;
@@ -175,6 +179,8 @@ void RoomUpgradeWindow::RefreshRoomState() {
     Show(m_lines, s.linesPanel);
     Show(m_rankUp, s.rankUpPanel);
     Show(m_research, s.researchPanel);
+    // The rank step I → II shows with the rank-up (or the research it waits for).
+    Show(m_rankRow, s.arrow);
     Show(m_arrow, s.arrow);
     Show(m_countdown, s.countdown);
     if (m_skip) Show(m_skip->gameObject(), s.countdown);

@@ -22,6 +22,7 @@ class RoomUpgradeWindow : public BaseWindowWrapper<RoomUpgradeWindow> {
         {"Root/Head/txtRank", "Text"},
         {"Root/Head/Income", ""},
         {"Root/Head/Income/txtIncome", "Text"},
+        {"Root/Rank", ""},
         {"Root/Rank/txtCur", "Text"},
         {"Root/Rank/arrow", ""},
         {"Root/Rank/arrow/txtNext", "Text"},
@@ -103,6 +104,7 @@ class RoomUpgradeWindow : public BaseWindowWrapper<RoomUpgradeWindow> {
     eng::ui::Text* m_rank = nullptr;
     eng::GameObject* m_income = nullptr;
     eng::ui::Text* m_incomeText = nullptr;
+    eng::GameObject* m_rankRow = nullptr;
     eng::ui::Text* m_curRank = nullptr;
     eng::GameObject* m_arrow = nullptr;
     eng::ui::Text* m_nextRank = nullptr;

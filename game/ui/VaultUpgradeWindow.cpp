@@ -8,6 +8,7 @@
 #include "ui/LangProxy.h"
 #include "ui/PressReport.h"
 #include "ui/ResearchLink.h"
+#include "ui/WindowAboveMask.h"
 #include "ui/WindowMgr.h"
 
 namespace {
@@ -28,6 +29,7 @@ void VaultUpgradeWindow::SetData(VaultRoomInfo* info) {
     w->RefreshState();
     w->RefreshTime();
     WindowMgr::Instance().OpenWindow<VaultUpgradeWindow>();
+    WindowAboveMask::Ensure(*w);
 }
 
 void VaultUpgradeWindow::InitCtrl() {
@@ -121,4 +123,8 @@ void VaultUpgradeWindow::OnRoomUpgrade(const Payload&) {
 
 void VaultUpgradeWindow::OnCheckUnlockTimeChange(const Payload&) {
     RefreshTime();
+}
+
+void VaultUpgradeWindow::OnUpdate(float /*unscaledDt*/) {
+    WindowAboveMask::Ensure(*this);
 }

@@ -38,6 +38,7 @@ class VaultUpgradeWindow : public BaseWindowWrapper<VaultUpgradeWindow> {
     static void SetData(VaultRoomInfo* info);
 
     void InitCtrl() override;
+    void OnUpdate(float unscaledDt) override;
     void InitMsg() override;
     void ClearMsg() override;
 

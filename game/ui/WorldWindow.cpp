@@ -1,5 +1,7 @@
 #include "ui/WorldWindow.h"
 
+#include "ui/WindowAboveMask.h"
+
 #include <string>
 
 #include "core/LocalAssetMgr.h"
@@ -35,4 +37,8 @@ void WorldWindow::RefreshList() {
         }
         viewList[i]->SetData(infoList[i]);
     }
+}
+
+void WorldWindow::OnUpdate(float /*unscaledDt*/) {
+    WindowAboveMask::Ensure(*this);
 }

@@ -21,6 +21,7 @@ class WorldWindow : public BaseWindowWrapper<WorldWindow> {
     UiChildPaths ChildPaths() const override { return kPaths; }
 
     void InitCtrl() override;
+    void OnUpdate(float unscaledDt) override;
     void OnPreOpen() override;
     void RefreshList();
 

@@ -18,11 +18,12 @@
 
 #include <imgui.h>
 
-#include "core/GameApp.h"
-#include "core/GameHooks.h"
+#include "boot/GameApp.h"
 #include "core/GameStateMgr.h"
+#include "core/IWindowSeam.h"
 #include "core/LocalAssetMgr.h"
 #include "core/LocalSave.h"
+#include "core/Seam.h"
 #include "core/Send.h"
 #include "core/Util.h"
 #include "economy/CurrencyMgr.h"
@@ -39,12 +40,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/WallClock.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "refdata/MissionType.h"
 #include "refdata/RefRoom.h"
 #include "refdata/RefRoomLvCost.h"
 #include "ui/BuildWindow.h"
+#include "ui/OVMsgTipWindow.h"
 #include "ui/RoomUpgradeWindow.h"
+#include "ui/UIRootTwoD.h"
 #include "ui/UiRegistration.h"
 #include "ui/UpgradeWindowsRegistration.h"
 #include "ui/VaultUpgradeWindow.h"
@@ -70,16 +74,20 @@ struct Ledger {
     }
 };
 
+// The window manager as the game states reach it, for a boot that does not wire it yet.
+class ManagerWindowSeam : public IWindowSeam {
+  public:
+    void CloseGroupWindow(int group) override { WindowMgr::Instance().CloseGroupWindow(group); }
+    void OpenWindow(const std::string& name) override { WindowMgr::Instance().OpenWindow(name); }
+    eng::GameObject* NormalLayer() override { return UIRootTwoD::Instance().normalCanvas; }
+};
+
 class Run {
   public:
     explicit Run(Args a) : args(std::move(a)) {}
 
     int Main() {
         eng::Log::Init((std::filesystem::path(args.save).parent_path() / "e2e.log").string(), true);
-        listener = eng::Log::AddListener([this](eng::LogLevel, std::string_view t) {
-            if (t.find("Tip: Not much cash") != std::string_view::npos) ++noCashTips;
-            if (t.find("Level 10 is required") != std::string_view::npos) ++starTips;
-        });
         std::filesystem::remove(args.save);
         eng::Engine::Get().SetClock(std::make_unique<eng::SystemClock>());
         LocalSave::SetStore(std::make_unique<eng::SqlitePrefs>(args.save));
@@ -89,12 +97,7 @@ class Run {
         RegisterUiComponents();
         RegisterUpgradeWindows();
         // The game states open and close windows through the manager.
-        GameHooks::Instance().openWindow = [](const std::string& w) {
-            WindowMgr::Instance().OpenWindow(w);
-        };
-        GameHooks::Instance().closeGroupWindow = [](int g) {
-            WindowMgr::Instance().CloseGroupWindow(g);
-        };
+        if (!Seam<IWindowSeam>::Wired()) Seam<IWindowSeam>::Set(&windows);
         if (!OpenHost()) return 2;
         Send::RegisterMsg<&Ledger::OnMission>(SendType::MissionValueAdd, &ledger);
 
@@ -103,7 +106,6 @@ class Run {
         Send::UnregisterMsg<&Ledger::OnMission>(SendType::MissionValueAdd, &ledger);
         CloseHost();
         CheckSaveFile();
-        eng::Log::RemoveListener(listener);
         std::printf("e2e core loop (%s %dx%d): %d checks, %d failed\n",
                     args.windowed ? "windowed" : "headless", args.width, args.height, checks,
                     failures);
@@ -125,6 +127,7 @@ class Run {
         opts.window.width = args.width;
         opts.window.height = args.height;
         opts.window.hidden = true;
+        opts.window.portrait = args.height > args.width;
         opts.devConsole = false;
         if (!window.Open(opts)) {
             std::fprintf(stderr, "e2e: no window could be opened\n");
@@ -185,6 +188,14 @@ class Run {
         Expect(eng::WindowHost::WritePng(file, window.LastCapture(), window.LastCaptureSize()),
                "screenshot " + file);
     }
+    // The message tip's text while it shows, else "".
+    static std::string TipText() {
+        OVMsgTipWindow* t = OVMsgTipWindow::Instance();
+        if (!t || !t->hasOpen) return "";
+        eng::GameObject* text = t->gameObject()->Find("Root/Text");
+        auto* c = text ? text->GetComponent<eng::ui::Text>() : nullptr;
+        return c ? c->text() : "";
+    }
     bool Expect(bool ok, const std::string& what) {
         ++checks;
         if (!ok) {
@@ -227,16 +238,20 @@ class Run {
             while (!line->IsMax() && !broke) {
                 const int before = line->Lv();
                 if (!Tap(row + "/btnBuy")) return;
-                if (line->Lv() == before)
-                    broke = true;
-                else
+                if (line->Lv() > before) {
                     ++bought;
+                } else {
+                    broke = true;
+                    if (TipText() == "Not much cash") ++noCashTips;
+                }
             }
             if (broke) break;
         }
         Expect(broke, "cash ran out before every line was full");
         Expect(bought > 0, "line levels were bought");
         Expect(noCashTips >= 1, "the no-cash tip showed");
+        Shot("room_upgrade_tip");
+        Seconds(2.5);  // the tip closes by itself
         Shot("room_upgrade");
     }
 
@@ -309,14 +324,17 @@ class Run {
         Expect(w->Rows().size() == 2, "the world lists shop 1 and the next one");
         Shot("world");
         Tap("Win_WorldWindow/Root/List/Viewport/Content/Row1/btnUnlock");
+        if (TipText() == "Level 10 is required") ++starTips;
         Expect(starTips == 1, "the locked shop asks for star level 10");
         WindowMgr::Instance().CloseWindow<WorldWindow>();
         Seconds(0.5);
         // What the models hold now is what the file must hold.
         modelCash = CurrencyMgr::Instance().GetGold();
         modelDiamonds = CurrencyMgr::Instance().Diamond();
-        for (auto& [type, line] : Shop().dataDic)
+        for (auto& [type, line] : Shop().dataDic) {
             modelLevels[line->key] = line->Lv();
+            lineTypes[line->key] = static_cast<int>(type);
+        }
         modelLevels[Shop().LV_KEY] = Shop().Lv();
         modelLevels[Shop().makeupRoomInfo->LV_KEY] = Shop().makeupRoomInfo->Lv();
     }
@@ -326,14 +344,19 @@ class Run {
         eng::SqlitePrefs file(args.save);
         for (const auto& [key, lv] : modelLevels)
             Expect(file.GetInt(key, -1) == lv, key + " stored as " + std::to_string(lv));
-        // Every reception line was filled at rank 1: the table's ten prices of each.
+        // Every reception level was bought at rank 1: the table's first prices of each line,
+        // as many as the file says it has.
         double spent = 0;
         const RefRoomLvCost* prices = RefRoomLvCost::GetRef(100);
         if (Expect(prices != nullptr, "the reception's price row")) {
-            for (int column = 0; column < 4; ++column) {
-                const auto* lists = prices->CostList(column);
-                if (!lists || lists->empty() || (*lists)[0].size() < 10) continue;
-                for (int s = 0; s < 10; ++s)
+            for (const auto& [key, type] : lineTypes) {
+                const auto* lists = prices->CostList(type);
+                const int levels = file.GetInt(key, 0);
+                if (!Expect(lists && !lists->empty() &&
+                                (*lists)[0].size() >= static_cast<size_t>(levels),
+                            "prices for " + key))
+                    continue;
+                for (int s = 0; s < levels; ++s)
                     spent += (*lists)[0][static_cast<size_t>(s)];
             }
         }
@@ -367,10 +390,11 @@ class Run {
     eng::HeadlessHost headless;
     eng::WindowHost window;
     Ledger ledger;
-    int listener = 0;
+    ManagerWindowSeam windows;
     int checks = 0, failures = 0, noCashTips = 0, starTips = 0, bought = 0;
     double startCash = 0, startDiamonds = 0, skipped = 0, modelCash = 0, modelDiamonds = 0;
     std::map<std::string, int> modelLevels;
+    std::map<std::string, int> lineTypes;
 };
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The build window's rules: what a locked area shows, the missing research, building,
 // the countdown and its skip, closing on unlock and the tutorial's hold.
+#include "game/SeamDoubles.h"
 #include "game/ui/UiRulesFixture.h"
+#include "missions/IGuideWindowSeam.h"
+#include "missions/NullGuideWindowSeam.h"
 #include "missions/TutorialMgr.h"
-#include "missions/TutorialSeams.h"
 #include "ui/BuildWindowRules.h"
 
 class BuildWindowRulesTest : public UiRulesFixture {
@@ -24,13 +26,20 @@ class BuildWindowRulesTest : public UiRulesFixture {
         auto& t = TutorialMgr::Instance();
         t.CurTutorial = TutorialType::BaseTutorial;
         t.baseTutorialState = BaseTutorialState::UnlockFloor;
-        auto& seams = TutorialSeams::Instance();
-        seams.focusTarget = [this](bool isUI, glm::vec3 pos, float radius, bool finger, glm::vec3,
-                                   float) {
-            focus.push_back({isUI, pos == glm::vec3(0.0f), radius, finger});
-        };
-        seams.nextHint = [this] { ++hints; };
+        guide = std::make_unique<GuideDouble>(*this);
     }
+    // Records the spotlight and the hints the window asks of the guide.
+    class GuideDouble : public SeamDouble<IGuideWindowSeam, NullGuideWindowSeam> {
+      public:
+        explicit GuideDouble(BuildWindowRulesTest& t) : test(t) {}
+        void NextHint() override { ++test.hints; }
+        void FocusTarget(bool isUI, glm::vec3 pos, float radius, bool finger, glm::vec3,
+                         float) override {
+            test.focus.push_back({isUI, pos == glm::vec3(0.0f), radius, finger});
+        }
+        BuildWindowRulesTest& test;
+    };
+    std::unique_ptr<GuideDouble> guide;
     struct Focus {
         bool isUI, atZero;
         float radius;

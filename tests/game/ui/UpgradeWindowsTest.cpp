@@ -13,10 +13,12 @@
 #include "missions/TutorialMgr.h"
 #include "ui/BuildWindow.h"
 #include "ui/LoadingWindow.h"
+#include "ui/OVMsgTipWindow.h"
 #include "ui/RoomUpgradeWindow.h"
 #include "ui/UiRegistration.h"
 #include "ui/UpgradeWindowsRegistration.h"
 #include "ui/VaultUpgradeWindow.h"
+#include "ui/WorkingTipWindow.h"
 #include "ui/WorldWindow.h"
 
 class UpgradeWindowsTest : public UiRulesFixture {
@@ -61,6 +63,14 @@ class UpgradeWindowsTest : public UiRulesFixture {
         ASSERT_NE(b, nullptr) << path;
         b->Click();
     }
+    // The message tip's text while it shows, else "".
+    static std::string Tip() {
+        OVMsgTipWindow* t = OVMsgTipWindow::Instance();
+        if (!t || !t->hasOpen) return "";
+        auto* text = t->gameObject()->Find("Root/Text");
+        auto* c = text ? text->GetComponent<eng::ui::Text>() : nullptr;
+        return c ? c->text() : "";
+    }
     static std::string TextOf(eng::GameObject* root, const char* path) {
         eng::GameObject* go = Find(root, path);
         auto* t = go ? go->GetComponent<eng::ui::Text>() : nullptr;
@@ -86,7 +96,7 @@ TEST_F(UpgradeWindowsTest, RoomWindowListsTheLinesAndBuysThroughTheRow) {
 
     SetCash(5);
     Click(row, "btnBuy");
-    EXPECT_TRUE(log.Has("Tip: Not much cash"));
+    EXPECT_EQ(Tip(), "Not much cash");
     EXPECT_EQ(Shop(1).GetData(ReceptionType::AddProfit)->Lv(), 0);
     SetCash(10);
     Click(row, "btnBuy");
@@ -119,7 +129,9 @@ TEST_F(UpgradeWindowsTest, FullLinesShowTheRankUpAndNoBuilderOpensTheBusyWindow)
     OccupyBuilder();
     SetCash(5000);
     Click(root, "Root/RankUp/btnUpgrade");
-    EXPECT_TRUE(log.Has("every builder is at work"));
+    ASSERT_NE(WorkingTipWindow::Instance(), nullptr);
+    EXPECT_TRUE(WorkingTipWindow::Instance()->hasOpen);
+    EXPECT_TRUE(WorkingTipWindow::Instance()->isWorker);
     EXPECT_EQ(Wallet().GetGold(), 5000);
     ASSERT_TRUE(Shop(1).makeupRoomInfo->TrySkipTime(UnLockType::AD));
     Click(root, "Root/RankUp/btnUpgrade");
@@ -154,7 +166,7 @@ TEST_F(UpgradeWindowsTest, BuildWindowCountsDownAndClosesItselfOnTheSkip) {
     EXPECT_EQ(TextOf(root, "Root/btnSkip/txtCost"), "3");
     Wallet().SetDiamond(2);
     Click(root, "Root/btnSkip");
-    EXPECT_TRUE(log.Has("Tip: Not much diamonds"));
+    EXPECT_EQ(Tip(), "Not much diamonds");
     EXPECT_TRUE(w->hasOpen);
     Wallet().SetDiamond(3);
     Click(root, "Root/btnSkip");
@@ -195,7 +207,7 @@ TEST_F(UpgradeWindowsTest, WorldWindowListsShopsWithTheLockLast) {
     EXPECT_TRUE(second->Find("btnUnlock")->activeSelf());
     EXPECT_TRUE(second->Find("btnUnlock/lock")->activeSelf());
     Click(second, "btnUnlock");
-    EXPECT_TRUE(log.Contains("Level 10 is required"));
+    EXPECT_EQ(Tip(), "Level 10 is required");
     eng::GameObject* content = w->gameObject()->Find("Root/List/Viewport/Content");
     EXPECT_EQ(content->children().back()->name(), "lock");
 
@@ -225,6 +237,6 @@ TEST_F(UpgradeWindowsTest, VaultWindowShowsTheUpgradeAndLoadingFollowsTheGate) {
     Frames(1);
     LoadingWindow* l = LoadingWindow::Instance();
     ASSERT_NE(l, nullptr);
-    EXPECT_EQ(TextOf(l->gameObject(), "Root/Bar/txtProgress"), "50%");
+    EXPECT_EQ(TextOf(l->gameObject(), "Root/Bar/txtProgress"), "45%");
     ExpectAllBound();
 }
