@@ -23,6 +23,7 @@
 #include "engine/ui/UiSystem.h"
 #include "services/ServiceSettings.h"
 #include "services/Services.h"
+#include "ui/UiDump.h"
 
 namespace {
 volatile std::sig_atomic_t g_quit = 0;
@@ -42,6 +43,7 @@ int RunHeadless(const Options& o, eng::HeadlessHost& host) {
             std::this_thread::sleep_for(std::chrono::microseconds(16667));
         }
     }
+    if (!o.uiDump.empty()) UiDump::Write(o.uiDump);
     host.Shutdown();
     return 0;
 }

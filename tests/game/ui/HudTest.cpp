@@ -5,13 +5,15 @@
 
 #include "UiTestAssets.h"
 #include "WindowFixture.h"
-#include "core/GameHooks.h"
+#include "boot/SeamWiring.h"
 #include "core/GameStateMgr.h"
+#include "core/ILanguageSeam.h"
 #include "core/ToolMgr.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/SeamDoubles.h"
 #include "game/economy/EconomyFixture.h"
 #include "services/MsgTips.h"
 #include "ui/BottomPanelProxy.h"
@@ -20,7 +22,7 @@
 #include "ui/OVMsgTipWindow.h"
 #include "ui/TopDataWindow.h"
 #include "ui/TopPanelProxy.h"
-#include "ui/UiBoot.h"
+#include "ui/UiDump.h"
 #include "ui/WindowInfo.h"
 #include "ui/WorkingTipWindow.h"
 
@@ -46,7 +48,7 @@ class HudTest : public EconomyFixture {
         StandardTables();
         Boot();
         assets->Use();
-        RegisterUiBoot();
+        SeamWiring::Instance().Wire();
         GameStateMgr::Instance().curState = GameState::Main;
     }
     void TearDown() override {
@@ -133,9 +135,9 @@ TEST_F(HudTest, MissionBannersQueueAndWaitForTheMainState) {
         const double now = eng::Engine::Get().Time().time;
         if (first < 0 && Shown(top, "Banner")) {
             first = now;
-            EXPECT_EQ(TextAt(top, "Banner/Text"), "Earn {0} cash");  // no lookup loaded here
+            EXPECT_EQ(TextAt(top, "Banner/Text"), "Earn 500 cash");  // the goal as a plain number
         }
-        if (second < 0 && Shown(top, "Banner") && TextAt(top, "Banner/Text") == "Build {0} rooms")
+        if (second < 0 && Shown(top, "Banner") && TextAt(top, "Banner/Text") == "Build 2 rooms")
             second = now;
     }
     ASSERT_GT(first, 0);
@@ -215,7 +217,7 @@ TEST_F(HudTest, MessageTipShowsShortagesWithoutCloseButtonAndClosesByItself) {
     // A notice while it shows changes the text; the timer runs on.
     UiFrames(60);
     MsgTips::ShowTip("Level {0} is required", {SendValue(10)});
-    EXPECT_EQ(TextAt(tip, "Root/Text"), "Level {0} is required");
+    EXPECT_EQ(TextAt(tip, "Root/Text"), "Level 10 is required");
     UiFrames(40);  // 1.67 s: closing look started
     EXPECT_TRUE(tip->hasOpen);
     EXPECT_TRUE(tip->delayClose);
@@ -237,10 +239,17 @@ TEST_F(HudTest, LanguageChangeRetranslatesEveryWindowOpenOrNot) {
     std::map<std::string, std::string> de{{"Not much diamonds", "Nicht genug Diamanten"},
                                           {"Missions", "Missionen"},
                                           {"Stars", "Sterne"}};
-    GameHooks::Instance().translate = [&de](const std::string& k) {
-        auto it = de.find(k);
-        return it == de.end() ? k : it->second;
-    };
+    struct German : SeamDouble<ILanguageSeam> {
+        std::map<std::string, std::string>* words = nullptr;
+        std::string Translate(const std::string& k) override {
+            auto it = words->find(k);
+            return it == words->end() ? k : it->second;
+        }
+        std::string TranslateFormat(const std::string& k, const Payload&) override {
+            return Translate(k);
+        }
+    } german;
+    german.words = &de;
     Send::SendMsg(SendType::LangChange);
     EXPECT_EQ(TextAt(OVMsgTipWindow::Instance(), "Root/Text"), "Nicht genug Diamanten");
     EXPECT_EQ(TextAt(MainWindow::Instance(), "Root/Bottom/btnMission/label"), "Missionen");
@@ -275,4 +284,34 @@ TEST_F(HudTest, BusyWindowNeedsAJobAndABrokenTemplateLosesOnlyItsControls) {
     Send::SendMsg(SendType::GoldChange);  // refreshes without the missing control
     EXPECT_EQ(TextAt(TopDataWindow::Instance(), "Root/Diamond/txtDiamond"),
               ToolMgr::ACNum(Wallet().Diamond()));
+}
+
+TEST_F(HudTest, ScriptTapsAWidgetByPathAndTheDumpListsTheShownButtons) {
+    WindowMgr::Instance().OpenWindow<MainWindow>();
+    WindowMgr::Instance().OpenWindow<TopDataWindow>();
+    int spins = 0;
+    MainWindow::Instance()->bottomPanelProxy->btnSpin->GetComponent<eng::ui::Button>()->AddListener(
+        [&spins] { ++spins; });
+    auto& input = eng::Engine::Get().System<eng::InputSystem>();
+    ASSERT_TRUE(
+        input.LoadScript("0.1 tap @Win_MainWindow/Root/Bottom/btnSpin\n"
+                         "0.2 tap @Win_MainWindow/Root/Top/Tip/tip/bg\n",
+                         "taps"));
+    UiFrames(30);
+    EXPECT_EQ(spins, 1);
+    EXPECT_TRUE(log.Contains("@Win_MainWindow/Root/Top/Tip/tip/bg is not shown"));
+    const auto dump = nlohmann::json::parse(UiDump::ToJson());
+    ASSERT_EQ(dump["windows"].size(), 2u);
+    EXPECT_EQ(dump["windows"][0]["name"], "MainWindow");
+    bool spin = false;
+    for (auto& b : dump["windows"][0]["buttons"]) {
+        if (b["path"] != "Win_MainWindow/Root/Bottom/btnSpin") continue;
+        spin = true;
+        EXPECT_EQ(b["text"], "Spin");
+        EXPECT_EQ(b["enabled"], true);
+        // Bottom centre of a 1080 x 1920 screen.
+        EXPECT_LT(b["rect"][0].get<float>(), 200.0f);
+        EXPECT_LT(b["rect"][1].get<float>(), 250.0f);
+    }
+    EXPECT_TRUE(spin);
 }
