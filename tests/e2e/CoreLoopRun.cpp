@@ -48,9 +48,6 @@
 #include "ui/BuildWindow.h"
 #include "ui/OVMsgTipWindow.h"
 #include "ui/RoomUpgradeWindow.h"
-#include "ui/UIRootTwoD.h"
-#include "ui/UiRegistration.h"
-#include "ui/UpgradeWindowsRegistration.h"
 #include "ui/VaultUpgradeWindow.h"
 #include "ui/WorldWindow.h"
 
@@ -74,14 +71,6 @@ struct Ledger {
     }
 };
 
-// The window manager as the game states reach it, for a boot that does not wire it yet.
-class ManagerWindowSeam : public IWindowSeam {
-  public:
-    void CloseGroupWindow(int group) override { WindowMgr::Instance().CloseGroupWindow(group); }
-    void OpenWindow(const std::string& name) override { WindowMgr::Instance().OpenWindow(name); }
-    eng::GameObject* NormalLayer() override { return UIRootTwoD::Instance().normalCanvas; }
-};
-
 class Run {
   public:
     explicit Run(Args a) : args(std::move(a)) {}
@@ -94,10 +83,6 @@ class Run {
         LocalSave::SetInt("TutorialID", 2);  // the first-run tutorial counts as done
         auto& ui = eng::Engine::Get().System<eng::ui::UiSystem>();
         ui.Sprites().SetRoot(LocalAssetMgr::Instance().Root() + "/Atlas");
-        RegisterUiComponents();
-        RegisterUpgradeWindows();
-        // The game states open and close windows through the manager.
-        if (!Seam<IWindowSeam>::Wired()) Seam<IWindowSeam>::Set(&windows);
         if (!OpenHost()) return 2;
         Send::RegisterMsg<&Ledger::OnMission>(SendType::MissionValueAdd, &ledger);
 
@@ -165,7 +150,6 @@ class Run {
                 window.Step(dt);
             else
                 headless.RunFrames(1);
-            WindowMgr::Instance().Update(static_cast<float>(dt));
         }
     }
     void Seconds(double s) { Frames(static_cast<int>(std::ceil(s * 60.0))); }
@@ -390,7 +374,6 @@ class Run {
     eng::HeadlessHost headless;
     eng::WindowHost window;
     Ledger ledger;
-    ManagerWindowSeam windows;
     int checks = 0, failures = 0, noCashTips = 0, starTips = 0, bought = 0;
     double startCash = 0, startDiamonds = 0, skipped = 0, modelCash = 0, modelDiamonds = 0;
     std::map<std::string, int> modelLevels;
