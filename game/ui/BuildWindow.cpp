@@ -96,13 +96,8 @@ void BuildWindow::OnOpen() {
 }
 
 void BuildWindow::InitMsg() {
-    Send::RegisterMsg<&BuildWindow::OnChange>(SendType::CheckUnlockTimeChange, this);
-    Send::RegisterMsg<&BuildWindow::OnChange>(SendType::RoomUnlock, this);
-}
-
-void BuildWindow::ClearMsg() {
-    Send::UnregisterMsg<&BuildWindow::OnChange>(SendType::CheckUnlockTimeChange, this);
-    Send::UnregisterMsg<&BuildWindow::OnChange>(SendType::RoomUnlock, this);
+    Listen<&BuildWindow::OnChange>(SendType::CheckUnlockTimeChange, this);
+    Listen<&BuildWindow::OnChange>(SendType::RoomUnlock, this);
 }
 
 void BuildWindow::OnBuild() {

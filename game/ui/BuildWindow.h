@@ -38,7 +38,6 @@ class BuildWindow : public BaseWindowWrapper<BuildWindow> {
     void OnUpdate(float unscaledDt) override;
     void OnOpen() override;
     void InitMsg() override;
-    void ClearMsg() override;
 
     BuildWindowRules rules;
 

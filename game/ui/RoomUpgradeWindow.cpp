@@ -91,17 +91,9 @@ void RoomUpgradeWindow::OnPreClose() {
 }
 
 void RoomUpgradeWindow::InitMsg() {
-    Send::RegisterMsg<&RoomUpgradeWindow::OnRoomUpgrade>(SendType::RoomUpgrade, this);
-    Send::RegisterMsg<&RoomUpgradeWindow::OnCheckUnlockTimeChange>(SendType::CheckUnlockTimeChange,
-                                                                   this);
-    Send::RegisterMsg<&RoomUpgradeWindow::OnLangChange>(SendType::LangChange, this);
-}
-
-void RoomUpgradeWindow::ClearMsg() {
-    Send::UnregisterMsg<&RoomUpgradeWindow::OnRoomUpgrade>(SendType::RoomUpgrade, this);
-    Send::UnregisterMsg<&RoomUpgradeWindow::OnCheckUnlockTimeChange>(
-        SendType::CheckUnlockTimeChange, this);
-    Send::UnregisterMsg<&RoomUpgradeWindow::OnLangChange>(SendType::LangChange, this);
+    Listen<&RoomUpgradeWindow::OnRoomUpgrade>(SendType::RoomUpgrade, this);
+    Listen<&RoomUpgradeWindow::OnCheckUnlockTimeChange>(SendType::CheckUnlockTimeChange, this);
+    Listen<&RoomUpgradeWindow::OnLangChange>(SendType::LangChange, this);
 }
 
 void RoomUpgradeWindow::OnUpdate(float unscaledDt) {

@@ -66,7 +66,6 @@ class RoomUpgradeWindow : public BaseWindowWrapper<RoomUpgradeWindow> {
     void OnPreOpen() override;
     void OnPreClose() override;
     void InitMsg() override;
-    void ClearMsg() override;
     void OnUpdate(float unscaledDt) override;
 
     // The row views, reused for whatever area the window shows.

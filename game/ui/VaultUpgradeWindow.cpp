@@ -56,15 +56,8 @@ void VaultUpgradeWindow::InitCtrl() {
 }
 
 void VaultUpgradeWindow::InitMsg() {
-    Send::RegisterMsg<&VaultUpgradeWindow::OnRoomUpgrade>(SendType::RoomUpgrade, this);
-    Send::RegisterMsg<&VaultUpgradeWindow::OnCheckUnlockTimeChange>(SendType::CheckUnlockTimeChange,
-                                                                    this);
-}
-
-void VaultUpgradeWindow::ClearMsg() {
-    Send::UnregisterMsg<&VaultUpgradeWindow::OnRoomUpgrade>(SendType::RoomUpgrade, this);
-    Send::UnregisterMsg<&VaultUpgradeWindow::OnCheckUnlockTimeChange>(
-        SendType::CheckUnlockTimeChange, this);
+    Listen<&VaultUpgradeWindow::OnRoomUpgrade>(SendType::RoomUpgrade, this);
+    Listen<&VaultUpgradeWindow::OnCheckUnlockTimeChange>(SendType::CheckUnlockTimeChange, this);
 }
 
 void VaultUpgradeWindow::RefreshState() {

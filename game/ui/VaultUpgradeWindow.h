@@ -40,7 +40,6 @@ class VaultUpgradeWindow : public BaseWindowWrapper<VaultUpgradeWindow> {
     void InitCtrl() override;
     void OnUpdate(float unscaledDt) override;
     void InitMsg() override;
-    void ClearMsg() override;
 
     VaultUpgradeRules rules;
 

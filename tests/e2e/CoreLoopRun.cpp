@@ -253,7 +253,7 @@ class Run {
         Seconds(0.5);
         Tap("Win_BuildWindow/Root/btnBuild");
         Expect(room->State == RoomState::WaitCutDownUnlock, "the make-up room counts down");
-        Seconds(1.0);
+        Seconds(8.0);  // a quarter of the 30 s, so the fill shows
         Shot("build_countdown");
         const double diamonds = CurrencyMgr::Instance().Diamond();
         skipped += room->GetSkipUnlockTimeCost();
