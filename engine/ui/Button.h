@@ -51,7 +51,7 @@ class Button : public Component, public PointerHandler {
     bool ConfigKeys(std::vector<std::string_view>& out) const override {
         out.insert(out.end(),
                    {"interactable", "transition", "targetGraphic", "normalColor", "pressedColor",
-                    "disabledColor", "atlas", "pressedSprite", "disabledSprite"});
+                    "disabledColor", "atlas", "pressedSprite", "disabledSprite", "pressedOffset"});
         return true;
     }
     void CopyTo(Component& target) const override;

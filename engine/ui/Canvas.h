@@ -31,7 +31,7 @@ class Canvas : public Component {
     void Awake() override;
     void Configure(const nlohmann::json& settings) override;
     bool ConfigKeys(std::vector<std::string_view>& out) const override {
-        out.insert(out.end(), {"layer", "sortingOrder", "raycast"});
+        out.insert(out.end(), {"layer", "sortingOrder", "raycast", "ignoreReversedGraphics"});
         return true;
     }
     void CopyTo(Component& target) const override;

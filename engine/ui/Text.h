@@ -34,7 +34,7 @@ class Text : public Graphic {
     void Configure(const nlohmann::json& settings) override;
     bool ConfigKeys(std::vector<std::string_view>& out) const override {
         out.insert(out.end(), {"color", "raycastTarget", "text", "fontSize", "alignment", "wrap",
-                               "truncate", "richText", "lineSpacing"});
+                               "truncate", "richText", "lineSpacing", "bestFit", "minFontSize"});
         return true;
     }
     void CopyTo(Component& target) const override;

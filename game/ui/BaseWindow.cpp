@@ -84,17 +84,11 @@ void BaseWindow::DoOpen() {
     AddMask();
 }
 
-void BaseWindow::Unlisten() {
-    for (auto& [type, cb] : m_subs)
-        Send::UnregisterMsg(type, cb);
-    m_subs.clear();
-}
-
 void BaseWindow::DoClose(bool needPlay) {
     if (!hasOpen) return;
     hasOpen = false;
     ClearMsg();
-    Unlisten();
+    m_msgs.Clear();
     OnPreClose();
     if (needPlay) {
         PlayCloseAnim();

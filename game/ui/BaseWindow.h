@@ -6,7 +6,7 @@
 // Children are bound by path in InitCtrl through Bind/BindText/BindButton: a child that is
 // missing or lacks the component is logged with the window and the path and comes back as
 // nullptr, so the window goes on without that control. Every path a class binds is listed in
-// its ChildPaths() table.
+// its BoundChildren() table (uicheck holds every template against it).
 #include <glm/glm.hpp>
 
 #include <functional>
@@ -15,11 +15,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/Send.h"
+#include "core/SubscriptionSet.h"
+#include "engine/scene/BoundChild.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
-#include "ui/UiChildPath.h"
 
 namespace eng::ui {
 class Button;
@@ -58,8 +58,6 @@ class BaseWindow : public eng::Component {
     virtual void CloseWindow();  // base: the manager closes the window of this class
     // Every frame while open (real seconds), from WindowMgr::Update.
     virtual void OnUpdate(float /*unscaledDt*/) {}
-    // The children this class binds.
-    virtual UiChildPaths ChildPaths() const { return {}; }
 
     void DoOpen();
     void DoClose(bool needPlay);
@@ -68,16 +66,12 @@ class BaseWindow : public eng::Component {
 
     // Called by the manager once the copy of the template exists.
     void CreationStep(const std::string& name);
-    void OnDestroy() override { Unlisten(); }
 
     // A bus subscription that ends when the window closes (or goes): for InitMsg.
     template <auto Method, typename C>
     void Listen(SendType type, C* self) {
-        const BroadcastCallBack cb = BroadcastCallBack::Of<Method>(self);
-        Send::RegisterMsg(type, cb);
-        m_subs.emplace_back(type, cb);
+        m_msgs.Add<Method>(type, self);
     }
-    void Unlisten();
 
   protected:
     // A child's component, or nullptr with a log line naming the window and the path.
@@ -103,5 +97,5 @@ class BaseWindow : public eng::Component {
     void AddEmptyClose();
 
     std::string m_name;
-    std::vector<std::pair<SendType, BroadcastCallBack>> m_subs;
+    SubscriptionSet m_msgs;
 };

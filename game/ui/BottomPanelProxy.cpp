@@ -57,26 +57,15 @@ BottomPanelProxy::BottomPanelProxy(eng::GameObject* root) : m_root(root) {
     Wire(btnAds, "DoubleRVWindow");
 }
 
-BottomPanelProxy::~BottomPanelProxy() {
-    OnClose();
-}
-
 void BottomPanelProxy::OnOpen() {
     RefreshMissionTip();
     RefreshDoubleTime(DoubleRVMgr::Instance().GetTimeProgress());
-    if (m_open) return;
-    m_open = true;
-    Send::RegisterMsg<&BottomPanelProxy::OnMissionTip>(SendType::MissionTip, this);
-    Send::RegisterMsg<&BottomPanelProxy::OnRefreshDoubleRVTime>(SendType::RefreshDoubleRVTime,
-                                                                this);
+    m_msgs.Add<&BottomPanelProxy::OnMissionTip>(SendType::MissionTip, this);
+    m_msgs.Add<&BottomPanelProxy::OnRefreshDoubleRVTime>(SendType::RefreshDoubleRVTime, this);
 }
 
 void BottomPanelProxy::OnClose() {
-    if (!m_open) return;
-    m_open = false;
-    Send::UnregisterMsg<&BottomPanelProxy::OnMissionTip>(SendType::MissionTip, this);
-    Send::UnregisterMsg<&BottomPanelProxy::OnRefreshDoubleRVTime>(SendType::RefreshDoubleRVTime,
-                                                                  this);
+    m_msgs.Clear();
 }
 
 void BottomPanelProxy::ShowBtn(bool isShow) {

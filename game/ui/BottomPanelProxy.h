@@ -3,8 +3,8 @@
 // research, with the mission badge and the double-income timer.
 #include <glm/glm.hpp>
 
-#include "core/Send.h"
 #include "core/SendValue.h"
+#include "core/SubscriptionSet.h"
 
 namespace eng {
 class GameObject;
@@ -18,7 +18,6 @@ class BottomPanelProxy {
   public:
     // root: "Root/Bottom".
     explicit BottomPanelProxy(eng::GameObject* root);
-    ~BottomPanelProxy();
     BottomPanelProxy(const BottomPanelProxy&) = delete;
     BottomPanelProxy& operator=(const BottomPanelProxy&) = delete;
 
@@ -46,5 +45,5 @@ class BottomPanelProxy {
 
   private:
     eng::GameObject* m_root = nullptr;
-    bool m_open = false;
+    SubscriptionSet m_msgs;
 };

@@ -18,20 +18,14 @@ LangProxy* LangProxy::Of(eng::ui::Text* text) {
 }
 
 void LangProxy::Awake() {
-    if (m_registered) return;
+    if (m_lang.active()) return;
     txt = gameObject()->GetComponent<eng::ui::Text>();
     if (!txt) return;  // no text element: the marker never reacts
     if (!isDynamic) {
         langKey = key.empty() ? txt->text() : key;
         Apply();
     }
-    Send::RegisterMsg<&LangProxy::OnLangChange>(SendType::LangChange, this);
-    m_registered = true;
-}
-
-void LangProxy::OnDestroy() {
-    if (m_registered) Send::UnregisterMsg<&LangProxy::OnLangChange>(SendType::LangChange, this);
-    m_registered = false;
+    m_lang = Subscription::Of<&LangProxy::OnLangChange>(SendType::LangChange, this);
 }
 
 void LangProxy::SetText(const std::string& text) {
@@ -72,6 +66,11 @@ void LangProxy::OnLangChange(const Payload&) {
 
 void LangProxy::Configure(const nlohmann::json& j) {
     key = eng::ui::UiJson::String(j, "key", key);
+}
+
+bool LangProxy::ConfigKeys(std::vector<std::string_view>& out) const {
+    out.push_back("key");
+    return true;
 }
 
 void LangProxy::CopyTo(eng::Component& target) const {

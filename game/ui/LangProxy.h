@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/SendValue.h"
+#include "core/Subscription.h"
 #include "core/Util.h"
 #include "engine/scene/Component.h"
 
@@ -37,11 +38,11 @@ class LangProxy : public eng::Component, public TextElement {
     void OnLangChange(const Payload& p);
 
     void Awake() override;
-    void OnDestroy() override;
     void Configure(const nlohmann::json& settings) override;
+    bool ConfigKeys(std::vector<std::string_view>& out) const override;
     void CopyTo(eng::Component& target) const override;
 
   private:
-    bool m_registered = false;
+    Subscription m_lang;
     bool m_raw = false;
 };

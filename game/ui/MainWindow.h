@@ -10,7 +10,7 @@
 class MainWindow : public BaseWindowWrapper<MainWindow> {
   public:
     static constexpr const char* kName = "MainWindow";
-    static constexpr UiChildPath kPaths[] = {
+    static constexpr eng::BoundChild kChildren[] = {
         {"Root/Top", "RectTransform"},
         {"Root/Top/Tip", "VerticalLayoutGroup"},
         {"Root/Top/Tip/tip", ""},
@@ -28,7 +28,7 @@ class MainWindow : public BaseWindowWrapper<MainWindow> {
         {"Root/Bottom/btnMission/tip/Text", "Text"},
         {"Root/Bottom/btnStudy", "Button"},
     };
-    UiChildPaths ChildPaths() const override { return kPaths; }
+    std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
 
     bool isShowBtn = false;
     std::unique_ptr<TopPanelProxy> topPanelProxy;

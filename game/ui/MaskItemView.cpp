@@ -7,7 +7,7 @@
 
 MaskItemView::MaskItemView(eng::GameObject* go)
     : ItemGO(go), mask(go ? go->GetComponent<eng::ui::Image>() : nullptr) {
-    if (go) m_alive = go->AliveToken();
+    if (go) m_object = go->handle();
 }
 
 void MaskItemView::SetData(eng::GameObject* window, const glm::vec4& color, float fade,

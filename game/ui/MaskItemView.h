@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "engine/scene/ObjectHandle.h"
 #include "engine/tween/Tween.h"
 #include "ui/UIMaskState.h"
 
@@ -25,10 +26,10 @@ class MaskItemView {
     eng::TweenPtr fadeTw;
 
     // The object still exists (pooled objects can be destroyed with their canvas).
-    bool Alive() const { return ItemGO && !m_alive.expired(); }
+    bool Alive() const { return static_cast<bool>(m_object); }
     void SetData(eng::GameObject* window, const glm::vec4& color, float fade, float duration);
     void ClearData();
 
   private:
-    std::weak_ptr<void> m_alive;
+    eng::ObjectHandle m_object;
 };

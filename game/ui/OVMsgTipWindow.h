@@ -10,9 +10,9 @@
 class OVMsgTipWindow : public BaseWindowWrapper<OVMsgTipWindow> {
   public:
     static constexpr const char* kName = "OVMsgTipWindow";
-    static constexpr UiChildPath kPaths[] = {
+    static constexpr eng::BoundChild kChildren[] = {
         {"Root", "RectTransform"}, {"Root/Text", "Text"}, {"Root/btnClose", "Button"}};
-    UiChildPaths ChildPaths() const override { return kPaths; }
+    std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
 
     static constexpr float closeTime = 1.5f;
     static constexpr float closeAnimTime = 0.5f;

@@ -3,6 +3,8 @@
 // system level of 27 or lower, moves the element by AdaptMoveY when it is created.
 //   {"type": "SafeAdapt", "AdaptMoveY": -88}
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -22,5 +24,9 @@ class SafeAdapt : public eng::Component {
 
     void Awake() override;
     void Configure(const nlohmann::json& settings) override;
+    bool ConfigKeys(std::vector<std::string_view>& out) const override {
+        out.push_back("AdaptMoveY");
+        return true;
+    }
     void CopyTo(eng::Component& target) const override;
 };

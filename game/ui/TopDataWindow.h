@@ -15,7 +15,7 @@ class Text;
 class TopDataWindow : public BaseWindowWrapper<TopDataWindow> {
   public:
     static constexpr const char* kName = "TopDataWindow";
-    static constexpr UiChildPath kPaths[] = {
+    static constexpr eng::BoundChild kChildren[] = {
         {"Root/Star/txtLevel", "Text"},
         {"Root/Star/icon", "Image"},
         {"Root/Star/fill", "Image"},
@@ -38,7 +38,7 @@ class TopDataWindow : public BaseWindowWrapper<TopDataWindow> {
         {"Banner", "Button"},
         {"Banner/Text", "Text"},
     };
-    UiChildPaths ChildPaths() const override { return kPaths; }
+    std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
 
     std::deque<Payload> missionTipQueue;
     bool isTaskRunning = false;

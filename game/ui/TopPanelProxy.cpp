@@ -12,24 +12,14 @@ TopPanelProxy::TopPanelProxy(eng::GameObject* root) {
     if (tipTemplate) tipTemplate->SetActive(false);
 }
 
-TopPanelProxy::~TopPanelProxy() {
-    OnClose();
-}
-
 void TopPanelProxy::OnOpen() {
-    if (m_open) return;
-    m_open = true;
-    Send::RegisterMsg<&TopPanelProxy::OnAddTopTips>(SendType::AddTopTips, this);
-    Send::RegisterMsg<&TopPanelProxy::OnRemoveTopTips>(SendType::RemoveTopTips, this);
-    Send::RegisterMsg<&TopPanelProxy::OnFactoryChange>(SendType::FactoryChange, this);
+    m_msgs.Add<&TopPanelProxy::OnAddTopTips>(SendType::AddTopTips, this);
+    m_msgs.Add<&TopPanelProxy::OnRemoveTopTips>(SendType::RemoveTopTips, this);
+    m_msgs.Add<&TopPanelProxy::OnFactoryChange>(SendType::FactoryChange, this);
 }
 
 void TopPanelProxy::OnClose() {
-    if (!m_open) return;
-    m_open = false;
-    Send::UnregisterMsg<&TopPanelProxy::OnAddTopTips>(SendType::AddTopTips, this);
-    Send::UnregisterMsg<&TopPanelProxy::OnRemoveTopTips>(SendType::RemoveTopTips, this);
-    Send::UnregisterMsg<&TopPanelProxy::OnFactoryChange>(SendType::FactoryChange, this);
+    m_msgs.Clear();
 }
 
 void TopPanelProxy::Update(float dt) {

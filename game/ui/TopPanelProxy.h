@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/Send.h"
 #include "core/SendValue.h"
+#include "core/SubscriptionSet.h"
 #include "ui/TipNewsView.h"
 
 namespace eng {
@@ -19,7 +19,6 @@ class TopPanelProxy {
 
     // root: "Root/Top"; its "Tip" is the list and "Tip/tip" the hidden row template.
     explicit TopPanelProxy(eng::GameObject* root);
-    ~TopPanelProxy();
     TopPanelProxy(const TopPanelProxy&) = delete;
     TopPanelProxy& operator=(const TopPanelProxy&) = delete;
 
@@ -45,5 +44,5 @@ class TopPanelProxy {
   private:
     TipNewsView* TakeRow();
     void Changed() { curTime = 0.0f; }
-    bool m_open = false;
+    SubscriptionSet m_msgs;
 };

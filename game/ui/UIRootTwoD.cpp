@@ -16,10 +16,8 @@ float UIRootTwoD::MatchFor(glm::vec2 screen) {
 void UIRootTwoD::CreationStep() {
     if (HasInstance() && &Instance() != this) {
         eng::Log::Error(" UIRoot2D Already Awaked !!! ");
-        eng::GameObject* go = gameObject();
-        eng::tw::DelayedCall(0.0f, [go] { go->scene()->Destroy(go); })
-            ->SetTarget(go, go->AliveToken())
-            .SetUnscaled(true);
+        // Freed at the end of the frame, so the caller's pointer stays valid until then.
+        gameObject()->scene()->Destroy(gameObject());
         return;
     }
     Register(this);

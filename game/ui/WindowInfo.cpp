@@ -85,6 +85,14 @@ void WindowInfo::Configure(const nlohmann::json& j) {
     group = eng::ui::UiJson::Int(j, "group", group);
 }
 
+bool WindowInfo::ConfigKeys(std::vector<std::string_view>& out) const {
+    for (const char* k :
+         {"windowType", "openAnimType", "closeAnimType", "animTime", "closeOnEmpty", "mask",
+          "color", "defaultPos", "openPos", "inEaseType", "outEaseType", "group"})
+        out.push_back(k);
+    return true;
+}
+
 void WindowInfo::CopyTo(eng::Component& target) const {
     auto& t = static_cast<WindowInfo&>(target);
     t.windowType = windowType;

@@ -5,6 +5,10 @@
 // "defaultPos": [0, -2000, 0], "openPos": [0, 0, 0], "inEaseType": "OutBack"}.
 #include <glm/glm.hpp>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "engine/tween/Ease.h"
 #include "ui/OpenAnimType.h"
@@ -27,6 +31,7 @@ class WindowInfo : public eng::Component {
 
     // Unknown names and bad values are logged with the window's object and keep the default.
     void Configure(const nlohmann::json& settings) override;
+    bool ConfigKeys(std::vector<std::string_view>& out) const override;
     void CopyTo(eng::Component& target) const override;
 
     static bool ParseEase(const std::string& name, eng::Ease& out);

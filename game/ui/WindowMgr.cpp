@@ -23,7 +23,7 @@ void WindowMgr::Clear() {
 
 BaseWindow* WindowMgr::FindWindow(const std::string& name) const {
     auto it = allList.find(name);
-    if (it == allList.end() || !it->second.window || it->second.alive.expired()) return nullptr;
+    if (it == allList.end() || !it->second.window || !it->second.object) return nullptr;
     return it->second.window;
 }
 
@@ -36,7 +36,7 @@ BaseWindow* WindowMgr::GetWindow(const std::string& name) {
     auto it = allList.find(name);
     if (it != allList.end()) {
         if (!it->second.window) return nullptr;  // its template failed once: not again
-        if (!it->second.alive.expired()) return it->second.window;
+        if (it->second.object) return it->second.window;
         // The object went with its canvas: make it again.
         std::erase(openList, name);
         allList.erase(it);
@@ -72,7 +72,7 @@ BaseWindow* WindowMgr::InstantiateWin(const std::string& name) {
     go->SetName("Win_" + name);
     go->SetActive(false);
     root.SortWindow(go, win->windowInfo->windowType);
-    allList[name] = Entry{win, go->AliveToken()};
+    allList[name] = Entry{win, go->handle()};
     return win;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "engine/scene/ObjectHandle.h"
 #include "ui/MaskItemView.h"
 
 namespace eng {
@@ -22,7 +23,7 @@ class WindowMgr : public Singleton<WindowMgr> {
   public:
     struct Entry {
         BaseWindow* window = nullptr;  // nullptr: the template failed
-        std::weak_ptr<void> alive;
+        eng::ObjectHandle object;      // reads null once the window's object is destroyed
     };
     std::map<std::string, Entry> allList;
     std::vector<std::string> openList;  // in opening order

@@ -54,13 +54,13 @@ void WorkingTipWindow::SetData(bool _isWorker) {
 
 void WorkingTipWindow::InitCtrl() {
     m_icon = BindImage("Root/icon");
-    m_title = BindText("Root/txtTitle");
+    m_title = BindText("Root/ribbon/txtTitle");
     m_desc = BindText("Root/txtDesc");
     m_time = Bind<eng::ui::Text>("Root/txtTime", "Text");
     m_tip = BindText("Root/txtTip");
     m_fill = BindImage("Root/Bar/fill");
     BindButton("Root/btnFinish", [this] { OnFinish(); });
-    m_cost = Bind<eng::ui::Text>("Root/btnFinish/txtCost", "Text");
+    m_cost = Bind<eng::ui::Text>("Root/btnFinish/face/txtCost", "Text");
     BindButton("Root/btnClose", [this] { CloseWindow(); });
 }
 

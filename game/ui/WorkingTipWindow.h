@@ -9,14 +9,14 @@ class ResearchInfo;
 class WorkingTipWindow : public BaseWindowWrapper<WorkingTipWindow> {
   public:
     static constexpr const char* kName = "WorkingTipWindow";
-    static constexpr UiChildPath kPaths[] = {
-        {"Root/icon", "Image"},       {"Root/txtTitle", "Text"},
+    static constexpr eng::BoundChild kChildren[] = {
+        {"Root/icon", "Image"},       {"Root/ribbon/txtTitle", "Text"},
         {"Root/txtDesc", "Text"},     {"Root/txtTime", "Text"},
         {"Root/txtTip", "Text"},      {"Root/Bar/fill", "Image"},
-        {"Root/btnFinish", "Button"}, {"Root/btnFinish/txtCost", "Text"},
+        {"Root/btnFinish", "Button"}, {"Root/btnFinish/face/txtCost", "Text"},
         {"Root/btnClose", "Button"},
     };
-    UiChildPaths ChildPaths() const override { return kPaths; }
+    std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
 
     bool isWorker = true;
     BaseAreaInfo* areaInfo = nullptr;

@@ -173,6 +173,7 @@ TEST_F(WindowMgrTest, AnimationsRunOnRealTimeAtTimeScaleZero) {
         WriteTemplate("WinA", Template("WinA", c.info));
         LocalAssetMgr::Instance().SetRoot(dir.string());  // forget the cached template
         eng::Engine::Get().GetScene().Destroy(UIRootTwoD::Instance().gameObject());
+        eng::Engine::Get().GetScene().FlushDestroyed();
         mgr().OpenWindow<WinA>();
         WinA* a = WinA::Instance();
         ASSERT_TRUE(a);
