@@ -11,7 +11,7 @@
 class BuildWindow : public BaseWindowWrapper<BuildWindow> {
   public:
     static constexpr const char* kName = "BuildWindow";
-    static constexpr UiChildPath kPaths[] = {
+    static constexpr eng::BoundChild kChildren[] = {
         {"Root/Title/txtTitle", "Text"},
         {"Root/btnClose", "Button"},
         {"Root/icon", "Image"},
@@ -27,7 +27,7 @@ class BuildWindow : public BaseWindowWrapper<BuildWindow> {
         {"Root/Research/txtResearch", "Text"},
         {"Root/Research/btnGo", "Button"},
     };
-    UiChildPaths ChildPaths() const override { return kPaths; }
+    std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
 
     // Fills the window for an area that is not unlocked and opens it.
     static void SetData(BaseAreaInfo* info, AreaType areaType);

@@ -8,12 +8,12 @@
 class LoadingWindow : public BaseWindowWrapper<LoadingWindow> {
   public:
     static constexpr const char* kName = "LoadingWindow";
-    static constexpr UiChildPath kPaths[] = {
+    static constexpr eng::BoundChild kChildren[] = {
         {"Root/Bar/fill", "Image"},
         {"Root/Bar/txtProgress", "Text"},
         {"Root/txtTip", "Text"},
     };
-    UiChildPaths ChildPaths() const override { return kPaths; }
+    std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
 
     void InitCtrl() override;
     void OnPreOpen() override;

@@ -24,8 +24,9 @@ T* RoomUpgradeView::Bind(std::string_view path, const char* what) const {
     return c;
 }
 
-RoomUpgradeView::RoomUpgradeView(eng::GameObject* g, std::function<void()> onBought)
-    : go(g), m_onBought(std::move(onBought)) {
+void RoomUpgradeView::Setup(std::function<void()> onBought) {
+    go = gameObject();
+    m_onBought = std::move(onBought);
     m_icon = Bind<eng::ui::Image>("icon", "Image");
     m_title = LangProxy::Of(Bind<eng::ui::Text>("txtTitle", "Text"));
     m_desc = LangProxy::Of(Bind<eng::ui::Text>("txtDesc", "Text"));

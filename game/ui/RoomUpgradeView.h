@@ -1,12 +1,13 @@
 #pragma once
-// One upgrade line row of the room upgrade window (template "ui/Prefab/RoomUpgradeView"):
-// icon, title, description, level, the step's range and fill, the buy button with its price,
-// the maxed mark. A plain object around its UI object; the window reuses it for any line.
+// One upgrade line row of the room upgrade window (template "ui/Prefab/RoomUpgradeView", on
+// whose root it sits): icon, title, description, level, the step's range and fill, the buy
+// button with its price, the maxed mark. The window reuses it for any line.
 #include <functional>
 #include <string_view>
 
+#include "engine/scene/BoundChild.h"
+#include "engine/scene/Component.h"
 #include "ui/RoomUpgradeRules.h"
-#include "ui/UiChildPath.h"
 
 namespace eng {
 class GameObject;
@@ -18,17 +19,19 @@ class Text;
 }  // namespace eng
 class LangProxy;
 
-class RoomUpgradeView {
+class RoomUpgradeView : public eng::Component {
   public:
     static constexpr const char* kTemplate = "RoomUpgradeView";
-    static constexpr UiChildPath kPaths[] = {
+    static constexpr eng::BoundChild kChildren[] = {
         {"icon", "Image"},    {"txtTitle", "Text"},       {"txtDesc", "Text"},
         {"txtLv", "Text"},    {"txtRange", "Text"},       {"Progress/fill", "Image"},
         {"btnBuy", "Button"}, {"btnBuy/txtCost", "Text"}, {"max", ""},
     };
 
-    // Binds the row's controls below go; onBuy runs after a press that bought a level.
-    RoomUpgradeView(eng::GameObject* go, std::function<void()> onBought);
+    std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
+
+    // Binds the row's controls; onBought runs after a press that bought a level.
+    void Setup(std::function<void()> onBought);
 
     void SetData(AreaType areaType, const RoomUpgradeRules::Line& line);
     void Refresh();

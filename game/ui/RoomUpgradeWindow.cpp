@@ -7,6 +7,7 @@
 #include "core/Send.h"
 #include "engine/host/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -117,7 +118,15 @@ void RoomUpgradeWindow::RefreshList() {
             if (!go) break;
             go->SetLayerRecursively(m_list->layer());
             go->SetName("Row" + std::to_string(i));  // "Root/Lines/List/Row0": one path per row
-            viewList.push_back(std::make_unique<RoomUpgradeView>(go, [] {}));
+            auto* view = go->GetComponent<RoomUpgradeView>();
+            if (!view) {
+                eng::Log::Error("window {}: row template {} has no {}", kName,
+                                RoomUpgradeView::kTemplate, RoomUpgradeView::kTemplate);
+                go->scene()->Destroy(go);
+                break;
+            }
+            view->Setup([] {});
+            viewList.push_back(view);
         }
         viewList[i]->SetData(rules.areaType, line);
         ++i;

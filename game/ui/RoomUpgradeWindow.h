@@ -16,7 +16,7 @@
 class RoomUpgradeWindow : public BaseWindowWrapper<RoomUpgradeWindow> {
   public:
     static constexpr const char* kName = "RoomUpgradeWindow";
-    static constexpr UiChildPath kPaths[] = {
+    static constexpr eng::BoundChild kChildren[] = {
         {"Root/Title/txtTitle", "Text"},
         {"Root/btnClose", "Button"},
         {"Root/Head/txtRank", "Text"},
@@ -56,7 +56,7 @@ class RoomUpgradeWindow : public BaseWindowWrapper<RoomUpgradeWindow> {
         {"Root/Research/txtResearch", "Text"},
         {"Root/Research/btnGo", "Button"},
     };
-    UiChildPaths ChildPaths() const override { return kPaths; }
+    std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
 
     // Fills the window for an area and opens it; nothing (and a log line) without an area or
     // without the window's template.
@@ -69,7 +69,7 @@ class RoomUpgradeWindow : public BaseWindowWrapper<RoomUpgradeWindow> {
     void OnUpdate(float unscaledDt) override;
 
     // The row views, reused for whatever area the window shows.
-    const std::vector<std::unique_ptr<RoomUpgradeView>>& Rows() const { return viewList; }
+    const std::vector<RoomUpgradeView*>& Rows() const { return viewList; }
 
     RoomUpgradeRules rules;
 
@@ -93,7 +93,7 @@ class RoomUpgradeWindow : public BaseWindowWrapper<RoomUpgradeWindow> {
     void OnCheckUnlockTimeChange(const Payload&);
     void OnLangChange(const Payload&);
 
-    std::vector<std::unique_ptr<RoomUpgradeView>> viewList;
+    std::vector<RoomUpgradeView*> viewList;
     std::array<StepCtrls, RoomUpgradeRules::kStepCount> starList{};
     // The rank state and list refresh that waits after a paid step.
     bool m_refreshPending = false;

@@ -14,4 +14,7 @@ void RegisterUpgradeWindows() {
     ComponentRegistry::Register<BuildWindow>(BuildWindow::kName);
     ComponentRegistry::Register<WorldWindow>(WorldWindow::kName);
     ComponentRegistry::Register<LoadingWindow>(LoadingWindow::kName);
+    // The row templates carry their views.
+    ComponentRegistry::Register<RoomUpgradeView>(RoomUpgradeView::kTemplate);
+    ComponentRegistry::Register<WorldView>(WorldView::kTemplate);
 }

@@ -11,7 +11,7 @@
 class VaultUpgradeWindow : public BaseWindowWrapper<VaultUpgradeWindow> {
   public:
     static constexpr const char* kName = "VaultUpgradeWindow";
-    static constexpr UiChildPath kPaths[] = {
+    static constexpr eng::BoundChild kChildren[] = {
         {"Root/Title/txtTitle", "Text"},
         {"Root/btnClose", "Button"},
         {"Root/Rank/txtCur", "Text"},
@@ -33,7 +33,7 @@ class VaultUpgradeWindow : public BaseWindowWrapper<VaultUpgradeWindow> {
         {"Root/btnSkip", "Button"},
         {"Root/btnSkip/txtCost", "Text"},
     };
-    UiChildPaths ChildPaths() const override { return kPaths; }
+    std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
 
     static void SetData(VaultRoomInfo* info);
 

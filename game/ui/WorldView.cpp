@@ -27,8 +27,9 @@ T* ChildComponent(eng::GameObject* go, std::string_view path, const char* what) 
 }
 }  // namespace
 
-WorldView::WorldView(eng::GameObject* g, std::function<void()> onUnlocked)
-    : go(g), m_onUnlocked(std::move(onUnlocked)) {
+void WorldView::Setup(std::function<void()> onUnlocked) {
+    go = gameObject();
+    m_onUnlocked = std::move(onUnlocked);
     m_icon = ChildComponent<eng::ui::Image>(go, "icon", "Image");
     m_title = LangProxy::Of(ChildComponent<eng::ui::Text>(go, "txtTitle", "Text"));
     m_go = ChildComponent<eng::ui::Button>(go, "btnGo", "Button");

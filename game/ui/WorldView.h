@@ -1,12 +1,12 @@
 #pragma once
-// One shop row of the world window (template "ui/Prefab/WorldView"): icon, name, the go
-// button, the current-shop mark and the unlock button with its lock. A plain object around
-// its UI object.
+// One shop row of the world window (template "ui/Prefab/WorldView", on whose root it sits):
+// icon, name, the go button, the current-shop mark and the unlock button with its lock.
 #include <functional>
 #include <string_view>
 
 #include "economy/FactoryInfo.h"
-#include "ui/UiChildPath.h"
+#include "engine/scene/BoundChild.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class GameObject;
@@ -17,16 +17,19 @@ class Image;
 }  // namespace eng
 class LangProxy;
 
-class WorldView {
+class WorldView : public eng::Component {
   public:
     static constexpr const char* kTemplate = "WorldView";
-    static constexpr UiChildPath kPaths[] = {
+    static constexpr eng::BoundChild kChildren[] = {
         {"icon", "Image"}, {"txtTitle", "Text"},    {"btnGo", "Button"},
         {"cur", ""},       {"btnUnlock", "Button"}, {"btnUnlock/lock", ""},
     };
 
-    // onUnlocked runs after the row's shop was unlocked (the window rebuilds its list).
-    WorldView(eng::GameObject* go, std::function<void()> onUnlocked);
+    std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
+
+    // Binds the row's controls; onUnlocked runs after the row's shop was unlocked (the window
+    // rebuilds its list).
+    void Setup(std::function<void()> onUnlocked);
 
     void SetData(FactoryInfo* info);
     void RefreshBtn();

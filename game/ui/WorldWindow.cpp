@@ -5,7 +5,9 @@
 #include <string>
 
 #include "core/LocalAssetMgr.h"
+#include "engine/host/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "ui/WorldWindowRules.h"
 
@@ -31,7 +33,15 @@ void WorldWindow::RefreshList() {
             if (!go) break;
             go->SetLayerRecursively(m_content->layer());
             go->SetName("Row" + std::to_string(i));
-            viewList.push_back(std::make_unique<WorldView>(go, [this] { RefreshList(); }));
+            auto* view = go->GetComponent<WorldView>();
+            if (!view) {
+                eng::Log::Error("window {}: row template {} has no {}", kName, WorldView::kTemplate,
+                                WorldView::kTemplate);
+                go->scene()->Destroy(go);
+                break;
+            }
+            view->Setup([this] { RefreshList(); });
+            viewList.push_back(view);
             // The lock placeholder always follows the last row.
             if (m_lock) m_lock->SetSiblingIndex(static_cast<int>(m_content->childCount()) - 1);
         }

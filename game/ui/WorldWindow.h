@@ -12,24 +12,24 @@
 class WorldWindow : public BaseWindowWrapper<WorldWindow> {
   public:
     static constexpr const char* kName = "WorldWindow";
-    static constexpr UiChildPath kPaths[] = {
+    static constexpr eng::BoundChild kChildren[] = {
         {"Root/Title/txtTitle", "Text"},
         {"Root/btnClose", "Button"},
         {"Root/List/Viewport/Content", "RectTransform"},
         {"Root/List/Viewport/Content/lock", ""},
     };
-    UiChildPaths ChildPaths() const override { return kPaths; }
+    std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
 
     void InitCtrl() override;
     void OnUpdate(float unscaledDt) override;
     void OnPreOpen() override;
     void RefreshList();
 
-    const std::vector<std::unique_ptr<WorldView>>& Rows() const { return viewList; }
+    const std::vector<WorldView*>& Rows() const { return viewList; }
     std::vector<FactoryInfo*> infoList;
 
   private:
-    std::vector<std::unique_ptr<WorldView>> viewList;
+    std::vector<WorldView*> viewList;
     eng::GameObject* m_content = nullptr;
     eng::GameObject* m_lock = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UiComponents.h"
+#include "ui/UpgradeWindowsRegistration.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ void RegisterComponents() {
     eng::NavSystem::RegisterComponents();
     eng::AnimatorSystem::RegisterComponents();
     eng::ComponentRegistry::Register<eng::BoxCollider>("BoxCollider");
+    RegisterUpgradeWindows();
 }
 
 }  // namespace
