@@ -19,11 +19,12 @@ namespace {
 // currency signs, arrows.
 const ImWchar kLatinRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x2044,
                                 0x20A0, 0x20BF, 0x2190, 0x2199, 0};
-// What the fallback adds where the main font has nothing: Latin Extended-B, combining marks,
-// Greek, Cyrillic, Vietnamese, arrows and shapes (glyphs already there are kept).
-const ImWchar kFallbackRanges[] = {0x0020, 0x024F, 0x0300, 0x036F, 0x0370, 0x03FF, 0x0400,
-                                   0x052F, 0x1EA0, 0x1EFF, 0x2010, 0x2044, 0x20A0, 0x20BF,
-                                   0x2190, 0x21FF, 0x25A0, 0x25FF, 0x2600, 0x26FF, 0};
+// What the fallback adds where the main font has nothing, for the game's languages: Latin-1
+// and Extended-A, the two Vietnamese hooked vowels, Russian Cyrillic, Vietnamese, dashes and
+// quotes, currency signs, arrows (glyphs already there are kept). Kept small: every range is
+// baked at every size into the one texture.
+const ImWchar kFallbackRanges[] = {0x0020, 0x017F, 0x01A0, 0x01B0, 0x0400, 0x045F, 0x1EA0,
+                                   0x1EF9, 0x2010, 0x2044, 0x20A0, 0x20BF, 0x2190, 0x2199, 0};
 const ImWchar kThaiRanges[] = {0x0E00, 0x0E7F, 0};
 }  // namespace
 
@@ -144,7 +145,7 @@ bool UiAtlas::Build(const UiAtlasOptions& opt, SpriteRegistry* sprites, ImFontAt
         }
     }
     for (float s : sizes)
-        surface += 900.0 * s * s * 0.6;  // Latin, Cyrillic, Greek, Vietnamese, Thai
+        surface += 700.0 * s * s * 0.6;  // Latin, Cyrillic, Vietnamese, Thai
     if (m_cjk) surface += 2500.0 * opt.cjkSize * opt.cjkSize * 0.9;
     int width = 1024;
     while (width < 4096 && static_cast<double>(width) * width < surface * 1.3)

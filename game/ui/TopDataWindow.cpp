@@ -5,7 +5,10 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/CurrencyType.h"
 #include "economy/FactoryMgr.h"
+#include "economy/FlyCoinFlight.h"
 #include "engine/host/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -16,6 +19,7 @@
 #include "research/ResearchMgr.h"
 #include "ui/HudRules.h"
 #include "ui/LangProxy.h"
+#include "ui/UIRootTwoD.h"
 
 namespace {
 void Show(eng::GameObject* go, bool shown) {
@@ -59,6 +63,14 @@ void TopDataWindow::InitCtrl() {
         m_banner = b->gameObject();
     Show(m_banner, false);
     Show(m_starTip, false);
+    // The icons fly on the tips canvas, above the other windows.
+    eng::GameObject* canvas = UIRootTwoD::Instance().tipCanvas;
+    if (canvas) {
+        eng::GameObject* layer = canvas->scene()->CreateObject("FlyIcons", canvas);
+        layer->SetLayer(canvas->layer());
+        layer->AddComponent<eng::ui::RectTransform>()->SetStretch();
+        m_fly = std::make_unique<FlyIconLayer>(layer);
+    }
 }
 
 void TopDataWindow::OnPreOpen() {
@@ -78,6 +90,60 @@ void TopDataWindow::InitMsg() {
     Listen<&TopDataWindow::OnTutorialChange>(SendType::TutorialChange, this);
     Listen<&TopDataWindow::OnScreenClick>(SendType::ScreenClick, this);
     Listen<&TopDataWindow::OnShowTopMissionTip>(SendType::ShowTopMissionTip, this);
+    CurrencyMgr::Instance().FlyPayer().SetPresenter(this);
+}
+
+void TopDataWindow::ClearMsg() {
+    auto& payer = CurrencyMgr::Instance().FlyPayer();
+    if (payer.Presenter() == this) payer.SetPresenter(nullptr);
+}
+
+void TopDataWindow::OnDestroy() {
+    if (CurrencyMgr::HasInstance()) {
+        auto& payer = CurrencyMgr::Instance().FlyPayer();
+        if (payer.Presenter() == this) payer.SetPresenter(nullptr);
+    }
+}
+
+glm::vec2 TopDataWindow::StartScreenPoint(glm::vec3 world) {
+    auto& input = eng::Engine::Get().System<eng::InputSystem>();
+    const glm::vec2 screen = input.ScreenSize();
+    if (auto cam = input.MainCamera()) {
+        const glm::vec3 s = cam->WorldToScreenPoint(world);
+        if (s.z > 0 && s.x >= 0 && s.y >= 0 && s.x <= screen.x && s.y <= screen.y)
+            return {s.x, s.y};
+    }
+    return screen * 0.5f;
+}
+
+bool TopDataWindow::Fly(const std::shared_ptr<FlyCoinFlight>& flight) {
+    if (!flight || !m_fly || !m_fly->layer()) return false;
+    const FlyCoinRequest& r = flight->Request();
+    glm::vec2 endScreen;
+    if (!IconScreenPoint(static_cast<int>(r.type), endScreen)) return false;
+    auto* layerRt = m_fly->layer()->GetComponent<eng::ui::RectTransform>();
+    auto& ui = eng::Engine::Get().System<eng::ui::UiSystem>();
+    ui.EnsureLayout();
+    glm::vec2 start, end;
+    if (!layerRt || !ui.ScreenPointToLocal(*layerRt, StartScreenPoint(r.start), start) ||
+        !ui.ScreenPointToLocal(*layerRt, endScreen, end))
+        return false;
+    const char* sprite = r.type == CurrencyType::Cash      ? "money17"
+                         : r.type == CurrencyType::Diamond ? "diamond_33"
+                                                           : "star01";
+    eng::ui::Image* target = r.type == CurrencyType::Cash      ? m_cashIcon
+                             : r.type == CurrencyType::Diamond ? m_diamondIcon
+                                                               : m_starIcon;
+    eng::ObjectHandle targetObj = target ? target->gameObject()->handle() : eng::ObjectHandle();
+    const int shares = flight->Shares() - flight->Landed();
+    return m_fly->Fly(sprite, start, end, shares, [flight, targetObj](int carried) {
+        for (int i = 0; i < carried; ++i)
+            flight->Land();
+        if (eng::GameObject* t = targetObj.Get()) {
+            eng::tw::Kill(t, true);
+            eng::tw::DOPunchScale(t, glm::vec3(0.2f), 0.25f)->SetUnscaled(true);
+        }
+    });
 }
 
 void TopDataWindow::OnCurrency(const Payload&) {

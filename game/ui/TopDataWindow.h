@@ -4,15 +4,21 @@
 #include <deque>
 #include <string>
 
+#include <memory>
+
 #include "core/SendValue.h"
+#include "economy/FlyCoinPresenter.h"
 #include "ui/BaseWindowWrapper.h"
+#include "ui/FlyIconLayer.h"
 
 namespace eng::ui {
 class Image;
 class Text;
 }  // namespace eng::ui
 
-class TopDataWindow : public BaseWindowWrapper<TopDataWindow> {
+// While open it presents the rewards sent as ShowFlyCoin: their icons fly to its counters and
+// each landing credits its share (the wallet's payer credits at once while it is closed).
+class TopDataWindow : public BaseWindowWrapper<TopDataWindow>, public FlyCoinPresenter {
   public:
     static constexpr const char* kName = "TopDataWindow";
     static constexpr eng::BoundChild kChildren[] = {
@@ -47,14 +53,22 @@ class TopDataWindow : public BaseWindowWrapper<TopDataWindow> {
     void InitCtrl() override;
     void OnPreOpen() override;
     void InitMsg() override;
+    void ClearMsg() override;
+    void OnDestroy() override;
+
+    // FlyCoinPresenter: false when there is nowhere to fly to (the payer then credits).
+    bool Fly(const std::shared_ptr<FlyCoinFlight>& flight) override;
+    FlyIconLayer* flyLayer() { return m_fly.get(); }
 
     void RefreshCurrency();
     void RefreshBuildCount();
     void RefreshSecondIncome();
     void RefreshPlusButtons();
 
-    // Where each currency's icons fly to (screen pixels, bottom-left), for the flight view.
+    // Where each currency's icons fly to (screen pixels, bottom-left).
     bool IconScreenPoint(int currencyType, glm::vec2& out);
+    // The screen point of a reward's world start (the screen centre without a camera).
+    static glm::vec2 StartScreenPoint(glm::vec3 world);
 
     // Bus handlers.
     void OnCurrency(const Payload&);
@@ -88,4 +102,5 @@ class TopDataWindow : public BaseWindowWrapper<TopDataWindow> {
     eng::ui::Text* m_research = nullptr;
     eng::GameObject* m_banner = nullptr;
     LangProxy* m_bannerText = nullptr;
+    std::unique_ptr<FlyIconLayer> m_fly;
 };

@@ -315,3 +315,50 @@ TEST_F(HudTest, ScriptTapsAWidgetByPathAndTheDumpListsTheShownButtons) {
     }
     EXPECT_TRUE(spin);
 }
+
+// Rewards fly as icons to the top bar and are credited as they land: N cash over K icons pays
+// exactly N, at most 20 icons fly, and flights outlive a closing bar.
+TEST_F(HudTest, FlyingRewardsCreditExactlyTheirAmountAsTheIconsLand) {
+    WindowMgr::Instance().OpenWindow<TopDataWindow>();
+    TopDataWindow* top = TopDataWindow::Instance();
+    UiFrames(2);  // laid out: the counters have a place on screen
+    SetCash(0);
+    Wallet().SetDiamond(0);
+    const double cap = Wallet().GetGoldCapacity(Wallet().GetVaultRoomLv());
+    struct Case {
+        int icons;
+        double amount;
+        int shown;
+    };
+    double paid = 0;
+    for (const Case& c : {Case{7, 1001, 7}, Case{3, 10, 3}, Case{100, 250, 20}, Case{1, 5, 1}}) {
+        SCOPED_TRACE(c.icons);
+        Send::SendMsg(SendType::ShowFlyCoin,
+                      {SendValue(CurrencyType::Cash), SendValue(glm::vec3(0.0f)),
+                       SendValue(c.icons), SendValue(c.amount), SendValue(false)});
+        EXPECT_EQ(top->flyLayer()->Flying(), c.shown);
+        EXPECT_EQ(Wallet().GetGold(), paid);  // nothing before the first lands
+        UiFrames(120);
+        paid += c.amount;
+        EXPECT_EQ(Wallet().GetGold(), paid);
+        EXPECT_EQ(top->flyLayer()->Flying(), 0);
+    }
+    ASSERT_LT(paid, cap);
+    // No icon count: paid at once. Diamonds fly to their own counter.
+    Send::SendMsg(SendType::ShowFlyCoin,
+                  {SendValue(CurrencyType::Diamond), SendValue(glm::vec3(0.0f)), SendValue(0),
+                   SendValue(20.0)});
+    EXPECT_EQ(Wallet().Diamond(), 20);
+    // A bar that closes mid-flight still pays what it took; closed, rewards pay at once.
+    Send::SendMsg(SendType::ShowFlyCoin,
+                  {SendValue(CurrencyType::Diamond), SendValue(glm::vec3(0.0f)), SendValue(10),
+                   SendValue(30.0)});
+    UiFrames(20);
+    WindowMgr::Instance().CloseWindow<TopDataWindow>();
+    UiFrames(120);
+    EXPECT_EQ(Wallet().Diamond(), 50);
+    Send::SendMsg(SendType::ShowFlyCoin,
+                  {SendValue(CurrencyType::Diamond), SendValue(glm::vec3(0.0f)), SendValue(10),
+                   SendValue(5.0)});
+    EXPECT_EQ(Wallet().Diamond(), 55);
+}
