@@ -91,9 +91,11 @@ class Run {
         Send::UnregisterMsg<&Ledger::OnMission>(SendType::MissionValueAdd, &ledger);
         CloseHost();
         CheckSaveFile();
-        std::printf("e2e core loop (%s %dx%d): %d checks, %d failed\n",
-                    args.windowed ? "windowed" : "headless", args.width, args.height, checks,
-                    failures);
+        std::printf(
+            "e2e core loop (%s %dx%d): %d checks, %d failed; earned %.0f cash, %.0f "
+            "diamonds\n",
+            args.windowed ? "windowed" : "headless", args.width, args.height, checks, failures,
+            ledger.earned, ledger.diamondsEarned);
         eng::Log::Flush();
         return failures == 0 ? 0 : 1;
     }
@@ -243,6 +245,7 @@ class Run {
         // The developer console's "+10K cash", forced past the vault's capacity.
         eng::Log::Info("dev command: +{} cash", amount);
         CurrencyMgr::Instance().AddCoin(amount, true);
+        devCash += amount;
     }
 
     void BuildAndSkip() {
@@ -350,6 +353,16 @@ class Run {
             if (row->AreaType == AreaType::MakeUpRoom) makeup = row.get();
         if (Expect(makeup && reception, "room rows"))
             spent += makeup->UnlockCost + reception->StepUngradeCostList.at(0);
+        // Besides the developer's cash, only the reception's rank-1 steps paid: two in cash, the
+        // last in diamonds, each once.
+        if (reception && !reception->StepRewardList.empty() &&
+            reception->StepRewardList[0].size() >= 3) {
+            const auto& r = reception->StepRewardList[0];
+            Expect(ledger.earned == devCash + r[0] + r[1],
+                   "earned " + std::to_string(ledger.earned) + " = developer cash + steps " +
+                       std::to_string(r[0]) + " and " + std::to_string(r[1]));
+            Expect(ledger.diamondsEarned == r[2], "the last step paid its diamonds once");
+        }
         const double expected = startCash + ledger.earned - spent;
         double stored = -1;
         Util::ParseDouble(file.GetString("1_Gold", ""), stored);
@@ -375,7 +388,8 @@ class Run {
     eng::WindowHost window;
     Ledger ledger;
     int checks = 0, failures = 0, noCashTips = 0, starTips = 0, bought = 0;
-    double startCash = 0, startDiamonds = 0, skipped = 0, modelCash = 0, modelDiamonds = 0;
+    double devCash = 0, startCash = 0, startDiamonds = 0, skipped = 0, modelCash = 0,
+           modelDiamonds = 0;
     std::map<std::string, int> modelLevels;
     std::map<std::string, int> lineTypes;
 };
