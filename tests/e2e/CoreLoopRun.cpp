@@ -5,8 +5,11 @@
 // rooms' windows open through their entry points. Afterwards the save file, read back on its
 // own, must hold the levels, ranks, cash and diamonds the tables and the paid presses give.
 //
-//   e2e_core_loop --save FILE [--windowed] [--width W --height H] [--shots DIR]
+//   e2e_core_loop --save FILE [--windowed] [--width W --height H] [--shots DIR] [--pseudo de|cjk]
+// --pseudo shows every text through a test language: "de" about a third longer, as German
+// runs, "cjk" in CJK glyphs; the screenshots then carry the language in their names.
 // Exit code 0 when every check held.
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +23,7 @@
 
 #include "boot/GameApp.h"
 #include "core/GameStateMgr.h"
+#include "core/ILanguageSeam.h"
 #include "core/IWindowSeam.h"
 #include "core/LocalAssetMgr.h"
 #include "core/LocalSave.h"
@@ -56,6 +60,7 @@ namespace {
 struct Args {
     std::string save;
     std::string shots;
+    std::string pseudo;
     bool windowed = false;
     int width = 1280, height = 720;
 };
@@ -71,6 +76,52 @@ struct Ledger {
     }
 };
 
+// A test language over the real lookup: German-length words or CJK glyphs, markup kept.
+class PseudoLanguage : public ILanguageSeam {
+  public:
+    PseudoLanguage(std::string mode, ILanguageSeam& real) : m_mode(std::move(mode)), m_real(real) {}
+    std::string Translate(const std::string& key) override {
+        return Stretch(m_real.Translate(key));
+    }
+    std::string TranslateFormat(const std::string& key, const Payload& args) override {
+        return Stretch(m_real.TranslateFormat(key, args));
+    }
+
+  private:
+    std::string Stretch(const std::string& text) const {
+        static const char* const kGlyphs[] = {"婚", "礼", "摄", "影", "工", "作", "室", "升",
+                                              "级", "建", "造", "钻", "石", "现", "金", "研"};
+        std::string out, word;
+        bool inTag = false;
+        auto flush = [&] {
+            if (word.empty()) return;
+            if (m_mode == "cjk") {
+                for (size_t i = 0; i < word.size(); i += 2)
+                    out += kGlyphs[static_cast<unsigned char>(word[i]) % 16];
+            } else {
+                out += word;
+                if (word.size() >= 4) out += word.substr(word.size() - (word.size() + 2) / 3);
+            }
+            word.clear();
+        };
+        for (char c : text) {
+            if (c == '<') inTag = true;
+            const bool letter = !inTag && std::isalpha(static_cast<unsigned char>(c));
+            if (letter) {
+                word += c;
+                continue;
+            }
+            flush();
+            out += c;
+            if (c == '>') inTag = false;
+        }
+        flush();
+        return out;
+    }
+    std::string m_mode;
+    ILanguageSeam& m_real;
+};
+
 class Run {
   public:
     explicit Run(Args a) : args(std::move(a)) {}
@@ -78,7 +129,11 @@ class Run {
     int Main() {
         eng::Log::Init((std::filesystem::path(args.save).parent_path() / "e2e.log").string(), true);
         std::filesystem::remove(args.save);
-        eng::Engine::Get().SetClock(std::make_unique<eng::SystemClock>());
+        // The wall clock moves with the frames, so countdowns run alike headless and windowed
+        // however fast the frames are drawn.
+        auto clock = std::make_unique<eng::ManualClock>(eng::SystemClock().NowMs(), 0);
+        wallClock = clock.get();
+        eng::Engine::Get().SetClock(std::move(clock));
         LocalSave::SetStore(std::make_unique<eng::SqlitePrefs>(args.save));
         LocalSave::SetInt("TutorialID", 2);  // the first-run tutorial counts as done
         auto& ui = eng::Engine::Get().System<eng::ui::UiSystem>();
@@ -148,6 +203,7 @@ class Run {
     void Frames(int n) {
         const double dt = 1.0 / 60.0;
         for (int i = 0; i < n; ++i) {
+            wallClock->AdvanceSeconds(dt);
             if (args.windowed)
                 window.Step(dt);
             else
@@ -170,7 +226,9 @@ class Run {
         window.RequestCapture();
         Frames(1);
         std::filesystem::create_directories(args.shots);
-        const std::string file = (std::filesystem::path(args.shots) / (name + ".png")).string();
+        const std::string suffix = args.pseudo.empty() ? "" : "_" + args.pseudo;
+        const std::string file =
+            (std::filesystem::path(args.shots) / (name + suffix + ".png")).string();
         Expect(eng::WindowHost::WritePng(file, window.LastCapture(), window.LastCaptureSize()),
                "screenshot " + file);
     }
@@ -196,6 +254,18 @@ class Run {
     static FactoryInfo& Shop() { return *FactoryMgr::Instance().GetCurrentFactory(); }
 
     void Play() {
+        std::unique_ptr<PseudoLanguage> pseudo;
+        Frames(2);  // the boot wires the language lookup on its first frame
+        if (!args.pseudo.empty()) {
+            pseudo = std::make_unique<PseudoLanguage>(args.pseudo, Seam<ILanguageSeam>::Get());
+            Seam<ILanguageSeam>::Set(pseudo.get());
+            Send::SendMsg(SendType::LangChange);
+        }
+        PlayLoop();
+        if (pseudo) Seam<ILanguageSeam>::Unset(pseudo.get());
+    }
+
+    void PlayLoop() {
         Seconds(0.8);
         Shot("loading");
         for (int i = 0; i < 600 && GameStateMgr::Instance().curState != GameState::Main; ++i)
@@ -228,7 +298,7 @@ class Run {
                     ++bought;
                 } else {
                     broke = true;
-                    if (TipText() == "Not much cash") ++noCashTips;
+                    if (TipText() == Util::Translate("Not much cash")) ++noCashTips;
                 }
             }
             if (broke) break;
@@ -311,7 +381,7 @@ class Run {
         Expect(w->Rows().size() == 2, "the world lists shop 1 and the next one");
         Shot("world");
         Tap("Win_WorldWindow/Root/List/Viewport/Content/Row1/btnUnlock");
-        if (TipText() == "Level 10 is required") ++starTips;
+        if (TipText() == Util::Translate("Level 10 is required")) ++starTips;
         Expect(starTips == 1, "the locked shop asks for star level 10");
         WindowMgr::Instance().CloseWindow<WorldWindow>();
         Seconds(0.5);
@@ -387,6 +457,7 @@ class Run {
     eng::HeadlessHost headless;
     eng::WindowHost window;
     Ledger ledger;
+    eng::ManualClock* wallClock = nullptr;
     int checks = 0, failures = 0, noCashTips = 0, starTips = 0, bought = 0;
     double devCash = 0, startCash = 0, startDiamonds = 0, skipped = 0, modelCash = 0,
            modelDiamonds = 0;
@@ -411,6 +482,8 @@ int main(int argc, char** argv) {
             a.save = next("--save");
         else if (s == "--shots")
             a.shots = next("--shots");
+        else if (s == "--pseudo")
+            a.pseudo = next("--pseudo");
         else if (s == "--windowed")
             a.windowed = true;
         else if (s == "--width")

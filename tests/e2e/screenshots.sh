@@ -19,3 +19,12 @@ for size in 1280x720 720x1280; do
         cp "$TMP/$size/$shot.png" "$OUT/${shot}_$size.png"
     done
 done
+# Room for longer languages and CJK glyphs: the same run in two test languages, portrait.
+for lang in de cjk; do
+    SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=dummy \
+        "$BIN" --windowed --width 720 --height 1280 --pseudo "$lang" \
+        --save "$TMP/$lang/save.db" --shots "$TMP/$lang"
+    for shot in room_upgrade build_countdown world; do
+        cp "$TMP/$lang/${shot}_$lang.png" "$OUT/${shot}_720x1280_$lang.png"
+    done
+done
