@@ -30,10 +30,14 @@ void SetRaw(eng::ui::Text* t, const std::string& s) {
 void BuildWindow::SetData(BaseAreaInfo* info, AreaType areaType) {
     BuildWindow* w = Instance();
     if (!w || !w->rules.SetData(info, areaType)) return;
+    if (info->IsUnlock()) {
+        eng::Log::Warning("BuildWindow: {} {} is built already", EnumName(areaType), info->Index);
+        return;
+    }
     w->Fill();
+    w->Refresh();  // before it shows, so the first frame has the right buttons
     WindowMgr::Instance().OpenWindow<BuildWindow>();
     WindowAboveMask::Ensure(*w);
-    w->Refresh();
 }
 
 void BuildWindow::CloseWindow() {
@@ -98,6 +102,7 @@ void BuildWindow::OnOpen() {
 void BuildWindow::InitMsg() {
     Listen<&BuildWindow::OnChange>(SendType::CheckUnlockTimeChange, this);
     Listen<&BuildWindow::OnChange>(SendType::RoomUnlock, this);
+    Listen<&BuildWindow::OnLangChange>(SendType::LangChange, this);
 }
 
 void BuildWindow::OnBuild() {
@@ -124,6 +129,10 @@ void BuildWindow::OnResearch() {
 
 void BuildWindow::OnChange(const Payload&) {
     Refresh();
+}
+
+void BuildWindow::OnLangChange(const Payload&) {
+    Fill();  // the names inside the texts are looked up when they are made
 }
 
 void BuildWindow::OnUpdate(float /*unscaledDt*/) {

@@ -48,6 +48,7 @@ class BuildWindow : public BaseWindowWrapper<BuildWindow> {
     void OnSkip();
     void OnResearch();
     void OnChange(const Payload&);
+    void OnLangChange(const Payload&);
 
     LangProxy* m_title = nullptr;
     eng::ui::Image* m_icon = nullptr;
