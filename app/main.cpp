@@ -7,16 +7,20 @@
 #include <thread>
 
 #include "Options.h"
+#include "PseudoLanguage.h"
 #include "WindowedRun.h"
 #include "boot/GameApp.h"
 #include "core/GameRandom.h"
 #include "core/LocalAssetMgr.h"
 #include "core/LocalSave.h"
+#include "core/Seam.h"
 #include "engine/anim/AnimatorSystem.h"
-#include "engine/host/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/host/Host.h"
-#include "engine/host/Log.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/SdlAudioDevice.h"
 #include "engine/prefs/SavePath.h"
 #include "engine/prefs/SqlitePrefs.h"
 #include "engine/time/WallClock.h"
@@ -70,6 +74,7 @@ int main(int argc, char** argv) {
     clock->SetOffsetSeconds(o.clockOffset);
     if (o.clockOffset != 0) eng::Log::Warning("wall clock shifted by {} s", o.clockOffset);
     eng::Engine::Get().SetClock(std::move(clock));
+    eng::Engine::Get().System<eng::Audio>().SetDevice(std::make_unique<eng::SdlAudioDevice>());
     eng::Engine::Get().Time().timeScale = o.timeScale;
     if (o.seed) GameRandom::Instance().Seed(*o.seed);
     if (!o.assetDir.empty()) LocalAssetMgr::Instance().SetRoot(o.assetDir);
@@ -86,6 +91,10 @@ int main(int argc, char** argv) {
         eng::Log::Error("input script {} could not be read", o.script);
         return 2;
     }
+
+    // Before the boot wires the language lookup, so the test texts stay in its place.
+    std::unique_ptr<PseudoLanguage> pseudo = PseudoLanguage::Make(o.pseudoLang);
+    if (pseudo) Seam<ILanguageSeam>::Set(pseudo.get());
 
     GameApp app;
     int rc = 0;
@@ -106,5 +115,6 @@ int main(int argc, char** argv) {
     eng::Log::Flush();
     // Close the store (checkpoint) before the process ends.
     LocalSave::SetStore(std::make_unique<eng::MemoryPrefs>());
+    if (pseudo) Seam<ILanguageSeam>::Unset(pseudo.get());
     return rc;
 }

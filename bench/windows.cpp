@@ -2,10 +2,12 @@
 // the HUD's draw data (top bar and main screen open), headless with the shipped templates.
 #include <benchmark/benchmark.h>
 
+#include "boot/GameComponents.h"
 #include "core/LocalAssetMgr.h"
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
-#include "engine/host/SingletonRegistry.h"
+#include "engine/host/EngineComponents.h"
+#include "engine/base/Log.h"
+#include "engine/base/SingletonRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
@@ -26,6 +28,8 @@ void FreshWorld() {
     ui.Sprites().SetRoot(BS_DEFAULT_ASSET_DIR "/Atlas");
     ui.Atlas();
     LocalAssetMgr::Instance().SetRoot(BS_DEFAULT_ASSET_DIR);
+    RegisterEngineComponents();
+    RegisterGameComponents();
     UIRootTwoD::Instance();
 }
 

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Scene.h"
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/ui/SpriteRegistry.h"
 
 namespace eng::ui {
@@ -23,8 +23,8 @@ const ImWchar kLatinRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x2044,
 // and Extended-A, the two Vietnamese hooked vowels, Russian Cyrillic, Vietnamese, dashes and
 // quotes, currency signs, arrows (glyphs already there are kept). Kept small: every range is
 // baked at every size into the one texture.
-const ImWchar kFallbackRanges[] = {0x0020, 0x017F, 0x01A0, 0x01B0, 0x0400, 0x045F, 0x1EA0,
-                                   0x1EF9, 0x2010, 0x2044, 0x20A0, 0x20BF, 0x2190, 0x2199, 0};
+const ImWchar kFallbackRanges[] = {0x0020, 0x017F, 0x01A0, 0x01B0, 0x0400, 0x045F, 0x1EA0, 0x1EF9,
+                                   0x2010, 0x2044, 0x20A0, 0x20BF, 0x2190, 0x2199, 0};
 const ImWchar kThaiRanges[] = {0x0E00, 0x0E7F, 0};
 }  // namespace
 

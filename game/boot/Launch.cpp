@@ -35,7 +35,6 @@
 #include "rewards/SpinMgr.h"
 #include "services/MyAdManager.h"
 #include "services/MyIAPManager.h"
-#include "ui/UpgradeWindowsRegistration.h"
 #include "ui/WindowMgr.h"
 
 void Launch::CreationStep() {
@@ -59,7 +58,6 @@ void Launch::Start() {
     if (m_started) return;
     m_started = true;
     SeamWiring::Instance().Wire();
-    RegisterUpgradeWindows();  // before the loading window opens
     CoDelegator::Instance().Coroutine(InitClient(), "InitClient");
 }
 

@@ -2,7 +2,12 @@
 
 #include "core/LocalSave.h"
 #include "economy/CurrencyMgr.h"
-#include "engine/host/Log.h"
+#include "economy/EconomyEvents.h"
+#include "economy/FactoryInfo.h"
+#include "economy/IResearchSeam.h"
+#include "engine/base/Log.h"
+#include "refdata/MissionType.h"
+#include "refdata/RefRoomLvCost.h"
 
 VaultRoomInfo::VaultRoomInfo(int index, ::FactoryInfo* shop, const ::RefRoom* refRoom)
     : RoomInfo(index, shop, refRoom, ::AreaType::Vault, VAULT_LV, VAULT_UNLOCK_TIME,

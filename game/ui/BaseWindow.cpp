@@ -1,7 +1,7 @@
 #include "ui/BaseWindow.h"
 
 #include "core/LocalAssetMgr.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"

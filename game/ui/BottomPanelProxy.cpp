@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -1,7 +1,7 @@
 #include "ui/CameraSeam.h"
 
 #include "engine/base/Guard.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 void CameraSeam::LookToBuild(glm::vec3 p) {
     if (!lookToBuild) {

@@ -1,6 +1,6 @@
 #include "ui/OVGraphicRaycaster.h"
 
-#include "engine/host/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 

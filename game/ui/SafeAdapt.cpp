@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"

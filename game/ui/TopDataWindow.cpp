@@ -6,7 +6,7 @@
 #include "economy/CurrencyType.h"
 #include "economy/FactoryMgr.h"
 #include "economy/FlyCoinFlight.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"

@@ -1,6 +1,6 @@
 #include "ui/TopPanelProxy.h"
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 

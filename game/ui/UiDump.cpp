@@ -6,8 +6,8 @@
 #include <fstream>
 #include <vector>
 
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"

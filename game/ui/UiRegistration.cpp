@@ -9,13 +9,6 @@
 #include "ui/WindowInfo.h"
 #include "ui/WorkingTipWindow.h"
 
-namespace {
-// Also at load, for the tools that link the whole game library (uicheck).
-struct AtLoad {
-    AtLoad() { RegisterUiComponents(); }
-} s_atLoad;
-}  // namespace
-
 void RegisterUiComponents() {
     using eng::ComponentRegistry;
     ComponentRegistry::Register<WindowInfo>("WindowInfo");

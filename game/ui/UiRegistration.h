@@ -1,4 +1,4 @@
 #pragma once
-// Names every window and UI component type so templates can attach them. Safe to call
-// again (the window manager calls it before its first template).
+// Names every window and UI component type so templates can attach them; part of
+// RegisterGameComponents. Safe to call again.
 void RegisterUiComponents();

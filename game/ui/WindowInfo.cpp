@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiJson.h"
 

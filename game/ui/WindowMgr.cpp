@@ -4,15 +4,14 @@
 
 #include "core/LocalAssetMgr.h"
 #include "engine/base/Guard.h"
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/BaseWindow.h"
 #include "ui/MaskItemView.h"
 #include "ui/UIRootTwoD.h"
-#include "ui/UiRegistration.h"
 #include "ui/WindowInfo.h"
 
 void WindowMgr::Clear() {
@@ -45,7 +44,6 @@ BaseWindow* WindowMgr::GetWindow(const std::string& name) {
 }
 
 BaseWindow* WindowMgr::InstantiateWin(const std::string& name) {
-    RegisterUiComponents();
     auto tmpl = LocalAssetMgr::Instance().Load_UI(name);
     if (!tmpl) {
         eng::Log::Error("无法获得窗口{}资源！", name);

@@ -3,7 +3,7 @@
 #include "economy/BaseAreaInfo.h"
 #include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "research/ResearchGroup.h"
@@ -19,6 +19,8 @@ void WorkingTipWindow::SetData(bool _isWorker) {
     BaseAreaInfo* area = nullptr;
     ResearchInfo* research = nullptr;
     if (_isWorker) {
+        // A fresh count finds the construction in progress (it sets InBuildArea).
+        FactoryMgr::Instance().GetWorkerUseCount();
         FactoryInfo* shop = FactoryMgr::Instance().GetCurrentFactory();
         area = shop ? shop->InBuildArea : nullptr;
         if (!area) {
@@ -26,6 +28,7 @@ void WorkingTipWindow::SetData(bool _isWorker) {
             return;
         }
     } else {
+        ResearchMgr::Instance().GetResearchUseCount();
         ResearchGroup* g = ResearchMgr::Instance().GetGroup(FactoryMgr::Instance().CurFactoryID());
         research = g ? g->curResearch : nullptr;
         if (!research) {

@@ -362,3 +362,36 @@ TEST_F(HudTest, FlyingRewardsCreditExactlyTheirAmountAsTheIconsLand) {
                    SendValue(5.0)});
     EXPECT_EQ(Wallet().Diamond(), 55);
 }
+
+TEST_F(HudTest, BusyWindowShowsTheConstructionAndFinishesItWithDiamonds) {
+    SetCash(100000);
+    FloorInfo& floor = *Shop(1).GetFloorInfoFromID(4);  // outdoor: 300 s to build
+    ASSERT_TRUE(floor.TryUnlock());
+    AdvanceClock(150);
+    WorkingTipWindow::SetData(true);
+    WorkingTipWindow* w = WorkingTipWindow::Instance();
+    ASSERT_TRUE(w && w->hasOpen);
+    EXPECT_EQ(w->areaInfo, &floor);
+    EXPECT_EQ(TextAt(w, "Root/ribbon/txtTitle"), "WORKER IS BUSY");
+    EXPECT_EQ(TextAt(w, "Root/txtTime"), "00:02:30");
+    EXPECT_EQ(TextAt(w, "Root/btnFinish/face/txtCost"),
+              ToolMgr::ACNum(floor.GetSkipUnlockTimeCost()));
+    // Too few diamonds: the no-diamonds notice, the job runs on.
+    Wallet().SetDiamond(0);
+    w->gameObject()->Find("Root/btnFinish")->GetComponent<eng::ui::Button>()->Click();
+    EXPECT_TRUE(w->hasOpen);
+    EXPECT_TRUE(OVMsgTipWindow::Instance()->hasOpen);
+    EXPECT_EQ(TextAt(OVMsgTipWindow::Instance(), "Root/Text"), "Not much diamonds");
+    // With enough, the build ends at once and the window closes.
+    Wallet().SetDiamond(100);
+    w->gameObject()->Find("Root/btnFinish")->GetComponent<eng::ui::Button>()->Click();
+    EXPECT_FALSE(w->hasOpen);
+    EXPECT_EQ(w->areaInfo, nullptr);
+    EXPECT_NE(floor.State, RoomState::WaitCutDownUnlock);
+    // A rank-up that ends while it shows closes it too (no lingering at 00:00:00).
+    ASSERT_TRUE(Shop(1).GetFloorInfoFromID(0)->TryUpgrade());
+    WorkingTipWindow::SetData(true);
+    ASSERT_TRUE(w->hasOpen);
+    Send::SendMsg(SendType::RoomUpgrade);
+    EXPECT_FALSE(w->hasOpen);
+}

@@ -10,10 +10,11 @@
 #include <unistd.h>
 
 #include "core/LocalAssetMgr.h"
-#include "engine/host/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/UiSystem.h"
-#include "ui/UiRegistration.h"
+#include "boot/GameComponents.h"
+#include "engine/host/EngineComponents.h"
 
 class UiTestAssets {
   public:
@@ -37,7 +38,8 @@ class UiTestAssets {
         LocalAssetMgr::Instance().SetRoot(dir.string());
         eng::Engine::Get().System<eng::InputSystem>().SetScreenSize({1080, 1920});
         eng::Engine::Get().System<eng::ui::UiSystem>().Sprites().SetRoot((dir / "Atlas").string());
-        RegisterUiComponents();
+        eng::RegisterEngineComponents();
+        RegisterGameComponents();
     }
     void WriteTemplate(const std::string& name, const std::string& json) const {
         std::ofstream(dir / "ui" / ("Win_" + name + ".json")) << json;
