@@ -5,13 +5,15 @@
 
 #include <memory>
 
+#include "boot/GameComponents.h"
 #include "core/LocalAssetMgr.h"
 #include "core/LocalSave.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
-#include "engine/host/SingletonRegistry.h"
+#include "engine/base/Log.h"
+#include "engine/base/SingletonRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/host/EngineComponents.h"
 #include "engine/input/InputSystem.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/scene/Scene.h"
@@ -22,7 +24,6 @@
 #include "ui/MaskItemView.h"
 #include "ui/RoomUpgradeWindow.h"
 #include "ui/UIRootTwoD.h"
-#include "ui/UpgradeWindowsRegistration.h"
 #include "ui/WindowMgr.h"
 
 using namespace eng;
@@ -45,7 +46,8 @@ void FreshWorld() {
     ui.Sprites().SetRoot(BS_DEFAULT_ASSET_DIR "/Atlas");
     ui.Atlas();
     LocalAssetMgr::Instance().SetRoot(BS_DEFAULT_ASSET_DIR);
-    RegisterUpgradeWindows();
+    eng::RegisterEngineComponents();
+    RegisterGameComponents();
     UIRootTwoD::Instance();
 }
 

@@ -3,7 +3,7 @@
 #include "core/ToolMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "research/ResearchAreaGroup.h"
 #include "research/ResearchMgr.h"
 

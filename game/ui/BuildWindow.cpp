@@ -3,7 +3,7 @@
 #include "core/Seam.h"
 #include "core/Send.h"
 #include "core/SettingsMgr.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

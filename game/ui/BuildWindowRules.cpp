@@ -6,7 +6,7 @@
 #include "core/ToolMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FloorInfo.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "missions/IGuideWindowSeam.h"
 #include "missions/TutorialMgr.h"
 #include "research/ResearchAreaGroup.h"

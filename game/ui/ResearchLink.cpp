@@ -1,6 +1,6 @@
 #include "ui/ResearchLink.h"
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "refdata/EnumTraits.h"
 #include "research/ResearchAreaGroup.h"
 #include "research/ResearchInfo.h"

@@ -14,7 +14,7 @@
 #include "economy/FloorInfo.h"
 #include "economy/MakeUpRoomInfo.h"
 #include "economy/RestRoomInfo.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "research/ResearchInfo.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "ui/RoomUpgradeView.h"
 
 #include "core/Util.h"
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

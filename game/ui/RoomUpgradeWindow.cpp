@@ -5,7 +5,7 @@
 
 #include "core/LocalAssetMgr.h"
 #include "core/Send.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"

@@ -3,7 +3,7 @@
 #include "core/ToolMgr.h"
 #include "economy/CurrencyInfo.h"
 #include "economy/CurrencyMgr.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 bool VaultUpgradeRules::SetData(VaultRoomInfo* info) {
     if (!info) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/LocalAssetMgr.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"

@@ -3,7 +3,7 @@
 #include "core/GameStateMgr.h"
 #include "core/Send.h"
 #include "economy/FactoryMgr.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 std::vector<FactoryInfo*> WorldWindowRules::List() {
     std::vector<FactoryInfo*> out;

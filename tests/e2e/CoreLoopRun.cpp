@@ -32,11 +32,12 @@
 #include "core/Util.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
-#include "engine/host/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/host/Host.h"
-#include "engine/host/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/SdlInput.h"
 #include "engine/platform/WindowHost.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/prefs/SqlitePrefs.h"
@@ -177,9 +178,8 @@ class Run {
         }
         auto& ui = eng::Engine::Get().System<eng::ui::UiSystem>();
         if (ImGui::GetCurrentContext()) ui.UseImGuiAtlas(*ImGui::GetIO().Fonts);
-        window.AddEventListener([](const SDL_Event& e) {
-            eng::Engine::Get().System<eng::InputSystem>().HandleSdlEvent(e);
-        });
+        window.AddEventListener(
+            [](const SDL_Event& e) { eng::Engine::Get().System<eng::SdlInput>().Handle(e); });
         eng::GameObject* cam = eng::Engine::Get().GetScene().CreateObject("Main Camera");
         cam->SetPersistent(true);
         cam->SetPosition({0, 10, -10});

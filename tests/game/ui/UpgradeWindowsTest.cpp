@@ -1,7 +1,9 @@
 // The upgrade, vault, build, world and loading windows on their shipped templates: every bound
 // child is there, and presses go through to the model.
+#include "boot/GameComponents.h"
 #include "core/LoadingGate.h"
 #include "core/LocalAssetMgr.h"
+#include "engine/host/EngineComponents.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
@@ -15,8 +17,6 @@
 #include "ui/LoadingWindow.h"
 #include "ui/OVMsgTipWindow.h"
 #include "ui/RoomUpgradeWindow.h"
-#include "ui/UiRegistration.h"
-#include "ui/UpgradeWindowsRegistration.h"
 #include "ui/VaultUpgradeWindow.h"
 #include "ui/WorkingTipWindow.h"
 #include "ui/WorldWindow.h"
@@ -29,8 +29,8 @@ class UpgradeWindowsTest : public UiRulesFixture {
         eng::Engine::Get().System<eng::InputSystem>().SetScreenSize({1080, 1920});
         eng::Engine::Get().System<eng::ui::UiSystem>().Sprites().SetRoot(
             std::string(BS_DEFAULT_ASSET_DIR) + "/Atlas");
-        RegisterUiComponents();
-        RegisterUpgradeWindows();
+        eng::RegisterEngineComponents();
+        RegisterGameComponents();
         Boot();
     }
     void Frames(int n, double dt = 1.0 / 60.0) {
