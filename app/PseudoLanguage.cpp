@@ -35,10 +35,22 @@ std::string PseudoLanguage::Translate(const std::string& key) {
             cjk += pool[n % 20];
         return cjk + out;
     }
+    // Each word a third longer, so lines still break between words.
     static const char* extra[] = {"ä", "ö", "ü", "ß", "Ä", "Ö", "Ü"};
-    for (size_t n = 0; n < (letters + 2) / 3; ++n)
-        out += extra[n % 7];
-    return out;
+    std::string de;
+    size_t word = 0, n = 0;
+    auto pad = [&] {
+        for (size_t k = 0; k < (word + 2) / 3; ++k)
+            de += extra[n++ % 7];
+        word = 0;
+    };
+    for (char ch : out) {
+        if (ch == ' ') pad();
+        de += ch;
+        if (ch != ' ' && (static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++word;
+    }
+    pad();
+    return de;
 }
 
 std::string PseudoLanguage::TranslateFormat(const std::string& key, const Payload& args) {

@@ -9,6 +9,8 @@ PKGS=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei fonts-quicksand fonts-thai-tlwg locales clang-format
   clang-tidy
+  # the .deb: dpkg-shlibdeps computes its dependencies; the launcher entry is validated
+  dpkg-dev desktop-file-utils
 )
 # Extra packages for looking at the game in a virtual display (CI screenshots).
 if [ "${WITH_XVFB:-0}" = 1 ]; then

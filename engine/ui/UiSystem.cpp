@@ -44,9 +44,11 @@ glm::vec2 UiSystem::ScreenSize() const {
     return m_input->ScreenSize();
 }
 
-std::vector<UiSystem::CanvasEntry*> UiSystem::SortedEntries() {
+const std::vector<UiSystem::CanvasEntry*>& UiSystem::SortedEntries() {
     std::erase_if(m_canvases, [](const CanvasEntry& e) { return e.token.expired(); });
-    std::vector<CanvasEntry*> out;
+    // Kept between calls: sorting the canvases allocates nothing once warm.
+    std::vector<CanvasEntry*>& out = m_sorted;
+    out.clear();
     for (auto& e : m_canvases) {
         GameObject* go = e.canvas->gameObject();
         if (!go || !e.canvas->enabled() || !go->activeInHierarchy()) continue;
@@ -56,8 +58,12 @@ std::vector<UiSystem::CanvasEntry*> UiSystem::SortedEntries() {
             nested = p->GetComponent<Canvas>() != nullptr;
         if (!nested) out.push_back(&e);
     }
-    std::stable_sort(out.begin(), out.end(), [](CanvasEntry* a, CanvasEntry* b) {
-        return a->canvas->sortingOrder < b->canvas->sortingOrder;
+    // Ties keep their order of registration (entries sit in one vector); std::sort, unlike
+    // stable_sort, needs no buffer.
+    std::sort(out.begin(), out.end(), [](CanvasEntry* a, CanvasEntry* b) {
+        if (a->canvas->sortingOrder != b->canvas->sortingOrder)
+            return a->canvas->sortingOrder < b->canvas->sortingOrder;
+        return a < b;
     });
     return out;
 }
@@ -245,7 +251,7 @@ std::optional<UiHit> UiSystem::HitCanvas(CanvasEntry& e, glm::vec2 screen) const
 std::vector<UiHit> UiSystem::RaycastAll(glm::vec2 screen) {
     EnsureLayout();
     std::vector<UiHit> hits;
-    auto entries = SortedEntries();
+    const auto& entries = SortedEntries();
     for (auto it = entries.rbegin(); it != entries.rend(); ++it)
         if (auto h = HitCanvas(**it, screen)) hits.push_back(*h);
     return hits;
@@ -253,7 +259,7 @@ std::vector<UiHit> UiSystem::RaycastAll(glm::vec2 screen) {
 
 std::optional<UiHit> UiSystem::Raycast(glm::vec2 screen) {
     EnsureLayout();
-    auto entries = SortedEntries();
+    const auto& entries = SortedEntries();
     for (auto it = entries.rbegin(); it != entries.rend(); ++it)
         if (auto h = HitCanvas(**it, screen)) return h;
     return std::nullopt;
@@ -366,7 +372,7 @@ void UiSystem::ProcessPointers() {
     const glm::vec2 wheel = m_input->mouseScrollDelta();
     if (wheel != glm::vec2(0.0f))
         if (auto hit = Raycast(m_input->mousePosition()))
-            if (auto [o, h] = FindHandler(hit->gameObject, 2); h)
+            if (PointerHandler* h = FindHandler(hit->gameObject, 2).second)
                 Guard::Run("scroll", [&] { h->OnScroll(wheel); });
 }
 

@@ -151,10 +151,11 @@ class UiSystem : public EngineSystem {
     // 2 scroll.
     static std::pair<GameObject*, PointerHandler*> FindHandler(GameObject* from, int kind);
     static bool StillThere(GameObject* obj, const std::weak_ptr<void>& alive, PointerHandler* h);
-    std::vector<CanvasEntry*> SortedEntries();
+    const std::vector<CanvasEntry*>& SortedEntries();
 
     InputSystem* m_input;
     std::vector<CanvasEntry> m_canvases;
+    std::vector<CanvasEntry*> m_sorted;
     std::vector<std::pair<ScrollRect*, std::weak_ptr<void>>> m_scrolls;
     std::vector<std::pair<Button*, std::weak_ptr<void>>> m_buttons;
     std::map<int, PointerState> m_pointers;

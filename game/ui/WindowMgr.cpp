@@ -138,10 +138,10 @@ MaskItemView* WindowMgr::GetMaskView(eng::GameObject* window, const glm::vec4& c
 }
 
 void WindowMgr::Update(float dt) {
-    // By name and with a copy: a step may open or close windows.
-    const std::vector<std::string> open = openList;
-    for (const std::string& name : open) {
-        BaseWindow* w = FindWindow(name);
-        if (w && w->hasOpen) eng::Guard::Run("window update " + name, [&] { w->OnUpdate(dt); });
+    // By index, without copying (an idle frame allocates nothing): a step may open or close
+    // windows, so the list is read afresh each time and a window that closed is skipped.
+    for (size_t i = 0; i < openList.size(); ++i) {
+        BaseWindow* w = FindWindow(openList[i]);
+        if (w && w->hasOpen) eng::Guard::Run("window update", [&] { w->OnUpdate(dt); });
     }
 }
