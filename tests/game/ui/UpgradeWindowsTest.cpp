@@ -240,3 +240,23 @@ TEST_F(UpgradeWindowsTest, VaultWindowShowsTheUpgradeAndLoadingFollowsTheGate) {
     EXPECT_EQ(TextOf(l->gameObject(), "Root/Bar/txtProgress"), "45%");
     ExpectAllBound();
 }
+
+TEST_F(UpgradeWindowsTest, AWindowOpenedOverAReusedMaskTakesTheTaps) {
+    RoomUpgradeWindow::SetData(&Shop(1), AreaType::Reception);
+    Frames(30);
+    WindowMgr::Instance().CloseWindow<RoomUpgradeWindow>();
+    Frames(40);
+    // The freed mask is taken again for the next window of the same canvas.
+    BuildWindow::SetData(Shop(1).makeupRoomInfo.get(), AreaType::MakeUpRoom);
+    Frames(30);
+    EXPECT_EQ(WindowMgr::Instance().maskItemViewList.size(), 1u);
+    eng::GameObject* button = BuildWindow::Instance()->gameObject()->Find("Root/btnBuild");
+    ASSERT_NE(button, nullptr);
+    auto& ui = eng::Engine::Get().System<eng::ui::UiSystem>();
+    const auto centre = ui.ElementScreenCenter(*button);
+    ASSERT_TRUE(centre.has_value());
+    const auto hit = ui.Raycast(*centre);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_TRUE(hit->gameObject == button || hit->gameObject->IsChildOf(button))
+        << hit->gameObject->Path();
+}
