@@ -14,6 +14,7 @@
 #include "economy/IDressTutorialSeam.h"
 #include "economy/IEconomyEventSeam.h"
 #include "economy/IResearchSeam.h"
+#include "missions/IGuideWindowSeam.h"
 #include "missions/TutorialMgr.h"
 #include "refdata/RefLanguage.h"
 #include "refdata/RefUnits.h"
@@ -23,6 +24,7 @@
 #include "services/EventValue.h"
 #include "services/IMsgTipSeam.h"
 #include "services/MyEventManager.h"
+#include "ui/GuideWindow.h"
 #include "ui/OVMsgTipWindow.h"
 #include "ui/UIRootTwoD.h"
 #include "ui/WindowMgr.h"
@@ -115,6 +117,19 @@ class WiredMsgTipSeam : public IMsgTipSeam {
     void ShowNoCashTip() override { OVMsgTipWindow::ShowNoCashTip(); }
 };
 
+class WiredGuideWindowSeam : public IGuideWindowSeam {
+  public:
+    void NextHint() override {
+        if (GuideWindow* g = GuideWindow::Instance()) g->NextHint();
+    }
+    void FocusTarget(bool isUI, glm::vec3 targetPos, float radius, bool needFinger,
+                     glm::vec3 clientPos, float radius2) override {
+        if (GuideWindow* g = GuideWindow::Instance())
+            g->FocusTarget(isUI, targetPos, radius, needFinger, clientPos, radius2);
+    }
+    void CloseGuideWindow() override { WindowMgr::Instance().CloseWindow<GuideWindow>(); }
+};
+
 // Fills a slot nothing is plugged into yet: a double a test set before the boot wires stays.
 template <typename I>
 void Plug(I* impl) {
@@ -135,6 +150,7 @@ struct SeamWiring::Wired {
     WiredEconomyEventSeam economyEvents;
     WiredWindowSeam windows;
     WiredMsgTipSeam msgTips;
+    WiredGuideWindowSeam guide;
 };
 
 SeamWiring::SeamWiring() : m_wired(std::make_unique<Wired>()) {}
@@ -152,6 +168,7 @@ SeamWiring::~SeamWiring() {
     Seam<IEconomyEventSeam>::Unset(&m_wired->economyEvents);
     Seam<IWindowSeam>::Unset(&m_wired->windows);
     Seam<IMsgTipSeam>::Unset(&m_wired->msgTips);
+    Seam<IGuideWindowSeam>::Unset(&m_wired->guide);
 }
 
 void SeamWiring::Wire() {
@@ -170,7 +187,8 @@ void SeamWiring::Wire() {
     // core, services -> ui
     Plug<IWindowSeam>(&m_wired->windows);
     Plug<IMsgTipSeam>(&m_wired->msgTips);
+    Plug<IGuideWindowSeam>(&m_wired->guide);
     // Not wired until their subsystems exist (the null objects log what they skip):
     // IMissionTargetSeam, ITutorialCameraSeam (world),
-    // IGuideWindowSeam (ui: GuideWindow), IWorldViewSeam (world: the view managers).
+    // IWorldViewSeam (world: the view managers).
 }

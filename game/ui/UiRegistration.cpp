@@ -1,6 +1,7 @@
 #include "ui/UiRegistration.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/GuideWindow.h"
 #include "ui/LangProxy.h"
 #include "ui/MainWindow.h"
 #include "ui/OVMsgTipWindow.h"
@@ -18,5 +19,6 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<MainWindow>(MainWindow::kName);
     ComponentRegistry::Register<TopDataWindow>(TopDataWindow::kName);
     ComponentRegistry::Register<WorkingTipWindow>(WorkingTipWindow::kName);
+    ComponentRegistry::Register<GuideWindow>(GuideWindow::kName);
     ComponentRegistry::Register<OVMsgTipWindow>(OVMsgTipWindow::kName);
 }
