@@ -43,6 +43,7 @@ void GuideWindow::InitCtrl() {
     m_spot = Bind<eng::ui::SpotlightMask>("Root/Spot", "SpotlightMask");
     if (eng::GameObject* m = FindChild("Root/ClickMask")) m_clickMask = m->handle();
     if (eng::GameObject* f = FindChild("Root/Finger")) m_finger = f->handle();
+    if (eng::GameObject* r = FindChild("Root")) m_root = r->handle();
     if (m_spot) m_spot->gameObject()->SetActive(false);
     if (m_clickMask) m_clickMask->SetActive(false);
     if (m_finger) m_finger->SetActive(false);
@@ -193,19 +194,30 @@ eng::GameObject* GuideWindow::MissionRowButton(bool go) const {
     return rows[index]->FindDeep(go ? "btnGo" : "btnComplete");
 }
 
+const eng::ui::RectTransform* GuideWindow::PanelRect() const {
+    eng::GameObject* root = m_root.Get();
+    auto* rt = root ? root->GetComponent<eng::ui::RectTransform>() : nullptr;
+    if (!rt) return nullptr;
+    if (!rt->laidOut()) eng::Engine::Get().System<eng::ui::UiSystem>().Layout();
+    return rt->laidOut() ? rt : nullptr;
+}
+
 float GuideWindow::ScreenHeight() const {
     // Wide enough that the hole uncovers the whole panel.
-    if (m_spot && m_spot->rectTransform()) {
-        const auto r = m_spot->rectTransform()->rect();
+    if (const eng::ui::RectTransform* root = PanelRect()) {
+        const auto r = root->rect();
         return std::hypot(r.width(), r.height());
     }
     return eng::Engine::Get().System<eng::InputSystem>().ScreenSize().y;
 }
 
 std::optional<glm::vec2> GuideWindow::ToPanel(bool isUI, glm::vec3 target) const {
-    if (!m_spot || !m_spot->rectTransform()) return std::nullopt;
+    // The spot stretches over the root: the same space, and the root is laid out while the
+    // spot may be hidden.
+    const eng::ui::RectTransform* root = PanelRect();
+    if (!root) return std::nullopt;
     auto& ui = eng::Engine::Get().System<eng::ui::UiSystem>();
-    const auto& rt = *m_spot->rectTransform();
+    const auto& rt = *root;
     if (isUI) {
         glm::vec2 local;
         if (!ui.ScreenPointToLocal(rt, {target.x, target.y}, local)) return std::nullopt;

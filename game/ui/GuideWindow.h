@@ -13,7 +13,8 @@
 
 namespace eng::ui {
 class SpotlightMask;
-}
+class RectTransform;
+}  // namespace eng::ui
 
 class GuideWindow : public BaseWindowWrapper<GuideWindow> {
   public:
@@ -69,11 +70,13 @@ class GuideWindow : public BaseWindowWrapper<GuideWindow> {
     eng::GameObject* MissionButton() const;
     eng::GameObject* MissionRowButton(bool go) const;
     float ScreenHeight() const;
+    const eng::ui::RectTransform* PanelRect() const;
 
     std::vector<GuideHintView> m_hints;
     eng::ui::SpotlightMask* m_spot = nullptr;
     eng::ObjectHandle m_clickMask;
     eng::ObjectHandle m_finger;
+    eng::ObjectHandle m_root;
     float m_radiusFrom = 0.0f, m_radiusTo = 0.0f, m_radiusTime = 0.0f;
     bool m_radiusRunning = false, m_hideAfter = false;
     bool m_warnedSecondHole = false;
