@@ -17,7 +17,8 @@ bool CheckDis(const glm::vec3& pos, const glm::vec3& target, const glm::vec3& ve
 }  // namespace ArrivalTest
 
 bool ArrivalWatchdog::Tick(float distance, float dt) {
-    if (m_best < 0.0f || distance < m_best - kMinHeadway) {
+    if (!m_started || distance < m_best - kMinHeadway) {
+        m_started = true;
         m_best = distance;
         m_stall = 0.0f;
         return false;

@@ -20,7 +20,7 @@ class ArrivalWatchdog {
     static constexpr float kMinHeadway = 0.05f;
 
     void Reset() {
-        m_best = -1.0f;
+        m_started = false;
         m_stall = 0.0f;
     }
     // true once the distance has not shrunk for kStallSeconds.
@@ -28,6 +28,7 @@ class ArrivalWatchdog {
     float stallTime() const { return m_stall; }
 
   private:
-    float m_best = -1.0f;
+    bool m_started = false;
+    float m_best = 0.0f;
     float m_stall = 0.0f;
 };
