@@ -35,7 +35,9 @@ bool IsWalking(CustomerState s) {
 }  // namespace
 
 CustomerFigure::CustomerFigure(CustomerView& group, bool female, std::unique_ptr<FigureBody> body)
-    : m_group(group), m_female(female), m_body(std::move(body)) {}
+    : m_group(group), m_female(female), m_body(std::move(body)) {
+    if (m_body) m_body->SetFigure(this);
+}
 
 glm::vec3 CustomerFigure::Position() const {
     auto* b = body();
@@ -524,6 +526,9 @@ void CustomerFigure::Recycle() {
     m_walking = false;
     m_pendingGo = false;
     ReleaseWaitPlace();
-    if (auto* b = body()) b->Recycle();
+    if (auto* b = body()) {
+        b->SetFigure(nullptr);
+        b->Recycle();
+    }
     m_body.reset();
 }

@@ -9,9 +9,14 @@
 
 #include "world/FaceType.h"
 
+class CustomerFigure;
+
 class FigureBody {
   public:
     virtual ~FigureBody() = default;
+
+    // The figure whose events (the end of the admiring clip) this body reports to.
+    virtual void SetFigure(CustomerFigure* figure) = 0;
 
     // false once the scene object behind it is gone; every other call is then ignored.
     virtual bool Alive() const = 0;

@@ -20,6 +20,8 @@
 class FakeBody : public FigureBody {
   public:
     ~FakeBody() override { *alive = false; }
+    void SetFigure(CustomerFigure* f) override { figure = f; }
+    CustomerFigure* figure = nullptr;
     bool Alive() const override { return *alive; }
     glm::vec3 Position() const override { return pos; }
     glm::vec3 Velocity() const override { return vel; }
