@@ -1,0 +1,80 @@
+// The world view in a real scene: binding, reuse by parity, switches, a broken shop scene,
+// and couples walking on the navigation surface to the queue, the receptionist and the sofas.
+#include "e2e/world/WorldSceneFixture.h"
+
+namespace {
+using S = CustomerState;
+}
+
+class WorldSceneTest : public WorldSceneFixture {};
+
+TEST_F(WorldSceneTest, CouplesWalkToTheQueueAreServedAndSitDownWithNoFloorFree) {
+    BootShops();
+    ASSERT_NE(World().currentFactoryView, nullptr);
+    ASSERT_EQ(Reception().aiList.size(), 1u);
+    Seconds(1.0);
+    ASSERT_EQ(Reception().inTaskCustomerList.size(), 1u);
+    CustomerView* g = Reception().inTaskCustomerList[0];
+    // Placed 7 units along +x from the first spawn point, walking towards the queue.
+    EXPECT_EQ(g->state(), S::ToGate);
+    Seconds(20.0);
+    // Served (a sofa reserved, then 5 s), and with no photo floor bound it waits on the sofa.
+    EXPECT_EQ(g->state(), S::ToSofa);
+    EXPECT_EQ(g->Bride().state(), S::WaitPhotoRoom);
+    EXPECT_EQ(Reception().waitPhotoCustomerList.front(), g);
+    EXPECT_EQ(Reception().sofaList[0].InUse, true);
+    // Both figures sit at the sofa's sides.
+    const glm::vec3 sofa = Reception().sofaList[0].spot.position;
+    EXPECT_NEAR(glm::distance(g->Bride().Position(), sofa + glm::vec3(0.4f, 0, 0)), 0.0f, 0.05f);
+    EXPECT_NEAR(glm::distance(g->Groom().Position(), sofa - glm::vec3(0.4f, 0, 0)), 0.0f, 0.05f);
+}
+
+TEST_F(WorldSceneTest, ViewsAreReusedByParityAndASwitchToTheShownShopIsIgnored) {
+    BootShops();
+    auto* first = World().currentFactoryView;
+    ASSERT_NE(first, nullptr);
+    Seconds(2.0);
+    const size_t couples = Reception().inTaskCustomerList.size();
+    ASSERT_GT(couples, 0u);
+    World().ChangeFactor(1);  // shown already: nothing is cleared
+    EXPECT_EQ(Reception().inTaskCustomerList.size(), couples);
+    EXPECT_TRUE(log.Contains("which is shown already"));
+
+    World().ChangeFactor(3);
+    EXPECT_EQ(World().currentFactoryView, first);  // same parity
+    EXPECT_EQ(Shops().CurFactoryID(), 3);
+    EXPECT_TRUE(Reception().inTaskCustomerList.empty());
+    EXPECT_FALSE(World().inChange);
+    World().ChangeFactor(2);
+    EXPECT_NE(World().currentFactoryView, first);
+    EXPECT_EQ(World().factoryViewDic.size(), 2u);
+    World().ChangeFactor(1);
+    EXPECT_EQ(World().currentFactoryView, first);
+    // The FactoryRefresh the switch sent bound nothing new.
+    EXPECT_EQ(World().factoryViewDic.size(), 2u);
+    // No shop 9.
+    World().ChangeFactor(9);
+    EXPECT_EQ(World().currentFactoryView, first);
+    // Only the bound view is ticked: the cleared one's reception stays empty.
+    Seconds(2.0);
+    EXPECT_TRUE(
+        World().factoryViewDic.at(2)->GetReceptionArea()->logic()->inTaskCustomerList.empty());
+}
+
+TEST_F(WorldSceneTest, AShopSceneMissingAnAreaLogsThePathAndRunsWithoutIt) {
+    BootShops();
+    World().ChangeFactor(2);
+    EXPECT_TRUE(log.Contains("Factory_NoDining(Clone): missing child DiningRoom"));
+    Seconds(1.0);
+    EXPECT_EQ(Reception().inTaskCustomerList.size(), 1u);
+}
+
+TEST_F(WorldSceneTest, WorldChangeBindsTheCurrentShopAgain) {
+    BootShops();
+    Seconds(1.0);
+    Send::SendMsg(SendType::WorldChange);
+    ASSERT_NE(World().currentFactoryView, nullptr);
+    EXPECT_EQ(World().currentFactoryView->State, ItemState::InUse);
+    Seconds(11.0);
+    EXPECT_FALSE(Reception().inTaskCustomerList.empty());
+}
