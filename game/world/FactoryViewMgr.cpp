@@ -6,6 +6,7 @@
 #include "economy/FactoryMgr.h"
 #include "engine/host/Log.h"
 #include "world/ReceptionArea.h"
+#include "world/WorldCheats.h"
 
 namespace SampleView {
 
@@ -46,6 +47,7 @@ void FactoryViewMgr::Update(float dt) {
     // Only a bound view has a shop to run.
     if (currentFactoryView && currentFactoryView->State == ItemState::InUse)
         currentFactoryView->Update(dt);
+    WorldCheats::Instance().Update();
 }
 
 FactoryView* FactoryViewMgr::CreateView(FactoryInfo* info, int factoryID, bool isShowAnim,

@@ -15,8 +15,11 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/Scene.h"
 #include "game/economy/EconomyFixture.h"
+#include "world/CustomerProxy.h"
 #include "world/FactoryViewMgr.h"
+#include "world/ProxyFigureBody.h"
 #include "world/ReceptionArea.h"
+#include "world/WorldCheats.h"
 #include "world/WorldStats.h"
 
 class WorldApp : public eng::HostApp {

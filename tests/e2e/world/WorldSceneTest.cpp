@@ -78,3 +78,29 @@ TEST_F(WorldSceneTest, WorldChangeBindsTheCurrentShopAgain) {
     Seconds(11.0);
     EXPECT_FALSE(Reception().inTaskCustomerList.empty());
 }
+
+TEST_F(WorldSceneTest, CheatsSpawnACoupleFinishCountdownsAndLabelTheCrowd) {
+    BootShops();
+    Seconds(0.5);
+    const size_t before = Reception().inTaskCustomerList.size();
+    EXPECT_TRUE(WorldCheats::Instance().SpawnCoupleNow());
+    EXPECT_EQ(Reception().inTaskCustomerList.size(), before + 1);
+
+    Wallet().AddCoin(1e6, true);
+    FloorInfo* floor = Shop(1).GetFloorInfoFromID(1);
+    ASSERT_TRUE(floor->TryUnlock());
+    ASSERT_EQ(floor->State, RoomState::WaitCutDownUnlock);
+    EXPECT_EQ(WorldCheats::Instance().FinishAllCountdowns(), 1);
+    EXPECT_TRUE(floor->IsUnlock());
+
+    WorldCheats::Instance().ToggleCrowdDebug();
+    Seconds(0.1);
+    auto* body = dynamic_cast<ProxyFigureBody*>(Reception().inTaskCustomerList[0]->Bride().body());
+    ASSERT_NE(body, nullptr);
+    eng::GameObject* label = body->proxy()->gameObject()->Find("CrowdDebug");
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->activeSelf());
+    WorldCheats::Instance().ToggleCrowdDebug();
+    Seconds(0.1);
+    EXPECT_FALSE(label->activeSelf());
+}
