@@ -6,9 +6,9 @@
 
 #include <cstdio>
 
+#include "boot/Launch.h"
 #include "core/GameState.h"
 #include "core/GameStateMgr.h"
-#include "core/Launch.h"
 #include "core/TimeMgr.h"
 #include "core/ToolMgr.h"
 #include "economy/CurrencyMgr.h"

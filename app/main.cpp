@@ -8,7 +8,7 @@
 
 #include "Options.h"
 #include "WindowedRun.h"
-#include "core/GameApp.h"
+#include "boot/GameApp.h"
 #include "core/GameRandom.h"
 #include "core/LocalAssetMgr.h"
 #include "core/LocalSave.h"

@@ -1,7 +1,7 @@
 // Runtime core costs: one bus dispatch and one headless frame of the booted game.
 #include <benchmark/benchmark.h>
 
-#include "core/GameApp.h"
+#include "boot/GameApp.h"
 #include "core/Send.h"
 #include "engine/host/Engine.h"
 #include "engine/host/Host.h"

@@ -1,10 +1,11 @@
 #include "core/BattleMgr.h"
 
-#include "core/GameHooks.h"
+#include "core/IOfflineSeam.h"
+#include "core/ITutorialSeam.h"
+#include "core/Seam.h"
 
 void BattleMgr::StartBattle() {
-    auto& hooks = GameHooks::Instance();
-    if (hooks.offlinePause) hooks.offlinePause(false);
-    if (hooks.tutorialStartBattle) hooks.tutorialStartBattle();
+    Seam<IOfflineSeam>::Get().OnPause(false);
+    Seam<ITutorialSeam>::Get().StartBattle();
     state = BattleState::Game;
 }

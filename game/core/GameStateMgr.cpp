@@ -1,8 +1,10 @@
 #include "core/GameStateMgr.h"
 
 #include "core/BattleMgr.h"
-#include "core/GameHooks.h"
+#include "core/ITutorialSeam.h"
+#include "core/IWindowSeam.h"
 #include "core/LoadingGate.h"
+#include "core/Seam.h"
 #include "engine/host/Log.h"
 
 const char* GameStateName(GameState s) {
@@ -24,8 +26,7 @@ const char* GameStateName(GameState s) {
 namespace {
 void Open(const std::string& window) {
     eng::Log::Info("open window {}", window);
-    auto& hooks = GameHooks::Instance();
-    if (hooks.openWindow) hooks.openWindow(window);
+    Seam<IWindowSeam>::Get().OpenWindow(window);
     if (window == "LoadingWindow") LoadingGate::Instance().Open();
 }
 }  // namespace
@@ -34,9 +35,8 @@ void GameStateMgr::SwitchState(GameState state) {
     if (state == curState) eng::Log::Error("The Same State, Please Check Code");
     preState = curState;
     curState = state;
-    auto& hooks = GameHooks::Instance();
     for (int group = 0; group <= 4; ++group)
-        if (hooks.closeGroupWindow) hooks.closeGroupWindow(group);
+        Seam<IWindowSeam>::Get().CloseGroupWindow(group);
     LoadingGate::Instance().Close();
     switch (state) {
         case GameState::None:
@@ -47,7 +47,7 @@ void GameStateMgr::SwitchState(GameState state) {
         case GameState::Main:
             Open("MainWindow");
             Open("TopDataWindow");
-            if (hooks.inBaseTutorial && hooks.inBaseTutorial()) Open("GuideWindow");
+            if (Seam<ITutorialSeam>::Get().InBaseTutorial()) Open("GuideWindow");
             BattleMgr::Instance().StartBattle();
             break;
         case GameState::Battle:

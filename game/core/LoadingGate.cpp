@@ -1,7 +1,6 @@
 #include "core/LoadingGate.h"
 
 #include "core/GameStateMgr.h"
-#include "core/Launch.h"
 
 void LoadingGate::Open() {
     curTime = 0.0f;
@@ -14,10 +13,10 @@ void LoadingGate::Close() {
     m_open = false;
 }
 
-void LoadingGate::Update(float dt) {
+void LoadingGate::Update(float dt, bool bootDone) {
     if (!m_open || complete) return;
     curTime += dt;
-    if (curTime >= limitTime && Launch::HasInstance() && Launch::Instance().isInit) {
+    if (curTime >= limitTime && bootDone) {
         complete = true;
         outTime = true;
         limitTime = 1.5f;

@@ -7,7 +7,8 @@ class LoadingGate : public Singleton<LoadingGate> {
   public:
     void Open();   // the loading window is about to show
     void Close();  // the window went away without finishing
-    void Update(float dt);
+    // bootDone: Launch.isInit, the managers and world views are ready.
+    void Update(float dt, bool bootDone);
     bool IsOpen() const { return m_open; }
 
     float curTime = 0.0f;

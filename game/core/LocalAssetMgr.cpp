@@ -99,3 +99,7 @@ std::optional<std::string> LocalAssetMgr::Load_Music(const std::string& name) {
     if (!file) eng::Log::Error("Failed Load_Music from {}", path);
     return file;
 }
+
+void LocalAssetMgr::ReleaseUnused() {
+    std::erase_if(m_templates, [](const auto& entry) { return entry.second.use_count() == 1; });
+}

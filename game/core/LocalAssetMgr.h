@@ -37,6 +37,8 @@ class LocalAssetMgr : public Singleton<LocalAssetMgr> {
     // Paths of the files; the sprite and audio owners load the bytes.
     std::optional<std::string> Load_UISprite(const std::string& pack, const std::string& name);
     std::optional<std::string> Load_Music(const std::string& name);
+    // Drops cached templates nothing else holds (after an unlock swaps a room's look).
+    void ReleaseUnused();
 
   private:
     std::shared_ptr<eng::Template> LoadTemplate(const std::string& path, const std::string& error);

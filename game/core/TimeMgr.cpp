@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "core/IIncomeSeam.h"
 #include "core/LocalSave.h"
+#include "core/Seam.h"
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "engine/host/Engine.h"
@@ -83,7 +85,7 @@ void TimeMgr::Update(float dt) {
         secondTime = 0.0f;
         Send::SendMsg(SendType::RefreshSecondTime, {SendValue(GetNexDayIntervalDes())});
     }
-    const double income = m_income ? m_income() : 0.0;
+    const double income = Seam<IIncomeSeam>::Get().IncomePerSecond();
     if (income != 0.0) {
         countTime += dt;
         if (countTime >= 60.0f) {

@@ -1,7 +1,6 @@
 #pragma once
 // Wall-clock stamps, the one-second heartbeat, minutes of play and the calendar-day marker.
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "core/Singleton.h"
@@ -34,9 +33,6 @@ class TimeMgr : public Singleton<TimeMgr> {
     void SetLastDateTime(const eng::LocalDateTime& d);
     int DayInterval() const { return m_dayInterval; }
 
-    // Income of the current shop per second; the shop model plugs in here.
-    void SetIncomeSource(std::function<double()> source) { m_income = std::move(source); }
-
     eng::WallClock& Clock() const;
     eng::LocalDateTime TodayMidnight() const;
 
@@ -50,5 +46,4 @@ class TimeMgr : public Singleton<TimeMgr> {
     int m_countMinute = 0;
     eng::LocalDateTime m_lastDateTime;
     int m_dayInterval = 0;
-    std::function<double()> m_income;
 };

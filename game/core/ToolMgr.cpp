@@ -10,7 +10,8 @@
 #include <map>
 
 #include "core/CoDelegator.h"
-#include "core/GameHooks.h"
+#include "core/IUnitSeam.h"
+#include "core/Seam.h"
 
 namespace {
 
@@ -38,19 +39,12 @@ double Threshold(int unitCount) {
 
 }  // namespace
 
-void ToolMgr::SetUnitSource(std::function<int()> rowCount, std::function<std::string(int)> partOf) {
-    auto& hooks = GameHooks::Instance();
-    hooks.unitCount = std::move(rowCount);
-    hooks.unitPart = std::move(partOf);
-}
-
 std::string ToolMgr::GetUnit(int units) {
     if (units < 1) return "";
-    auto& hooks = GameHooks::Instance();
-    if (!hooks.unitCount || !hooks.unitPart) return "";
+    auto& table = Seam<IUnitSeam>::Get();
     // More than `units` rows are needed, so the row with the highest key never shows.
-    if (hooks.unitCount() <= units) return "";
-    return hooks.unitPart(units - 1);
+    if (table.UnitCount() <= units) return "";
+    return table.UnitPart(units - 1);
 }
 
 std::string ToolMgr::ACNum(double num, bool getFloat, int unitCount) {

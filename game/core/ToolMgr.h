@@ -19,9 +19,6 @@ class ToolMgr : public Singleton<ToolMgr> {
     static std::string ACNumToRound(double num, int unitCount = 3);
     static std::string GetNumToUnit(double num);
     static std::string GetUnit(int Units);
-    // The units table is loaded later than this class; the loader plugs it in here.
-    static void SetUnitSource(std::function<int()> rowCount,
-                              std::function<std::string(int)> partOf);
     static std::string IntToRoman(int num);
 
     static std::string GetTimeDesc(float _second, bool containZero);

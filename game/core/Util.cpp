@@ -6,7 +6,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/GameHooks.h"
+#include "core/ILanguageSeam.h"
+#include "core/Seam.h"
 #include "engine/host/Log.h"
 #include "engine/scene/GameObject.h"
 
@@ -63,20 +64,12 @@ bool ParseNumber(const std::string& raw, double& value, std::string& why) {
 }
 }  // namespace
 
-void Util::SetTranslator(Translator translate, Formatter format) {
-    auto& hooks = GameHooks::Instance();
-    hooks.translate = std::move(translate);
-    hooks.translateFormat = std::move(format);
-}
-
 std::string Util::Translate(const std::string& key) {
-    auto& hooks = GameHooks::Instance();
-    return hooks.translate ? hooks.translate(key) : key;
+    return Seam<ILanguageSeam>::Get().Translate(key);
 }
 
 std::string Util::TranslateFormat(const std::string& key, const Payload& args) {
-    auto& hooks = GameHooks::Instance();
-    return hooks.translateFormat ? hooks.translateFormat(key, args) : key;
+    return Seam<ILanguageSeam>::Get().TranslateFormat(key, args);
 }
 
 void Util::SetText(TextElement* text, const std::string& key) {

@@ -1,6 +1,5 @@
 #pragma once
 // Small helpers for texts, parsing, sprites and activation.
-#include <functional>
 #include <string>
 
 #include "core/SendValue.h"
@@ -39,11 +38,7 @@ class SpriteElement {
 
 class Util {
   public:
-    using Translator = std::function<std::string(const std::string& key)>;
-    using Formatter = std::function<std::string(const std::string& key, const Payload& args)>;
-
-    // The language lookup plugs in here once it is loaded; until then keys show as they are.
-    static void SetTranslator(Translator translate, Formatter format);
+    // Through the language seam; until it is wired keys show as they are.
     static std::string Translate(const std::string& key);
     static std::string TranslateFormat(const std::string& key, const Payload& args);
 

@@ -1,6 +1,6 @@
 #pragma once
 // What an area reads from its shop's research: the research model implements it and plugs its
-// groups in through EconomyHooks, so the economy does not include the research folder.
+// groups in through IResearchSeam, so the economy does not include the research folder.
 #include <optional>
 
 #include "refdata/AreaType.h"

@@ -3,11 +3,12 @@
 #include <cmath>
 #include <memory>
 
+#include "core/IWindowSeam.h"
 #include "core/LocalSave.h"
 #include "core/ObjectPool.h"
+#include "core/Seam.h"
 #include "core/Send.h"
 #include "core/Util.h"
-#include "economy/EconomyHooks.h"
 #include "economy/FactoryMgr.h"
 #include "economy/FxCoinProxy.h"
 #include "engine/host/Log.h"
@@ -163,8 +164,7 @@ std::vector<FxCoinProxy*> CurrencyMgr::ShowFlyEffect(glm::vec3 start, glm::vec3 
                                                      const std::function<void()>& action,
                                                      bool isCollect) {
     std::vector<FxCoinProxy*> list;
-    auto& hooks = EconomyHooks::Instance();
-    eng::GameObject* parent = hooks.flyParent ? hooks.flyParent() : nullptr;
+    eng::GameObject* parent = Seam<IWindowSeam>::Get().NormalLayer();
     if (!parent) parent = ObjectPool::Instance().GetTrans();
     for (int i = 0; i < count; ++i) {
         eng::GameObject* go = ObjectPool::Instance().Get("Particle", "FxFly", parent, true);

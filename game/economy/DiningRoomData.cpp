@@ -1,9 +1,10 @@
 #include "economy/DiningRoomData.h"
 
+#include "core/Seam.h"
 #include "core/Send.h"
 #include "economy/DiningRoomInfo.h"
 #include "economy/EconomyEvents.h"
-#include "economy/EconomyHooks.h"
+#include "economy/IResearchSeam.h"
 #include "refdata/MissionType.h"
 
 DiningRoomData::DiningRoomData(::DiningRoomInfo* room, const RefDiningRoom* row,
@@ -41,7 +42,8 @@ float DiningRoomData::GetValue(int _lv) const {
 }
 
 void DiningRoomData::RefreshResearchDiscount() {
-    RaiseDiscount(EconomyHooks::CurrentBest(AreaType::DiningRoom, ResearchType::Discount));
+    RaiseDiscount(
+        Seam<IResearchSeam>::Get().CurrentBest(AreaType::DiningRoom, ResearchType::Discount));
 }
 
 void DiningRoomData::LvUp(bool isFree) {

@@ -1,9 +1,12 @@
 #include "economy/DiningRoomInfo.h"
 
+#include "core/LocalAssetMgr.h"
+#include "core/Seam.h"
 #include "core/Send.h"
 #include "economy/EconomyEvents.h"
-#include "economy/EconomyHooks.h"
 #include "economy/FactoryInfo.h"
+#include "economy/IBoostSeam.h"
+#include "economy/IResearchSeam.h"
 #include "refdata/MissionType.h"
 #include "refdata/RefRoomLvCost.h"
 
@@ -23,7 +26,7 @@ DiningRoomInfo::DiningRoomInfo(int index, ::FactoryInfo* shop, const ::RefRoom* 
         AddLine(dataDic, row->DiningRoomType,
                 std::make_unique<DiningRoomData>(this, row.get(), cost));
     RefreshProfit();
-    ResearchGroup = EconomyHooks::ResearchGroup(AreaType, FactoryID);
+    ResearchGroup = Seam<IResearchSeam>::Get().ResearchGroup(AreaType, FactoryID);
 }
 
 DiningRoomData* DiningRoomInfo::GetData(DiningRoomType type) const {
@@ -35,8 +38,8 @@ void DiningRoomInfo::RefreshProfit() {
     const DiningRoomData* profit = GetData(DiningRoomType::AddProfit);
     revenueMul = 1.0f + (profit ? profit->GetValue(-1) : 0.0f);
     researchProfit =
-        std::max(researchProfit,
-                 1.0f + EconomyHooks::CurrentBest(::AreaType::DiningRoom, ResearchType::UpProfit));
+        std::max(researchProfit, 1.0f + Seam<IResearchSeam>::Get().CurrentBest(
+                                            ::AreaType::DiningRoom, ResearchType::UpProfit));
     for (auto& [type, line] : dataDic)
         line->RefreshResearchDiscount();
     RefreshData();
@@ -53,14 +56,14 @@ void DiningRoomInfo::RefreshIncome() {
 
 double DiningRoomInfo::GetPerSecondIncome() const {
     if (productTime == 0.0f) return 0.0;
-    return Gain / productTime * EconomyHooks::BoostTotalMul();
+    return Gain / productTime * Seam<IBoostSeam>::Get().TotalMul();
 }
 
 void DiningRoomInfo::Unlock() {
     UpgradeSuccess();
     if (FactoryInfo && FactoryInfo->IsCurrntChooseFactory()) {
         Send::SendMsg(SendType::RoomUnlock);
-        EconomyHooks::ReleaseUnusedAssets();
+        LocalAssetMgr::Instance().ReleaseUnused();
         EconomyEvents::Log("DiningRoomUnlock", {FactoryID});
     }
 }

@@ -1,9 +1,12 @@
 #include "economy/DressData.h"
 
+#include "core/ITutorialSeam.h"
+#include "core/Seam.h"
 #include "core/Send.h"
 #include "economy/DressInfo.h"
 #include "economy/EconomyEvents.h"
-#include "economy/EconomyHooks.h"
+#include "economy/IDressTutorialSeam.h"
+#include "economy/IResearchSeam.h"
 #include "refdata/MissionType.h"
 
 DressData::DressData(::DressInfo* area, const RefDress* row, const ::RefRoomLvCost* costRow)
@@ -16,8 +19,8 @@ DressData::DressData(::DressInfo* area, const RefDress* row, const ::RefRoomLvCo
     CheckMax({}, 0);
     // The first dress of the first shop comes free outside the tutorial; on a brand-new game
     // the area has no rank yet at this point, so it arrives at the next start.
-    if (!EconomyHooks::InBaseTutorial() && DressType == ::DressType::AddDress && m_lv == 0 &&
-        FactoryID == 1)
+    if (!Seam<ITutorialSeam>::Get().InBaseTutorial() && DressType == ::DressType::AddDress &&
+        m_lv == 0 && FactoryID == 1)
         LvUp(true);
 }
 
@@ -39,7 +42,7 @@ float DressData::GetValue(int _lv) const {
 }
 
 void DressData::RefreshResearchDiscount() {
-    RaiseDiscount(EconomyHooks::CurrentBest(AreaType::Dress, ResearchType::Discount));
+    RaiseDiscount(Seam<IResearchSeam>::Get().CurrentBest(AreaType::Dress, ResearchType::Discount));
 }
 
 void DressData::LvUp(bool isFree) {
@@ -58,9 +61,8 @@ void DressData::LvUp(bool isFree) {
             break;
     }
     Send::SendMsg(SendType::MissionValueAdd, {m, static_cast<double>(m_lv), 0, FactoryID});
-    if (DressType == ::DressType::AddDress && EconomyHooks::InBaseTutorial()) {
-        auto& hooks = EconomyHooks::Instance();
-        if (hooks.tutorialDressBought) hooks.tutorialDressBought();
+    if (DressType == ::DressType::AddDress && Seam<ITutorialSeam>::Get().InBaseTutorial()) {
+        Seam<IDressTutorialSeam>::Get().DressBought();
     }
     EconomyEvents::Log("Dress",
                        {FactoryID, EnumName(DressInfo->AreaType), EnumName(DressType), m_lv});

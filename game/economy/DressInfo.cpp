@@ -1,10 +1,13 @@
 #include "economy/DressInfo.h"
 
+#include "core/LocalAssetMgr.h"
+#include "core/Seam.h"
 #include "core/Send.h"
 #include "core/TimeMgr.h"
 #include "economy/CurrencyMgr.h"
-#include "economy/EconomyHooks.h"
 #include "economy/FactoryInfo.h"
+#include "economy/IBoostSeam.h"
+#include "economy/IResearchSeam.h"
 #include "refdata/MissionType.h"
 #include "refdata/RefRoomLvCost.h"
 
@@ -23,7 +26,7 @@ DressInfo::DressInfo(::FactoryInfo* shop, bool isFemale, int index, const ::RefR
     // Every dress area starts open at rank 1.
     if (m_lv == 0) UpgradeSuccess();
     RefreshProfit();
-    ResearchGroup = EconomyHooks::ResearchGroup(::AreaType::Dress, FactoryID);
+    ResearchGroup = Seam<IResearchSeam>::Get().ResearchGroup(::AreaType::Dress, FactoryID);
 }
 
 DressData* DressInfo::GetData(DressType type) const {
@@ -34,9 +37,9 @@ DressData* DressInfo::GetData(DressType type) const {
 void DressInfo::RefreshProfit() {
     const DressData* profit = GetData(DressType::AddProfit);
     revenueMul = 1.0f + (profit ? profit->GetValue(-1) : 0.0f);
-    researchProfit =
-        std::max(researchProfit,
-                 1.0f + EconomyHooks::CurrentBest(::AreaType::Dress, ResearchType::UpProfit));
+    researchProfit = std::max(
+        researchProfit,
+        1.0f + Seam<IResearchSeam>::Get().CurrentBest(::AreaType::Dress, ResearchType::UpProfit));
     for (auto& [type, line] : dataDic)
         line->RefreshResearchDiscount();
     RefreshData();
@@ -53,7 +56,7 @@ void DressInfo::RefreshIncome() {
 
 double DressInfo::GetPerSecondIncome() const {
     if (productTime == 0.0f) return 0.0;
-    return Gain / productTime * EconomyHooks::BoostTotalMul();
+    return Gain / productTime * Seam<IBoostSeam>::Get().TotalMul();
 }
 
 bool DressInfo::TryUnlock() {
@@ -63,7 +66,7 @@ bool DressInfo::TryUnlock() {
     if (FactoryInfo && FactoryInfo->IsCurrntChooseFactory()) {
         Send::SendMsg(SendType::RoomUpgrade, {AreaType});
         Send::SendMsg(SendType::ShowNewFloor, {SendValue::Object(this)});
-        EconomyHooks::ReleaseUnusedAssets();
+        LocalAssetMgr::Instance().ReleaseUnused();
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "economy/EconomyEvents.h"
 
-#include "engine/host/Log.h"
+#include "core/Seam.h"
+#include "economy/IEconomyEventSeam.h"
 
 std::string EconomyEvents::Describe(const std::string& name, const Payload& values) {
     std::string text = name + " [";
@@ -12,10 +13,5 @@ std::string EconomyEvents::Describe(const std::string& name, const Payload& valu
 }
 
 void EconomyEvents::Log(const std::string& name, const Payload& values) {
-    auto& self = Instance();
-    if (self.sink) {
-        self.sink(name, values);
-        return;
-    }
-    eng::Log::Info("event {}", Describe(name, values));
+    Seam<IEconomyEventSeam>::Get().TrackEvent(name, values);
 }

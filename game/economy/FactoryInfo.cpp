@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "core/LocalAssetMgr.h"
 #include "core/LocalSave.h"
+#include "core/Seam.h"
 #include "core/Send.h"
 #include "economy/CurrencyMgr.h"
-#include "economy/EconomyHooks.h"
 #include "economy/FactoryMgr.h"
+#include "economy/IBoostSeam.h"
+#include "economy/IResearchSeam.h"
 #include "engine/host/Log.h"
 #include "refdata/MissionType.h"
 #include "refdata/RefRoomLvCost.h"
@@ -27,7 +30,7 @@ FactoryInfo::FactoryInfo(const ::RefFactory* refFactory) : RefFactory(refFactory
     InitFloorInfoDic();
     RefreshProfit();
     RefreshIncome();
-    ResearchGroup = EconomyHooks::ResearchGroup(::AreaType::Reception, FactoryID);
+    ResearchGroup = Seam<IResearchSeam>::Get().ResearchGroup(::AreaType::Reception, FactoryID);
 }
 
 void FactoryInfo::InitFloorInfoDic() {
@@ -91,7 +94,9 @@ void FactoryInfo::RefreshProfit() {
     const ReceptionData* profit = GetData(ReceptionType::AddProfit);
     revenueMul = (profit ? profit->GetValue(-1) : 0.0f) + 1.0f;
     // The current shop's research counts for every shop, and the profit never falls.
-    const float r = EconomyHooks::CurrentBest(::AreaType::Reception, ResearchType::UpProfit) + 1.0f;
+    const float r =
+        Seam<IResearchSeam>::Get().CurrentBest(::AreaType::Reception, ResearchType::UpProfit) +
+        1.0f;
     if (r > researchProfit) researchProfit = r;
     for (auto& [k, line] : dataDic)
         line->RefreshResearchDiscount();
@@ -105,7 +110,7 @@ void FactoryInfo::RefreshData() {
 
 double FactoryInfo::GetPerSecondIncome() const {
     if (productTime == 0.0f) return 0.0;
-    return Gain / productTime * EconomyHooks::BoostTotalMul();
+    return Gain / productTime * Seam<IBoostSeam>::Get().TotalMul();
 }
 
 void FactoryInfo::RefreshIncome() {
@@ -216,7 +221,7 @@ void FactoryInfo::Unlock() {
     UpgradeSuccess();
     if (IsCurrntChooseFactory()) {
         Send::SendMsg(SendType::RoomUnlock);
-        EconomyHooks::ReleaseUnusedAssets();
+        LocalAssetMgr::Instance().ReleaseUnused();
     }
     if (FloorInfo* first = GetFirstFloor(); first && !first->IsUnlock()) first->Unlock();
     for (auto& [k, d] : dressDic)

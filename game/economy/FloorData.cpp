@@ -1,9 +1,10 @@
 #include "economy/FloorData.h"
 
+#include "core/Seam.h"
 #include "core/Send.h"
 #include "economy/EconomyEvents.h"
-#include "economy/EconomyHooks.h"
 #include "economy/FloorInfo.h"
+#include "economy/IResearchSeam.h"
 #include "refdata/MissionType.h"
 
 FloorData::FloorData(::FloorInfo* floor, const RefFloor* row, const ::RefRoomLvCost* costRow)
@@ -38,7 +39,7 @@ float FloorData::GetValue(int _lv) const {
 }
 
 void FloorData::RefreshResearchDiscount() {
-    RaiseDiscount(EconomyHooks::CurrentBest(
+    RaiseDiscount(Seam<IResearchSeam>::Get().CurrentBest(
         FloorInfo->IsIndoor() ? AreaType::PhotoStudio : AreaType::OutdoorPhotoStudio,
         ResearchType::Discount));
 }

@@ -1,11 +1,15 @@
 #include "economy/FloorInfo.h"
 
+#include "core/ITutorialSeam.h"
+#include "core/LocalAssetMgr.h"
+#include "core/Seam.h"
 #include "core/Send.h"
 #include "core/TimeMgr.h"
 #include "economy/EconomyEvents.h"
-#include "economy/EconomyHooks.h"
 #include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
+#include "economy/IBoostSeam.h"
+#include "economy/IResearchSeam.h"
 #include "refdata/MissionType.h"
 #include "refdata/RefRoomLvCost.h"
 
@@ -19,13 +23,13 @@ FloorInfo::FloorInfo(int index, ::FactoryInfo* shop, const ::RefRoom* refRoom) :
     productTime = IsIndoor() ? 6.0f : 20.0f;
     Init(IsIndoor() ? ::AreaType::PhotoStudio : ::AreaType::OutdoorPhotoStudio);
     // The first floor of the first shop is given, unless the tutorial hands it over.
-    if (!EconomyHooks::InBaseTutorial() && FactoryID == 1 && Index == 0 && m_lv == 0)
+    if (!Seam<ITutorialSeam>::Get().InBaseTutorial() && FactoryID == 1 && Index == 0 && m_lv == 0)
         UpgradeSuccess();
     const ::RefRoomLvCost* cost = refRoom ? RefRoomLvCost::GetRef(refRoom->Index) : nullptr;
     for (const auto& [key, row] : RefFloor::cacheMap())
         AddLine(dataDic, row->FloorType, std::make_unique<FloorData>(this, row.get(), cost));
     RefreshProfit();
-    ResearchGroup = EconomyHooks::ResearchGroup(AreaType, FactoryID);
+    ResearchGroup = Seam<IResearchSeam>::Get().ResearchGroup(AreaType, FactoryID);
 }
 
 FloorData* FloorInfo::GetData(FloorType type) const {
@@ -42,8 +46,8 @@ void FloorInfo::RefreshProfit() {
     revenueMul = 1.0f + (profit ? profit->GetValue(-1) : 0.0f);
     // Indoor and outdoor floors alike take the indoor group's profit research.
     researchProfit =
-        std::max(researchProfit,
-                 1.0f + EconomyHooks::CurrentBest(::AreaType::PhotoStudio, ResearchType::UpProfit));
+        std::max(researchProfit, 1.0f + Seam<IResearchSeam>::Get().CurrentBest(
+                                            ::AreaType::PhotoStudio, ResearchType::UpProfit));
     for (auto& [type, line] : dataDic)
         line->RefreshResearchDiscount();
     RefreshData();
@@ -56,7 +60,7 @@ void FloorInfo::RefreshData() {
 
 double FloorInfo::GetPerSecondIncome() const {
     if (productTime == 0.0f) return 0.0;
-    return Gain / productTime * EconomyHooks::BoostTotalMul();
+    return Gain / productTime * Seam<IBoostSeam>::Get().TotalMul();
 }
 
 bool FloorInfo::CanUnlockNew() const {
@@ -83,7 +87,7 @@ void FloorInfo::Unlock() {
     UpgradeSuccess();
     if (IsCurrentShop()) {
         Send::SendMsg(SendType::RoomUnlock);
-        EconomyHooks::ReleaseUnusedAssets();
+        LocalAssetMgr::Instance().ReleaseUnused();
     }
 }
 

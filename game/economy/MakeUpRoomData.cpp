@@ -1,8 +1,9 @@
 #include "economy/MakeUpRoomData.h"
 
+#include "core/Seam.h"
 #include "core/Send.h"
 #include "economy/EconomyEvents.h"
-#include "economy/EconomyHooks.h"
+#include "economy/IResearchSeam.h"
 #include "economy/MakeUpRoomInfo.h"
 #include "refdata/MissionType.h"
 
@@ -40,7 +41,8 @@ float MakeUpRoomData::GetValue(int _lv) const {
 }
 
 void MakeUpRoomData::RefreshResearchDiscount() {
-    RaiseDiscount(EconomyHooks::CurrentBest(AreaType::MakeUpRoom, ResearchType::Discount));
+    RaiseDiscount(
+        Seam<IResearchSeam>::Get().CurrentBest(AreaType::MakeUpRoom, ResearchType::Discount));
 }
 
 void MakeUpRoomData::LvUp(bool isFree) {

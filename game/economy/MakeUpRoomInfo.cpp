@@ -1,9 +1,12 @@
 #include "economy/MakeUpRoomInfo.h"
 
+#include "core/LocalAssetMgr.h"
+#include "core/Seam.h"
 #include "core/Send.h"
 #include "economy/EconomyEvents.h"
-#include "economy/EconomyHooks.h"
 #include "economy/FactoryInfo.h"
+#include "economy/IBoostSeam.h"
+#include "economy/IResearchSeam.h"
 #include "refdata/MissionType.h"
 #include "refdata/RefRoomLvCost.h"
 
@@ -23,7 +26,7 @@ MakeUpRoomInfo::MakeUpRoomInfo(int index, ::FactoryInfo* shop, const ::RefRoom* 
         AddLine(dataDic, row->MakeUpRoomType,
                 std::make_unique<MakeUpRoomData>(this, row.get(), cost));
     RefreshProfit();
-    ResearchGroup = EconomyHooks::ResearchGroup(AreaType, FactoryID);
+    ResearchGroup = Seam<IResearchSeam>::Get().ResearchGroup(AreaType, FactoryID);
 }
 
 MakeUpRoomData* MakeUpRoomInfo::GetData(MakeUpRoomType type) const {
@@ -35,8 +38,8 @@ void MakeUpRoomInfo::RefreshProfit() {
     const MakeUpRoomData* profit = GetData(MakeUpRoomType::AddProfit);
     revenueMul = 1.0f + (profit ? profit->GetValue(-1) : 0.0f);
     researchProfit =
-        std::max(researchProfit,
-                 1.0f + EconomyHooks::CurrentBest(::AreaType::MakeUpRoom, ResearchType::UpProfit));
+        std::max(researchProfit, 1.0f + Seam<IResearchSeam>::Get().CurrentBest(
+                                            ::AreaType::MakeUpRoom, ResearchType::UpProfit));
     for (auto& [type, line] : dataDic)
         line->RefreshResearchDiscount();
     RefreshData();
@@ -53,14 +56,14 @@ void MakeUpRoomInfo::RefreshIncome() {
 
 double MakeUpRoomInfo::GetPerSecondIncome() const {
     if (productTime == 0.0f) return 0.0;
-    return Gain / productTime * EconomyHooks::BoostTotalMul();
+    return Gain / productTime * Seam<IBoostSeam>::Get().TotalMul();
 }
 
 void MakeUpRoomInfo::Unlock() {
     UpgradeSuccess();
     if (FactoryInfo && FactoryInfo->IsCurrntChooseFactory()) {
         Send::SendMsg(SendType::RoomUnlock);
-        EconomyHooks::ReleaseUnusedAssets();
+        LocalAssetMgr::Instance().ReleaseUnused();
         EconomyEvents::Log("MakeUpRoomUnlock", {FactoryID});
     }
 }

@@ -1,9 +1,10 @@
 #include "economy/ReceptionData.h"
 
+#include "core/Seam.h"
 #include "core/Send.h"
 #include "economy/EconomyEvents.h"
-#include "economy/EconomyHooks.h"
 #include "economy/FactoryInfo.h"
+#include "economy/IResearchSeam.h"
 #include "refdata/MissionType.h"
 
 ReceptionData::ReceptionData(::FactoryInfo* shop, const RefReception* row,
@@ -39,7 +40,8 @@ float ReceptionData::GetValue(int _lv) const {
 }
 
 void ReceptionData::RefreshResearchDiscount() {
-    RaiseDiscount(EconomyHooks::CurrentBest(AreaType::Reception, ResearchType::Discount));
+    RaiseDiscount(
+        Seam<IResearchSeam>::Get().CurrentBest(AreaType::Reception, ResearchType::Discount));
 }
 
 void ReceptionData::LvUp(bool isFree) {

@@ -1,8 +1,9 @@
 #include "economy/RestRoomData.h"
 
+#include "core/Seam.h"
 #include "core/Send.h"
 #include "economy/EconomyEvents.h"
-#include "economy/EconomyHooks.h"
+#include "economy/IResearchSeam.h"
 #include "economy/RestRoomInfo.h"
 
 RestRoomData::RestRoomData(::RestRoomInfo* room, const RefRestRoom* row,
@@ -30,7 +31,8 @@ float RestRoomData::GetValue(int _lv) const {
 }
 
 void RestRoomData::RefreshResearchDiscount() {
-    RaiseDiscount(EconomyHooks::CurrentBest(AreaType::RestRoom, ResearchType::Discount));
+    RaiseDiscount(
+        Seam<IResearchSeam>::Get().CurrentBest(AreaType::RestRoom, ResearchType::Discount));
 }
 
 void RestRoomData::LvUp(bool isFree) {

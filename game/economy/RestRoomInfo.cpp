@@ -1,9 +1,11 @@
 #include "economy/RestRoomInfo.h"
 
+#include "core/LocalAssetMgr.h"
+#include "core/Seam.h"
 #include "core/Send.h"
 #include "economy/EconomyEvents.h"
-#include "economy/EconomyHooks.h"
 #include "economy/FactoryInfo.h"
+#include "economy/IResearchSeam.h"
 #include "refdata/MissionType.h"
 #include "refdata/RefRoomLvCost.h"
 
@@ -20,7 +22,7 @@ RestRoomInfo::RestRoomInfo(int index, ::FactoryInfo* shop, const ::RefRoom* refR
     for (const auto& [key, row] : RefRestRoom::cacheMap())
         AddLine(dataDic, row->RestRoomType, std::make_unique<RestRoomData>(this, row.get(), cost));
     RefreshProfit();
-    ResearchGroup = EconomyHooks::ResearchGroup(AreaType, FactoryID);
+    ResearchGroup = Seam<IResearchSeam>::Get().ResearchGroup(AreaType, FactoryID);
 }
 
 RestRoomData* RestRoomInfo::GetData(RestRoomType type) const {
@@ -42,7 +44,7 @@ void RestRoomInfo::Unlock() {
     UpgradeSuccess();
     if (FactoryInfo && FactoryInfo->IsCurrntChooseFactory()) {
         Send::SendMsg(SendType::RoomUnlock);
-        EconomyHooks::ReleaseUnusedAssets();
+        LocalAssetMgr::Instance().ReleaseUnused();
         EconomyEvents::Log("StaffLoungeUnlock", {FactoryID});
     }
 }

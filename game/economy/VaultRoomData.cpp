@@ -1,7 +1,8 @@
 #include "economy/VaultRoomData.h"
 
+#include "core/Seam.h"
 #include "core/Send.h"
-#include "economy/EconomyHooks.h"
+#include "economy/IResearchSeam.h"
 #include "economy/VaultRoomInfo.h"
 
 VaultRoomData::VaultRoomData(::VaultRoomInfo* room, const RefVaultRoom* row,
@@ -24,7 +25,7 @@ void VaultRoomData::CheckMax(const std::vector<int>& /*stepList*/, int /*areaLv*
 }
 
 void VaultRoomData::RefreshResearchDiscount() {
-    RaiseDiscount(EconomyHooks::CurrentBest(AreaType::Vault, ResearchType::Discount));
+    RaiseDiscount(Seam<IResearchSeam>::Get().CurrentBest(AreaType::Vault, ResearchType::Discount));
 }
 
 void VaultRoomData::LvUp(bool isFree) {

@@ -1,11 +1,13 @@
 #include "economy/VaultRoomInfo.h"
 
+#include "core/LocalAssetMgr.h"
 #include "core/LocalSave.h"
+#include "core/Seam.h"
 #include "core/Send.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/EconomyEvents.h"
-#include "economy/EconomyHooks.h"
 #include "economy/FactoryInfo.h"
+#include "economy/IResearchSeam.h"
 #include "engine/host/Log.h"
 #include "refdata/MissionType.h"
 #include "refdata/RefRoomLvCost.h"
@@ -37,7 +39,7 @@ VaultRoomInfo::VaultRoomInfo(int index, ::FactoryInfo* shop, const ::RefRoom* re
         AddLine(dataDic, row->VaultRoomType,
                 std::make_unique<VaultRoomData>(this, row.get(), cost));
     RefreshProfit();
-    ResearchGroup = EconomyHooks::ResearchGroup(AreaType, FactoryID);
+    ResearchGroup = Seam<IResearchSeam>::Get().ResearchGroup(AreaType, FactoryID);
 }
 
 VaultRoomData* VaultRoomInfo::GetData(VaultRoomType type) const {
@@ -59,7 +61,7 @@ void VaultRoomInfo::Unlock() {
     UpgradeSuccess();
     if (FactoryInfo && FactoryInfo->IsCurrntChooseFactory()) {
         Send::SendMsg(SendType::RoomUnlock);
-        EconomyHooks::ReleaseUnusedAssets();
+        LocalAssetMgr::Instance().ReleaseUnused();
     }
 }
 

@@ -1,12 +1,13 @@
 #include "missions/MissionInfo.h"
 
 #include "core/LocalSave.h"
+#include "core/Seam.h"
 #include "core/Send.h"
 #include "core/Util.h"
 #include "economy/CurrencyType.h"
+#include "missions/IMissionTargetSeam.h"
 #include "missions/MissionGroup.h"
 #include "missions/MissionMgr.h"
-#include "missions/MissionSeams.h"
 #include "services/MyAdManager.h"
 
 MissionInfo::MissionInfo(MissionData* data, MissionGroup* owner)
@@ -59,46 +60,46 @@ void MissionInfo::CompleteMission(const glm::vec3& position) {
 }
 
 void MissionInfo::GotoTarget() const {
-    auto& seams = MissionSeams::Instance();
+    auto& seams = Seam<IMissionTargetSeam>::Get();
     const int target = missionData->TargetID;
     switch (MissionType) {
         case MissionType::ReceptionAddProfit:
         case MissionType::ReceptionSpeed:
         case MissionType::ReceptionAdvertising:
         case MissionType::ReceptionRank:
-            seams.Show(AreaType::Reception, 0, true);
+            seams.ShowArea(AreaType::Reception, 0, true);
             break;
         case MissionType::FloorAddProfit:
         case MissionType::FloorSpeed:
         case MissionType::UnlockFloor:
         case MissionType::FloorRank:
-            seams.Show(AreaType::PhotoStudio, target, true);
+            seams.ShowArea(AreaType::PhotoStudio, target, true);
             break;
         case MissionType::FloorCustomer:
-            seams.Show(AreaType::PhotoStudio, target, false);
+            seams.ShowArea(AreaType::PhotoStudio, target, false);
             break;
         case MissionType::RestRank:
-            seams.Show(AreaType::RestRoom, 0, true);
+            seams.ShowArea(AreaType::RestRoom, 0, true);
             break;
         case MissionType::MakeupAddProfit:
         case MissionType::MakeupSpeed:
         case MissionType::MakeupRank:
-            seams.Show(AreaType::MakeUpRoom, 0, true);
+            seams.ShowArea(AreaType::MakeUpRoom, 0, true);
             break;
         case MissionType::MakeupCustomer:
-            seams.Show(AreaType::MakeUpRoom, 0, false);
+            seams.ShowArea(AreaType::MakeUpRoom, 0, false);
             break;
         case MissionType::DiningAddProfit:
         case MissionType::DiningSpeed:
         case MissionType::DiningDessert:
         case MissionType::DiningRank:
-            seams.Show(AreaType::DiningRoom, 0, true);
+            seams.ShowArea(AreaType::DiningRoom, 0, true);
             break;
         case MissionType::DiningCustomer:
-            seams.Show(AreaType::DiningRoom, 0, false);
+            seams.ShowArea(AreaType::DiningRoom, 0, false);
             break;
         case MissionType::VaultRank:
-            seams.Show(AreaType::Vault, 0, true);
+            seams.ShowArea(AreaType::Vault, 0, true);
             break;
         default:
             break;  // no place in the world to show

@@ -1,10 +1,12 @@
 #include "missions/TutorialMgr.h"
 
 #include "core/LocalSave.h"
+#include "core/Seam.h"
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "engine/host/Log.h"
-#include "missions/TutorialSeams.h"
+#include "missions/IGuideWindowSeam.h"
+#include "missions/ITutorialCameraSeam.h"
 
 void TutorialMgr::Init() {
     m_tutorialID = LocalSave::GetInt(TUTORIAL_ID_KEY, 1);
@@ -61,57 +63,58 @@ void TutorialMgr::NextBaseTutorial(BaseTutorialState state) {
     if (state == BaseTutorialState::FastToTask) {
         SetTutorialID(static_cast<int>(CurTutorial) + 1);
         CheckTutorial();
-        TutorialSeams::Instance().CloseGuide();
+        Seam<IGuideWindowSeam>::Get().CloseGuideWindow();
     }
 }
 
 void TutorialMgr::LeaveStep(BaseTutorialState state) {
-    auto& seams = TutorialSeams::Instance();
+    auto& guide = Seam<IGuideWindowSeam>::Get();
+    auto& camera = Seam<ITutorialCameraSeam>::Get();
     switch (state) {
         case BaseTutorialState::WaitCustomer:
-            seams.NextHint();
+            guide.NextHint();
             break;
         case BaseTutorialState::UnlockWedding:
-            seams.ClearFocus(false);
-            seams.LookAt(std::nullopt, 15.0f);
+            guide.ClearFocus(false);
+            camera.LookAtTarget(std::nullopt, 15.0f);
             ToolMgr::DelayCallBack(
                 [] {
-                    auto& s = TutorialSeams::Instance();
-                    const auto marker = s.Position(TutorialTarget::SuitUnlockMarker);
-                    s.LookAt(marker, 15.0f);
+                    auto& cam = Seam<ITutorialCameraSeam>::Get();
+                    const auto marker = cam.TargetPosition(TutorialTarget::SuitUnlockMarker);
+                    cam.LookAtTarget(marker, 15.0f);
                     ToolMgr::DelayCallBack(
                         [marker] {
-                            if (marker) TutorialSeams::Instance().Focus(false, *marker, 150.0f);
+                            if (marker) Seam<IGuideWindowSeam>::Get().Focus(false, *marker, 150.0f);
                         },
                         0.5f);
                 },
                 0.8f);
             break;
         case BaseTutorialState::UnlockSuit:
-            seams.ClearFocus(false);
-            seams.LookAt(std::nullopt, 15.0f);
+            guide.ClearFocus(false);
+            camera.LookAtTarget(std::nullopt, 15.0f);
             ToolMgr::DelayCallBack(
                 [] {
-                    auto& s = TutorialSeams::Instance();
-                    const auto floor = s.Position(TutorialTarget::PhotoFloor0);
-                    s.LookAt(floor, 0.0f);
-                    s.NextHint();
+                    auto& cam = Seam<ITutorialCameraSeam>::Get();
+                    const auto floor = cam.TargetPosition(TutorialTarget::PhotoFloor0);
+                    cam.LookAtTarget(floor, 0.0f);
+                    Seam<IGuideWindowSeam>::Get().NextHint();
                     ToolMgr::DelayCallBack(
                         [floor] {
-                            if (floor) TutorialSeams::Instance().Focus(false, *floor, 270.0f);
+                            if (floor) Seam<IGuideWindowSeam>::Get().Focus(false, *floor, 270.0f);
                         },
                         0.5f);
                 },
                 0.8f);
             break;
         case BaseTutorialState::LookMale:
-            seams.LookAt(seams.Position(TutorialTarget::PhotoFloor0), 10.0f);
-            seams.NextHint();
+            camera.LookAtTarget(camera.TargetPosition(TutorialTarget::PhotoFloor0), 10.0f);
+            guide.NextHint();
             break;
         case BaseTutorialState::TakePhoto:
         case BaseTutorialState::CompleteTask:
-            seams.ClearFocus(true);
-            seams.NextHint();
+            guide.ClearFocus(true);
+            guide.NextHint();
             break;
         default:
             break;

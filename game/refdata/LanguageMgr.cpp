@@ -2,7 +2,6 @@
 
 #include "core/LocalSave.h"
 #include "core/Send.h"
-#include "core/Util.h"
 #include "engine/host/Log.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "refdata/RefLanguage.h"
@@ -16,7 +15,6 @@ void LanguageMgr::Init() {
         {22, "日本語"},  {23, "한국인"},   {28, "português"},        {30, "русский"},
         {36, "ไทย"},     {37, "Türk"},     {39, "Tiếng Việt"},
     };
-    Util::SetTranslator(&RefLanguage::GetValue, &RefLanguage::GetValueParam);
 
     int lang = eng::DeviceLanguage::English;
     if (LocalSave::HasKey(CUR_LANGUAGE_KEY)) {

@@ -1,7 +1,6 @@
 #include "refdata/RefDataMgr.h"
 
 #include "core/CoDelegator.h"
-#include "core/ToolMgr.h"
 #include "refdata/RefBoost.h"
 #include "refdata/RefDiningRoom.h"
 #include "refdata/RefDress.h"
@@ -50,7 +49,6 @@ eng::Routine RefDataMgr::Init() {
         // A table that loaded at once costs no frame.
         if (CoDelegator::Instance().IsRunning(handle)) co_await eng::WaitRoutine(handle);
     }
-    AfterLoad();
     eng::Log::Info("RefDataMgr Init End!!!");
 }
 
@@ -72,7 +70,6 @@ void RefDataMgr::LoadAll() {
     LoadGeneric<RefDiningRoom>(RefDiningRoom::cacheMap());
     LoadGeneric<RefResearch>(RefResearch::cacheMap());
     LoadGeneric<RefMission>(RefMission::cacheMap());
-    AfterLoad();
     eng::Log::Info("RefDataMgr Init End!!!");
 }
 
@@ -93,13 +90,4 @@ void RefDataMgr::ClearAll() {
     RefDiningRoom::cacheMap().clear();
     RefResearch::cacheMap().clear();
     RefMission::cacheMap().clear();
-}
-
-void RefDataMgr::AfterLoad() {
-    // The big-number display reads its unit suffixes from the units table.
-    ToolMgr::SetUnitSource([] { return static_cast<int>(RefUnits::cacheMap().size()); },
-                           [](int key) -> std::string {
-                               const RefUnits* row = RefUnits::cacheMap().Find(key);
-                               return row ? row->Part : std::string();
-                           });
 }

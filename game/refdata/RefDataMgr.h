@@ -15,7 +15,4 @@ class RefDataMgr : public BaseRefDataMgr<RefDataMgr> {
     void ClearAll();
     // The sixteen tables in load order, by asset name.
     static const char* const kTableNames[16];
-
-  private:
-    void AfterLoad();
 };

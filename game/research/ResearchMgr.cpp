@@ -5,7 +5,6 @@
 
 #include "core/Util.h"
 #include "economy/CurrencyMgr.h"
-#include "economy/EconomyHooks.h"
 #include "economy/FactoryMgr.h"
 #include "engine/host/Log.h"
 #include "refdata/RefFactory.h"
@@ -48,10 +47,6 @@ void ResearchMgr::Init() {
         groupDic[id] = std::make_unique<ResearchGroup>(id);
     for (auto& [id, g] : groupDic)
         g->Init();
-    EconomyHooks::Instance().researchGroup = [](AreaType area,
-                                                int factoryID) -> const AreaResearch* {
-        return ResearchMgr::Instance().GetCurFactoryResearchGroupWithAreaType(area, factoryID);
-    };
 }
 
 void ResearchMgr::m_Update(float deltaTime) {

@@ -1,6 +1,7 @@
 #include "rewards/BoostMgr.h"
 
-#include "core/GameHooks.h"
+#include "core/ITutorialSeam.h"
+#include "core/Seam.h"
 #include "core/Send.h"
 #include "refdata/RefBoost.h"
 
@@ -73,8 +74,7 @@ void BoostMgr::Update(float dt) {
     if (m_isShowFly) return;
     flyTime += dt;
     if (flyTime < MAX_SHOW_FLY_TIME) return;
-    auto& inTutorial = GameHooks::Instance().inBaseTutorial;
-    if (inTutorial && inTutorial()) {
+    if (Seam<ITutorialSeam>::Get().InBaseTutorial()) {
         flyTime -= kTutorialRetry;  // try again 20 s later
         return;
     }

@@ -1,6 +1,7 @@
 #include "rewards/OfflineOffer.h"
 
-#include "core/GameHooks.h"
+#include "core/IWindowSeam.h"
+#include "core/Seam.h"
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "economy/CurrencyMgr.h"
@@ -16,7 +17,7 @@ bool OfflineOffer::Open(int64_t seconds) {
     offSeconds = seconds;
     m_open = true;
     eng::Log::Info("Offline reward {} for {} s", ToolMgr::ACNum(reward, false, 3), seconds);
-    if (auto& open = GameHooks::Instance().openWindow) open("OfflineWindow");
+    Seam<IWindowSeam>::Get().OpenWindow("OfflineWindow");
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "rewards/RateMgr.h"
 
-#include "core/GameHooks.h"
+#include "core/IWindowSeam.h"
+#include "core/Seam.h"
 #include "core/Send.h"
 #include "engine/host/Log.h"
 
@@ -18,7 +19,7 @@ void RateMgr::OnShowRate(const Payload& p) {
     for (auto& r : ratePoints) {
         if (r != point) continue;
         eng::Log::Info("Rate prompt at floor {} rank {}", point.first, point.second);
-        if (auto& open = GameHooks::Instance().openWindow) open("RateWindow");
+        Seam<IWindowSeam>::Get().OpenWindow("RateWindow");
         return;
     }
 }

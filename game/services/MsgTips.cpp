@@ -1,35 +1,16 @@
 #include "services/MsgTips.h"
 
-#include "core/Util.h"
-#include "engine/host/Log.h"
+#include "core/Seam.h"
+#include "services/IMsgTipSeam.h"
 
 void MsgTips::ShowTip(const std::string& titleStr, const Payload& objs) {
-    auto& t = Instance();
-    if (t.showTip) {
-        t.showTip(titleStr, objs);
-        return;
-    }
-    std::string text = Util::TranslateFormat(titleStr, objs);
-    if (text == titleStr)  // no language lookup yet: show the arguments beside the key
-        for (auto& o : objs)
-            text += " | " + o.AsString();
-    eng::Log::Info("Tip: {}", text);
+    Seam<IMsgTipSeam>::Get().ShowTip(titleStr, objs);
 }
 
 void MsgTips::ShowNoDiamondTip() {
-    auto& t = Instance();
-    if (t.showNoDiamondTip) {
-        t.showNoDiamondTip();
-        return;
-    }
-    eng::Log::Info("Tip: Not much diamonds");
+    Seam<IMsgTipSeam>::Get().ShowNoDiamondTip();
 }
 
 void MsgTips::ShowNoCashTip() {
-    auto& t = Instance();
-    if (t.showNoCashTip) {
-        t.showNoCashTip();
-        return;
-    }
-    eng::Log::Info("Tip: Not much cash");
+    Seam<IMsgTipSeam>::Get().ShowNoCashTip();
 }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/GameHooks.h"
 #include "core/LocalSave.h"
 #include "core/Send.h"
 #include "core/TimeMgr.h"
 #include "game/GameFixture.h"
+#include "game/SeamDoubles.h"
 
 namespace {
 struct Recorder {
@@ -106,8 +106,8 @@ TEST_F(TimeMgrTest, UnreadableMarkerCountsAsAbsent) {
 
 TEST_F(TimeMgrTest, PlayMinutesOnlyWithIncome) {
     TimeMgr::Instance().Init();
-    double income = 0;
-    TimeMgr::Instance().SetIncomeSource([&income] { return income; });
+    FixedIncomeSeam shop;
+    double& income = shop.income;
     Frames(36000);  // an hour without income
     EXPECT_EQ(LocalSave::GetInt(TimeMgr::COUNT_MINUTE_KEY, 0), 0);
     income = 5;

@@ -4,25 +4,35 @@
 #include <map>
 
 #include "core/GameRandom.h"
+#include "core/IUnitSeam.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
 #include "game/GameFixture.h"
+#include "game/SeamDoubles.h"
+
+namespace {
+// A units table with rows 0..n-1.
+class UnitTable : public SeamDouble<IUnitSeam> {
+  public:
+    explicit UnitTable(std::vector<std::string> rows) : m_rows(std::move(rows)) {}
+    int UnitCount() override { return static_cast<int>(m_rows.size()); }
+    std::string UnitPart(int key) override {
+        return key >= 0 && key < UnitCount() ? m_rows[static_cast<size_t>(key)] : "";
+    }
+
+  private:
+    std::vector<std::string> m_rows;
+};
+}  // namespace
 
 class ToolMgrTest : public GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
-        // Units keys 0..5: K, M, B, T, aa, ab
-        ToolMgr::SetUnitSource([] { return 6; },
-                               [](int k) {
-                                   static const char* u[] = {"K", "M", "B", "T", "aa", "ab"};
-                                   return std::string(k >= 0 && k < 6 ? u[k] : "");
-                               });
+        units =
+            std::make_unique<UnitTable>(std::vector<std::string>{"K", "M", "B", "T", "aa", "ab"});
     }
-    void TearDown() override {
-        ToolMgr::SetUnitSource(nullptr, nullptr);
-        GameFixture::TearDown();
-    }
+    std::unique_ptr<UnitTable> units;
 };
 
 TEST_F(ToolMgrTest, ACNumTable) {
@@ -46,7 +56,7 @@ TEST_F(ToolMgrTest, UnitsRules) {
     EXPECT_EQ(ToolMgr::GetUnit(0), "");
     EXPECT_EQ(ToolMgr::GetUnit(5), "aa");
     EXPECT_EQ(ToolMgr::GetUnit(6), "");  // needs more rows than the index
-    ToolMgr::SetUnitSource([] { return 1; }, [](int) { return std::string("K"); });
+    UnitTable oneRow(std::vector<std::string>{"K"});
     EXPECT_EQ(ToolMgr::ACNum(2e6, false, 3), "2");  // scaled, no suffix
 }
 

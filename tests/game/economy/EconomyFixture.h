@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "core/GameHooks.h"
+#include "boot/SeamWiring.h"
 #include "core/LocalSave.h"
 #include "core/Send.h"
 #include "economy/CurrencyMgr.h"
-#include "economy/EconomyBoot.h"
 #include "economy/EconomyEvents.h"
-#include "economy/EconomyHooks.h"
 #include "economy/FactoryMgr.h"
+#include "economy/IEconomyEventSeam.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "game/GameFixture.h"
+#include "game/SeamDoubles.h"
 #include "refdata/MissionType.h"
 #include "refdata/RefDiningRoom.h"
 #include "refdata/RefDress.h"
@@ -210,15 +210,14 @@ class EconomyFixture : public GameFixture {
     // --- boot ---------------------------------------------------------------------------
     // The boot steps of the economy, in their order; tables must be filled first.
     void Boot() {
-        GameHooks::Instance().inBaseTutorial = [this] { return inTutorial; };
-        EconomyHooks::Instance().boostTotalMul = [this] { return boostMul; };
-        EconomyEvents::Instance().sink = [this](const std::string& n, const Payload& v) {
-            events.push_back(EconomyEvents::Describe(n, v));
-        };
+        // The real wiring, with the tutorial and the boosts held by the test.
+        SeamWiring::Instance().Wire();
+        tutorialSeam = std::make_unique<FlagTutorialSeam>(inTutorial);
+        boostSeam = std::make_unique<ValueBoostSeam>(boostMul);
+        eventSeam = std::make_unique<EventListSeam>(events);
         CurrencyMgr::Instance().Init();
         ResearchMgr::Instance().Init();
         FactoryMgr::Instance().Init();
-        RegisterEconomyBoot();
     }
     // A second start on the same store: a fresh world, the tables built again by tables().
     void Restart(const std::function<void()>& tables) {
@@ -239,8 +238,8 @@ class EconomyFixture : public GameFixture {
     void RunFrames(int frames, float dt = 0.1f) {
         for (int i = 0; i < frames; ++i) {
             clock->AdvanceMs(static_cast<int64_t>(dt * 1000.0f));
-            for (auto& [name, fn] : GameHooks::Instance().battleUpdates)
-                fn(dt);
+            FactoryMgr::Instance().Update(dt);
+            ResearchMgr::Instance().m_Update(dt);
         }
     }
     void AdvanceClock(int64_t seconds) { clock->AdvanceMs(seconds * 1000); }
@@ -261,6 +260,38 @@ class EconomyFixture : public GameFixture {
     float boostMul = 1.0f;
 
   private:
+    // Read the fixture's fields at each call, so a test may change them at any time.
+    class FlagTutorialSeam : public SeamDouble<ITutorialSeam> {
+      public:
+        explicit FlagTutorialSeam(const bool& flag) : m_flag(flag) {}
+        bool InBaseTutorial() override { return m_flag; }
+        void StartBattle() override {}
+
+      private:
+        const bool& m_flag;
+    };
+    class ValueBoostSeam : public SeamDouble<IBoostSeam> {
+      public:
+        explicit ValueBoostSeam(const float& mul) : m_mul(mul) {}
+        float TotalMul() override { return m_mul; }
+
+      private:
+        const float& m_mul;
+    };
+    std::unique_ptr<FlagTutorialSeam> tutorialSeam;
+    std::unique_ptr<ValueBoostSeam> boostSeam;
+    class EventListSeam : public SeamDouble<IEconomyEventSeam> {
+      public:
+        explicit EventListSeam(std::vector<std::string>& events) : m_events(events) {}
+        void TrackEvent(const std::string& name, const Payload& values) override {
+            m_events.push_back(EconomyEvents::Describe(name, values));
+        }
+
+      private:
+        std::vector<std::string>& m_events;
+    };
+    std::unique_ptr<EventListSeam> eventSeam;
+
     static void SetType(RefReception& r, ReceptionType t) { r.ReceptionType = t; }
     static void SetType(RefFloor& r, FloorType t) { r.FloorType = t; }
     static void SetType(RefDress& r, DressType t) { r.DressType = t; }

@@ -64,7 +64,7 @@ TEST_F(FactoryShopTest, IncomePerSecondNeedsAnOpenFloor) {
     EXPECT_NEAR(shop.FactoryPerSecondIncome, expected, 1e-9);
     EXPECT_NEAR(Shops().FactorysPerSecondIncome, expected, 1e-9);
     EXPECT_TRUE(Shops().HasIncome());
-    EXPECT_NEAR(GameHooks::Instance().incomePerSecond(), expected, 1e-9);
+    EXPECT_NEAR(Seam<IIncomeSeam>::Get().IncomePerSecond(), expected, 1e-9);
     // Make-up room and dining room join once built; lounge and vault never earn.
     shop.makeupRoomInfo->UpgradeSuccess();
     shop.diningRoomInfo->UpgradeSuccess();

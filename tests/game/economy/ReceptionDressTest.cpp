@@ -58,9 +58,9 @@ TEST_F(ReceptionDressTest, TheFirstDressOfShopOneArrivesAtTheSecondStart) {
 
 TEST_F(ReceptionDressTest, BuyingADressDuringTheTutorialMovesItOn) {
     inTutorial = true;
-    int advanced = 0;
     Boot();
-    EconomyHooks::Instance().tutorialDressBought = [&advanced] { ++advanced; };
+    CountingDressTutorialSeam tutorial;
+    const int& advanced = tutorial.bought;
     bus->Watch(SendType::MissionValueAdd);
     SetCash(1e4);
     DressData& dresses = *Dress(1, 1).GetData(DressType::AddDress);

@@ -4,12 +4,23 @@
 
 #include "core/LocalSave.h"
 #include "economy/CurrencyType.h"
+#include "game/SeamDoubles.h"
 #include "game/missions/MissionFixture.h"
-#include "missions/MissionSeams.h"
+#include "missions/IMissionTargetSeam.h"
 #include "missions/MissionWindowRules.h"
 #include "missions/TutorialMgr.h"
 #include "rewards/NoAdsMgr.h"
 #include "services/MyAdManager.h"
+
+namespace {
+class RecordingTargetSeam : public SeamDouble<IMissionTargetSeam> {
+  public:
+    void ShowArea(AreaType area, int index, bool click) override {
+        shown.emplace_back(area, index, click);
+    }
+    std::vector<std::tuple<AreaType, int, bool>> shown;
+};
+}  // namespace
 
 class MissionWindowRulesTest : public MissionFixture {
   protected:
@@ -49,10 +60,8 @@ TEST_F(MissionWindowRulesTest, CollectPaysOnceAndMovesTheTutorialOn) {
 }
 
 TEST_F(MissionWindowRulesTest, GoShowsTheTargetThroughTheWorldSeam) {
-    std::vector<std::tuple<AreaType, int, bool>> shown;
-    MissionSeams::Instance().showArea = [&shown](AreaType a, int i, bool click) {
-        shown.emplace_back(a, i, click);
-    };
+    RecordingTargetSeam world;
+    auto& shown = world.shown;
     struct Case {
         MissionType type;
         int target;
@@ -91,8 +100,7 @@ TEST_F(MissionWindowRulesTest, GoShowsTheTargetThroughTheWorldSeam) {
 }
 
 TEST_F(MissionWindowRulesTest, GoInTheTutorialOnlyForReceptionProfitAtFastToTask) {
-    int shown = 0;
-    MissionSeams::Instance().showArea = [&shown](AreaType, int, bool) { ++shown; };
+    RecordingTargetSeam world;
     auto& t = TutorialMgr::Instance();
     t.SetTutorialID(1);
     t.CheckTutorial();
@@ -100,7 +108,7 @@ TEST_F(MissionWindowRulesTest, GoInTheTutorialOnlyForReceptionProfitAtFastToTask
     t.baseTutorialState = BaseTutorialState::FastToTask;
     EXPECT_FALSE(MissionWindowRules::Go(Find(101)));  // not a reception profit mission
     EXPECT_TRUE(MissionWindowRules::Go(Find(103)));
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(world.shown.size(), 1u);
 }
 
 TEST_F(MissionWindowRulesTest, GroupRewardOnceOrFiveTimesAfterTheAd) {

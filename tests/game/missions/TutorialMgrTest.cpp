@@ -7,8 +7,10 @@
 #include "core/Send.h"
 #include "engine/host/Host.h"
 #include "game/GameFixture.h"
+#include "game/SeamDoubles.h"
+#include "missions/IGuideWindowSeam.h"
+#include "missions/ITutorialCameraSeam.h"
 #include "missions/TutorialMgr.h"
-#include "missions/TutorialSeams.h"
 
 namespace {
 struct Counter {
@@ -16,6 +18,36 @@ struct Counter {
     void OnStep(const Payload&) { ++steps; }
     void OnChange(const Payload&) { ++changes; }
     void OnGold(const Payload&) { ++gold; }
+};
+
+// The camera and the guide window as one call log.
+class RecordingCameraSeam : public SeamDouble<ITutorialCameraSeam> {
+  public:
+    explicit RecordingCameraSeam(std::vector<std::string>& calls) : m_calls(calls) {}
+    void LookAtTarget(std::optional<glm::vec3> t, float zoom) override {
+        m_calls.push_back("look " + (t ? std::to_string(int(t->x)) : std::string("-")) + " " +
+                          std::to_string(int(zoom)));
+    }
+    std::optional<glm::vec3> TargetPosition(TutorialTarget t) override {
+        return glm::vec3(10.0f * (static_cast<int>(t) + 1), 0, 0);
+    }
+
+  private:
+    std::vector<std::string>& m_calls;
+};
+
+class RecordingGuideSeam : public SeamDouble<IGuideWindowSeam> {
+  public:
+    explicit RecordingGuideSeam(std::vector<std::string>& calls) : m_calls(calls) {}
+    void NextHint() override { m_calls.push_back("hint"); }
+    void FocusTarget(bool ui, glm::vec3 p, float r, bool, glm::vec3, float) override {
+        m_calls.push_back(std::string("focus ") + (ui ? "ui " : "world ") +
+                          std::to_string(int(p.x)) + " " + std::to_string(int(r)));
+    }
+    void CloseGuideWindow() override { m_calls.push_back("close"); }
+
+  private:
+    std::vector<std::string>& m_calls;
 };
 }  // namespace
 
@@ -26,20 +58,8 @@ class TutorialMgrTest : public GameFixture {
         Send::RegisterMsg<&Counter::OnStep>(SendType::BaseTutorialStateChange, &c);
         Send::RegisterMsg<&Counter::OnChange>(SendType::TutorialChange, &c);
         Send::RegisterMsg<&Counter::OnGold>(SendType::GoldChange, &c);
-        auto& s = TutorialSeams::Instance();
-        s.lookAtTarget = [this](std::optional<glm::vec3> t, float zoom) {
-            calls.push_back("look " + (t ? std::to_string(int(t->x)) : std::string("-")) + " " +
-                            std::to_string(int(zoom)));
-        };
-        s.targetPosition = [](TutorialTarget t) -> std::optional<glm::vec3> {
-            return glm::vec3(10.0f * (static_cast<int>(t) + 1), 0, 0);
-        };
-        s.nextHint = [this] { calls.push_back("hint"); };
-        s.focusTarget = [this](bool ui, glm::vec3 p, float r, bool, glm::vec3, float) {
-            calls.push_back(std::string("focus ") + (ui ? "ui " : "world ") +
-                            std::to_string(int(p.x)) + " " + std::to_string(int(r)));
-        };
-        s.closeGuideWindow = [this] { calls.push_back("close"); };
+        camera = std::make_unique<RecordingCameraSeam>(calls);
+        guide = std::make_unique<RecordingGuideSeam>(calls);
     }
     TutorialMgr& Launch() {
         TutorialMgr::Instance().Init();
@@ -48,6 +68,8 @@ class TutorialMgrTest : public GameFixture {
     }
     Counter c;
     std::vector<std::string> calls;
+    std::unique_ptr<RecordingCameraSeam> camera;
+    std::unique_ptr<RecordingGuideSeam> guide;
     eng::HeadlessHost host{0.1};
 };
 

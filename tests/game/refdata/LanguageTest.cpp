@@ -1,6 +1,7 @@
 // The language choice, the text lookup with its composite formatting, and the text seam.
 #include <gtest/gtest.h>
 
+#include "boot/SeamWiring.h"
 #include "core/LocalSave.h"
 #include "core/Send.h"
 #include "core/Util.h"
@@ -27,6 +28,7 @@ class FakeText : public TextElement {
 class LanguageTest : public GameFixture {
   protected:
     int FirstStart(int device) {
+        SeamWiring::Instance().Wire();  // the shown texts go through the language seam
         LanguageMgr::Instance().deviceLanguage = [device] { return device; };
         LanguageMgr::Instance().Init();
         return LanguageMgr::Instance().CurLang();

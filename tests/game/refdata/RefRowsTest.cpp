@@ -1,6 +1,7 @@
 // Row types: column reading, list columns, lookups, and the boot loading of all tables.
 #include <gtest/gtest.h>
 
+#include "boot/SeamWiring.h"
 #include "core/CoDelegator.h"
 #include "core/LocalAssetMgr.h"
 #include "core/ToolMgr.h"
@@ -101,6 +102,7 @@ TEST_F(RefRowsTest, GenericListsParseEachPieceAndReportFailures) {
 }
 
 TEST_F(RefRowsTest, BootLoadsEveryTableInOrderAndMissingOnesStayEmpty) {
+    SeamWiring::Instance().Wire();  // amount texts read the units table through its seam
     LocalAssetMgr::Instance().SetRoot(std::string(BS_TEST_DATA_DIR) + "/refdata/mini");
     const auto h = CoDelegator::Instance().Coroutine(RefDataMgr::Instance().Init());
     for (int i = 0; i < 40 && CoDelegator::Instance().IsRunning(h); ++i)

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/GameHooks.h"
 #include "core/LocalSave.h"
+#include "game/SeamDoubles.h"
 #include "game/rewards/RewardsFixture.h"
 #include "rewards/BoostMgr.h"
 
@@ -106,8 +106,9 @@ TEST_F(BoostMgrTest, BackpackCountsAreSavedAndCannotGoNegative) {
 
 TEST_F(BoostMgrTest, FlyingRewardOncePerMinuteAndHeldBackDuringTheTutorial) {
     auto& mgr = Start();
-    bool tutorial = true;
-    GameHooks::Instance().inBaseTutorial = [&tutorial] { return tutorial; };
+    TutorialFlagSeam tutorialSeam;
+    bool& tutorial = tutorialSeam.inTutorial;
+    tutorial = true;
     msgs.Listen(SendType::ShowFlyReward);
     for (int i = 0; i < 120; ++i)
         mgr.Update(1.0f);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/GameHooks.h"
 #include "core/LocalSave.h"
 #include "economy/CurrencyType.h"
+#include "game/SeamDoubles.h"
 #include "game/rewards/WalletFixture.h"
 #include "rewards/NoAdsMgr.h"
 #include "rewards/OfflineMgr.h"
@@ -12,7 +12,7 @@ class OfflineTest : public WalletFixture {
   protected:
     void SetUp() override {
         WalletFixture::SetUp();
-        GameHooks::Instance().openWindow = [this](const std::string& w) { opened.push_back(w); };
+        windows = std::make_unique<RecordingWindowSeam>();
         NoAdsMgr::Instance().Init();
         OfflineMgr::Instance().Init();
         SetIncome(10);
@@ -24,7 +24,8 @@ class OfflineTest : public WalletFixture {
         clock->AdvanceSeconds(static_cast<double>(seconds));
         OfflineMgr::Instance().OnPause(false);
     }
-    std::vector<std::string> opened;
+    std::unique_ptr<RecordingWindowSeam> windows;
+    std::vector<std::string>& opened() { return windows->opened; }
 };
 
 TEST_F(OfflineTest, AbsenceIsCountedBetweenMinimumAndCap) {
@@ -33,17 +34,17 @@ TEST_F(OfflineTest, AbsenceIsCountedBetweenMinimumAndCap) {
     EXPECT_EQ(mgr.showWindowTime, 300);
     mgr.OnPause(false);  // a new game: never stamped
     EXPECT_TRUE(log.Has("OffTime :0"));
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(opened().empty());
 
     Away(3);  // focus lost and back at once
     EXPECT_TRUE(log.Has("OffTime :3"));
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(opened().empty());
     EXPECT_EQ(LocalSave::GetString("OfflineDate", ""), std::to_string(Now()));  // re-stamped
 
     Away(299);
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(opened().empty());
     Away(300);
-    EXPECT_EQ(opened, std::vector<std::string>{"OfflineWindow"});
+    EXPECT_EQ(opened(), std::vector<std::string>{"OfflineWindow"});
     EXPECT_DOUBLE_EQ(OfflineOffer::Instance().reward, 3000);
 
     Away(50000);
@@ -64,17 +65,17 @@ TEST_F(OfflineTest, PlayTimeBetweenMainEntriesIsNotPaidAsAbsence) {
     mgr.Init();  // a cold start: the stored stamp ended the previous run
     clock->AdvanceSeconds(1000);
     mgr.OnPause(false);  // first entry into the main state
-    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened().size(), 1u);
     OfflineOffer::Instance().Collect(glm::vec3(0.0f));
 
     clock->AdvanceSeconds(900);  // playing
     mgr.OnPause(false);          // a shop change enters the main state again
-    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened().size(), 1u);
     EXPECT_FALSE(OfflineOffer::Instance().IsOpen());
     EXPECT_EQ(LocalSave::GetString("OfflineDate", ""), std::to_string(Now()));
 
     Away(400);  // a real absence still pays
-    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened().size(), 2u);
     EXPECT_DOUBLE_EQ(OfflineOffer::Instance().reward, 4000);
 }
 
@@ -86,7 +87,7 @@ TEST_F(OfflineTest, NothingBeforeInitOrWithoutIncome) {
     SetIncome(0);
     Away(1000);
     Away(1000);
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(opened().empty());
     EXPECT_FALSE(OfflineOffer::Instance().IsOpen());
 }
 

@@ -7,8 +7,8 @@
 
 #include "core/Send.h"
 #include "game/GameFixture.h"
+#include "game/SeamDoubles.h"
 #include "refdata/RefBoost.h"
-#include "services/MsgTips.h"
 
 class MsgCounter {
   public:
@@ -39,14 +39,13 @@ class RewardsFixture : public GameFixture {
     }
     // Tips as their keys, whatever language lookup an earlier test left behind.
     void CaptureTips() {
-        MsgTips::Instance().showTip = [this](const std::string& key, const Payload&) {
-            tips.push_back(key);
-        };
+        tipSeam = std::make_unique<RecordingTipSeam>(tips, &RecordingTipSeam::KeyOnly);
     }
     bool HasTip(const std::string& key) const {
         return std::find(tips.begin(), tips.end(), key) != tips.end();
     }
     std::vector<std::string> tips;
+    std::unique_ptr<RecordingTipSeam> tipSeam;
     static void AddBoostRow(int index, BoostType type, float multiple, int time) {
         auto r = std::make_unique<RefBoost>();
         r->Index = index;

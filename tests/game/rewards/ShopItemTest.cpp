@@ -19,9 +19,11 @@ class ShopItemTest : public WalletFixture {
         BoostMgr::Instance().Init();
         ShopMgr::Instance().Init();
         SetIncome(250);
-        MsgTips::Instance().showTip = [this](const std::string& key, const Payload& args) {
-            tips.push_back(key + " " + (args.empty() ? "" : args[0].AsString()));
-        };
+        // Tips with their first argument.
+        tipSeam = std::make_unique<RecordingTipSeam>(
+            tips, [](const std::string& key, const Payload& args) {
+                return key + " " + (args.empty() ? "" : args[0].AsString());
+            });
     }
     static void AddRow(int id, UnLockType how, ItemType type, int param, int value,
                        const std::string& desc) {

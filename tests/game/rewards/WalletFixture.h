@@ -1,5 +1,6 @@
 #pragma once
 // The shipped tables loaded and the wallet ready; the income per second is set by hand.
+#include "boot/SeamWiring.h"
 #include "core/LocalAssetMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
@@ -10,6 +11,7 @@ class WalletFixture : public RewardsFixture {
   protected:
     void SetUp() override {
         RewardsFixture::SetUp();
+        SeamWiring::Instance().Wire();  // the units table behind amount texts, as in the game
         LocalAssetMgr::Instance().SetRoot(BS_DEFAULT_ASSET_DIR);
         RefDataMgr::Instance().LoadAll();
         CurrencyMgr::Instance().Init();

@@ -12,8 +12,8 @@
 
 #include "engine/host/Host.h"
 #include "game/GameFixture.h"
+#include "game/SeamDoubles.h"
 #include "services/JsonLinesAnalytics.h"
-#include "services/MsgTips.h"
 #include "services/Services.h"
 
 class ServicesFixture : public GameFixture {
@@ -28,14 +28,13 @@ class ServicesFixture : public GameFixture {
         settings.analyticsDir = dir.string();
         settings.ads.loadSeconds = 1.0f;
         settings.ads.playSeconds = 2.0f;
-        MsgTips::Instance().showTip = [this](const std::string& key, const Payload&) {
-            tips.push_back(key);
-        };
+        tipSeam = std::make_unique<RecordingTipSeam>(tips, &RecordingTipSeam::KeyOnly);
     }
     bool HasTip(const std::string& key) const {
         return std::find(tips.begin(), tips.end(), key) != tips.end();
     }
     std::vector<std::string> tips;
+    std::unique_ptr<RecordingTipSeam> tipSeam;
     void TearDown() override {
         GameFixture::TearDown();
         std::filesystem::remove_all(dir);

@@ -1,7 +1,7 @@
 #pragma once
-// The boot component: created once by the host, starts the boot routine, ticks the game each
-// frame and turns focus and quit into saves.
-#include <functional>
+// The boot component: created once by the host, starts the boot routine, runs the frame's
+// steps and turns focus and quit into saves. It sits on top of every subsystem and calls each
+// one directly, in the game's fixed order.
 #include <string>
 #include <vector>
 
@@ -12,7 +12,7 @@ class Launch : public SingletonComponent<Launch> {
   public:
     inline static const char* kVersion = "1.3.2";
 
-    void Start();  // first frame: the boot routine
+    void Start();  // first frame: wires the seams and starts the boot routine
     void Update(float dt);
     void OnApplicationFocus(bool hasFocus);
     void OnApplicationQuit();
@@ -27,7 +27,9 @@ class Launch : public SingletonComponent<Launch> {
   private:
     eng::Routine InitClient();
     void InitLogic();
-    void Step(int number, const std::string& name, const std::function<void()>& init);
+    void InitView();
+    template <typename F>
+    void Init(int number, const char* name, F&& init);
 
     bool m_started = false;
     std::vector<std::string> m_initOrder;
