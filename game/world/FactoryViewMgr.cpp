@@ -7,6 +7,7 @@
 #include "engine/host/Log.h"
 #include "world/ReceptionArea.h"
 #include "world/WorldCheats.h"
+#include "world/WorldStats.h"
 
 namespace SampleView {
 
@@ -44,6 +45,7 @@ void FactoryViewMgr::ClearMsg() {
 }
 
 void FactoryViewMgr::Update(float dt) {
+    WorldStats::Instance().AddSeconds(dt);
     // Only a bound view has a shop to run.
     if (currentFactoryView && currentFactoryView->State == ItemState::InUse)
         currentFactoryView->Update(dt);

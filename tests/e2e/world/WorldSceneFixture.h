@@ -26,11 +26,11 @@ class WorldApp : public eng::HostApp {
   public:
     void OnFrame() override {
         const float dt = static_cast<float>(eng::Engine::Get().Time().deltaTime);
-        for (auto& [name, fn] : GameHooks::Instance().battleUpdates)
-            fn(dt);
+        if (clock) clock->AdvanceMs(static_cast<int64_t>(dt * 1000.0 + 0.5));
+        FactoryMgr::Instance().Update(dt);
         SampleView::FactoryViewMgr::Instance().Update(dt);
-        WorldStats::Instance().AddSeconds(dt);
     }
+    eng::ManualClock* clock = nullptr;
 };
 
 class WorldSceneFixture : public EconomyFixture {
@@ -44,6 +44,7 @@ class WorldSceneFixture : public EconomyFixture {
         auto* boot = eng::Engine::Get().GetScene().CreateObject("Boot");
         boot->AddComponent<CoDelegator>();
         ObjectPool::Instance().Init();
+        app.clock = clock;
         host.SetApp(&app);
     }
     // Shops 1 to 3 on the fixture scene (shop 2 without a dining room).
