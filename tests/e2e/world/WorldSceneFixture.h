@@ -11,6 +11,7 @@
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/host/Engine.h"
 #include "engine/host/Host.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/Scene.h"

@@ -104,3 +104,24 @@ TEST_F(WorldSceneTest, CheatsSpawnACoupleFinishCountdownsAndLabelTheCrowd) {
     Seconds(0.1);
     EXPECT_FALSE(label->activeSelf());
 }
+
+TEST_F(WorldSceneTest, SpeedBoostTriplesTheAgentsAndTheReception) {
+    BootShops();
+    Shops().BoostOpen = true;
+    Seconds(0.5);
+    CustomerView* g = Reception().inTaskCustomerList[0];
+    auto* body = dynamic_cast<ProxyFigureBody*>(g->Bride().body());
+    ASSERT_NE(body, nullptr);
+    CustomerProxy* p = body->proxy();
+    EXPECT_FLOAT_EQ(p->m_agent->speed(), p->baseSpeed * 3.0f);
+    // The boost ends: back to the figure's own speed on the next frame.
+    Shops().BoostOpen = false;
+    Seconds(0.1);
+    EXPECT_FLOAT_EQ(p->m_agent->speed(), p->baseSpeed);
+    // Spawn clock: three couples in 10 s while boosted, one without.
+    Shops().BoostOpen = true;
+    Reception().clock.curTime = 0.0f;
+    const int before = WorldStats::Instance().couples_spawned;
+    Seconds(10.05);
+    EXPECT_EQ(WorldStats::Instance().couples_spawned - before, 3);
+}
