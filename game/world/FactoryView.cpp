@@ -13,20 +13,12 @@
 
 namespace SampleView {
 
-const std::vector<std::string>& FactoryView::ChildPaths() {
-    static const std::vector<std::string> paths = {
-        "PhotographArea", "MakeupArea/PowderRoom_1", "RestRoom", "OfficeRoom", "DiningRoom",
-        "ClothingArea",   "ReceptionArea",
-    };
-    return paths;
-}
-
 FactoryView::FactoryView(eng::GameObject* itemGO) : m_item(itemGO) {
     if (!itemGO) return;
-    for (const std::string& p : ChildPaths())
-        if (!itemGO->Find(p))
+    for (const eng::BoundChild& c : kChildren)
+        if (!itemGO->Find(c.path))
             eng::Log::Error("shop scene {}: missing child {}; that area is left out",
-                            itemGO->name(), p);
+                            itemGO->name(), c.path);
     if (eng::GameObject* r = itemGO->Find("ReceptionArea")) {
         m_reception = r->GetComponent<ReceptionArea>();
         if (!m_reception) m_reception = r->AddComponent<ReceptionArea>();

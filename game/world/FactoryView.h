@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/BoundChild.h"
 #include "refdata/AreaType.h"
 #include "world/ItemState.h"
 #include "world/SceneRef.h"
@@ -20,7 +21,12 @@ namespace SampleView {
 class FactoryView : public ShopPort {
   public:
     // The child paths every shop scene must have; an area whose path is missing is left out.
-    static const std::vector<std::string>& ChildPaths();
+    static constexpr eng::BoundChild kChildren[] = {
+        {"PhotographArea", ""}, {"MakeupArea/PowderRoom_1", ""},
+        {"RestRoom", ""},       {"OfficeRoom", ""},
+        {"DiningRoom", ""},     {"ClothingArea", ""},
+        {"ReceptionArea", ""},
+    };
 
     explicit FactoryView(eng::GameObject* itemGO);
     ~FactoryView() override;

@@ -9,21 +9,6 @@
 #include "world/WaiterProxy.h"
 #include "world/WorldStats.h"
 
-const std::vector<std::string>& ReceptionArea::ChildPaths() {
-    static const std::vector<std::string> paths = {
-        "Root",
-        "Root/ReceptionistPoint",
-        "Root/SpawnPoint",
-        "Root/QueueTr",
-        "Root/Sofa",
-        "Arrow",
-        "MoneyTip",
-        "MoneyTip/Jar/gemJar/gem",
-        "FX_up2",
-    };
-    return paths;
-}
-
 std::vector<Spot> ReceptionArea::ChildSpots(eng::GameObject* parent) {
     std::vector<Spot> out;
     if (!parent) return out;
@@ -37,8 +22,9 @@ void ReceptionArea::Init(int index, ShopPort& shop) {
     if (m_inited) return;
     m_inited = true;
     eng::GameObject* go = gameObject();
-    for (const std::string& p : ChildPaths())
-        if (!go->Find(p)) eng::Log::Warning("ReceptionArea {}: missing child {}", go->Path(), p);
+    for (const eng::BoundChild& c : kChildren)
+        if (!go->Find(c.path))
+            eng::Log::Warning("ReceptionArea {}: missing child {}", go->Path(), c.path);
     m_root = SceneRef(go->Find("Root"));
     m_arrow = SceneRef(go->Find("Arrow"));
     m_moneyTip = SceneRef(go->Find("MoneyTip"));

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <span>
+
+#include "engine/scene/BoundChild.h"
 #include "engine/scene/Component.h"
 #include "world/ItemState.h"
 #include "world/SceneRef.h"
@@ -16,7 +19,18 @@ class ShopPort;
 
 class ReceptionArea : public eng::Component {
   public:
-    static const std::vector<std::string>& ChildPaths();
+    static constexpr eng::BoundChild kChildren[] = {
+        {"Root", ""},
+        {"Root/ReceptionistPoint", ""},
+        {"Root/SpawnPoint", ""},
+        {"Root/QueueTr", ""},
+        {"Root/Sofa", ""},
+        {"Arrow", ""},
+        {"MoneyTip", ""},
+        {"MoneyTip/Jar/gemJar/gem", ""},
+        {"FX_up2", "ParticleSystem"},
+    };
+    std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
 
     // shop answers for the rest of the studio; index as given by the shop view.
     void Init(int index, ShopPort& shop);
