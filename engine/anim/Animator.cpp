@@ -45,8 +45,10 @@ void Animator::OnDestroy() {
 
 void Animator::Configure(const nlohmann::json& j) {
     if (auto it = j.find("controller"); it != j.end()) {
-        if (it->is_string() && m_system)
-            SetController(m_system->LoadController(it->get<std::string>()));
+        // Templates configure before Awake registers the animator, so ask the system here.
+        if (it->is_string())
+            SetController(
+                Engine::Get().System<AnimatorSystem>().LoadController(it->get<std::string>()));
         else
             Log::Warning("Animator on {}: \"controller\" must be a name",
                          gameObject() ? gameObject()->name() : "?");

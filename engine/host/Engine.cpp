@@ -57,4 +57,8 @@ void Engine::UpdateSystems() {
         m_systemOrder[i]->Update(m_time);
 }
 
+void Engine::EndFrame() {
+    m_scene->FlushDestroyed();
+}
+
 }  // namespace eng

@@ -56,6 +56,8 @@ class Engine {
 
     // After the game's step: tweens, then every system.
     void UpdateSystems();
+    // The last thing of a frame: frees the scene objects destroyed during it.
+    void EndFrame();
 
     Engine();
     ~Engine();

@@ -47,6 +47,7 @@ void Host::RunFrame(double unscaledDt) {
     if (m_app) m_app->OnFrame();
     e.UpdateSystems();
     Render();
+    e.EndFrame();
     ++m_frames;
 }
 

@@ -277,6 +277,7 @@ TEST_F(AnimatorTest, EventHandlerMayDestroyTheObject) {
     relay->AddValueHandler([o](int) { o->scene()->Destroy(o); });
     a->SetTrigger("photo");
     Run(1.0f);  // the first value event destroys the rig mid-delivery
+    Engine::Get().EndFrame();
     EXPECT_EQ(Sys().animatorCount(), 0u);
 }
 

@@ -120,9 +120,11 @@ TEST(SceneComponents, ByTypeAndDestroyCallbacks) {
     EXPECT_EQ(s.FindObjectOfType<Tag>(true), tag);
     auto token = b->AliveToken();
     s.Destroy(a);
-    EXPECT_EQ(destroyed, 1);
     EXPECT_TRUE(token.expired());
     EXPECT_EQ(s.ObjectCount(), 0u);
+    EXPECT_EQ(destroyed, 0);  // freed at the end of the frame
+    s.FlushDestroyed();
+    EXPECT_EQ(destroyed, 1);
 }
 
 TEST(SceneTemplate, InstantiatesTreeWithComponentsUnderParent) {
