@@ -93,6 +93,7 @@ class StudioFixture : public GameFixture {
                    }));
     }
     static SampleView::FactoryViewMgr& World() { return SampleView::FactoryViewMgr::Instance(); }
+    static ReceptionLogic& ReceptionOf() { return *World().GetReceptionArea()->logic(); }
 
     GameApp app;
     eng::HeadlessHost host{1.0 / 60.0};
