@@ -338,5 +338,6 @@ TEST_F(JourneyTest, WaitingWhileAFreePlaceExistsIsMeasured) {
     Seconds(4.0f);
     EXPECT_NEAR(WorldStats::Instance().max_wait_s, 4.0, 0.1);
     reception->CheckSofaCustomer(0);
+    Frames(1);
     EXPECT_EQ(g->idleWithFreePlace, 0.0f);
 }
