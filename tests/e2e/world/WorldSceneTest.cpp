@@ -127,3 +127,12 @@ TEST_F(WorldSceneTest, SpeedBoostTriplesTheAgentsAndTheReception) {
     Seconds(10.05);
     EXPECT_EQ(WorldStats::Instance().couples_spawned - before, 3);
 }
+
+TEST_F(WorldSceneTest, TheSceneCanGoDownWithCouplesInTheShop) {
+    BootShops();
+    Seconds(12.0);
+    ASSERT_FALSE(Reception().inTaskCustomerList.empty());
+    // As at the end of the process: the scene goes first, the managers after it.
+    eng::Engine::Reset();
+    EXPECT_EQ(World().GetReceptionArea(), nullptr);
+}
