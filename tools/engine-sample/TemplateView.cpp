@@ -11,12 +11,12 @@
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/host/EngineComponents.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -40,6 +40,7 @@ const ViewSpec kViews[] = {
     {"makeup", {14, 0, -3}, 11, 30},    {"floor", {-16.75f, 0, 11}, 12, 30},
     {"garden", {34, 0, -8}, 0, 30},     {"dining", {-15, 0, -21}, 8, 30},
     {"lounge", {-8, 0, 19}, 8, 30},     {"figures", {0, 0, 0}, 12, 30},
+    {"closeup", {0, 0, -1.2f}, 29, 30},
 };
 
 std::map<std::string, std::shared_ptr<Template>>& Cache() {
@@ -346,9 +347,7 @@ void TemplateView::Figures(Scene& scene) {
 bool TemplateView::Build(Scene& scene, const std::string& assetDir, const std::string& name,
                          const std::string& view) {
     m_dir = assetDir;
-    RegisterRenderComponents();
-    NavSystem::RegisterComponents();
-    AnimatorSystem::RegisterComponents();
+    RegisterEngineComponents();
     Engine::Get().System<AnimatorSystem>().SetAssetRoot(assetDir);
     const ViewSpec* spec = nullptr;
     for (const ViewSpec& v : kViews)
@@ -357,12 +356,13 @@ bool TemplateView::Build(Scene& scene, const std::string& assetDir, const std::s
         Log::Error("unknown --view {}", view);
         return false;
     }
-    if (spec->name == std::string("figures") || name.find("Prefab/Character/") == 0) {
+    const std::string kind = spec->name;
+    if (kind == "figures" || kind == "closeup" || name.find("Prefab/Character/") == 0) {
         GameObject* sun = scene.CreateObject("Sun");
         sun->SetLocalEulerAngles({50, 191, 0});
         sun->AddComponent<Light>()->Configure({{"kind", "directional"}, {"color", "#FFF1DC"}});
         Figures(scene);
-        Look(scene, {0, 0, 0}, 12);
+        Look(scene, spec->ground, spec->zoom);
         return true;
     }
     auto t = Load(assetDir, name);

@@ -3,7 +3,7 @@
 // turned 55.6 degrees), with the shop dressed as a running studio: some areas open, one being
 // built, the rest locked, and couples and staff placed at their spots in their poses.
 //   --template Prefab/Factory/Factory_1 --view default|map|reception|dress|makeup|floor|garden|
-//              dining|lounge|figures
+//              dining|lounge|figures|closeup
 #include <glm/vec3.hpp>
 
 #include <string>

@@ -47,7 +47,7 @@ const std::array<SuitLook, FigureBuilder::kOutfits> kSuits = {{
 
 void FigureBuilder::Gown(Node& body, int i) {
     const GownLook& g = kGowns[static_cast<size_t>(i % kOutfits)];
-    body.Shape("Bodice", "roundedbox", {0, 0.3, 0}, {0.38, 0.5, 0.24}, g.cloth);
+    body.Shape("Bodice", "roundedbox", {0, 0.3, 0}, {0.4, 0.5, 0.28}, g.cloth);
     body.Shape("Belt", "cylinder", {0, 0.06, 0}, {0.42, 0.07, 0.27}, g.trim);
     const double w = g.width;
     switch (g.shape) {
@@ -157,7 +157,8 @@ Node& FigureBuilder::Rig(Node& root, const std::string& animRoot, const std::str
         arm.Shape("Arm", "capsule", {0, -0.27, 0}, {0.24, 0.58, 0.24}, b.arms);
         arm.Shape("Hand", "sphere", {0, -0.56, 0}, {0.11, 0.11, 0.11}, b.skin);
     }
-    Node& head = body.Add("Head").At({0, 0.62, 0});
+    // Heads a little large: faces and hair read from the camera's height.
+    Node& head = body.Add("Head").At({0, 0.62, 0}).Scale({1.12, 1.12, 1.12});
     head.Shape("Neck", "cylinder", {0, 0.02, 0}, {0.1, 0.1, 0.1}, b.skin);
     if (!b.headVariants) head.Shape("Face", "sphere", {0, 0.2, 0}, {0.38, 0.38, 0.38}, b.skin);
     Face(head);
@@ -211,7 +212,7 @@ Node FigureBuilder::Bride() {
     const char* tops[] = {"#F06A5A", "#4CC38A", "#F5C542", "#5B8DEF"};
     for (int i = 0; i < 4; ++i) {
         Node& o = normal.Add("Normal_" + std::to_string(i + 1)).Active(i == 0);
-        o.Shape("Top", "roundedbox", {0, 0.3, 0}, {0.38, 0.52, 0.25}, tops[i]);
+        o.Shape("Top", "roundedbox", {0, 0.3, 0}, {0.4, 0.54, 0.28}, tops[i]);
         // Everyday skirts and jeans: short, so the white gown is the one big flare.
         if (i % 2 == 0)
             o.Shape("Skirt", "skirt", {0, -0.12, 0}, {0.5, 0.36, 0.42},
@@ -348,7 +349,7 @@ Node FigureBuilder::Dresser() {
     b.legs = "#4A2040";
     b.shoes = "#4A2040";
     Node& body = Rig(root, "Dresser", "dresser", b, true);
-    body.Shape("Top", "roundedbox", {0, 0.3, 0}, {0.41, 0.6, 0.26}, "#4CC38A");
+    body.Shape("Top", "roundedbox", {0, 0.3, 0}, {0.43, 0.6, 0.28}, "#4CC38A");
     body.Shape("Apron", "roundedbox", {0, 0.12, 0.03}, {0.38, 0.62, 0.24}, "#8E3B6E");
     body.Shape("Pocket", "box", {0, 0.02, 0.16}, {0.2, 0.1, 0.02}, "#B25A8E");
     Node& head = *body.Find("Head");
