@@ -2,6 +2,9 @@
 
 #include "economy/FxCoinProxy.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/UiRegistration.h"
+#include "ui/UpgradeWindowsRegistration.h"
+
 #include "world/CustomerButtonProxy.h"
 #include "world/CustomerProxy.h"
 #include "world/Eyes.h"
@@ -14,6 +17,8 @@
 
 void RegisterGameComponents() {
     eng::ComponentRegistry::Register<FxCoinProxy>("FxCoinProxy");
+    RegisterUiComponents();  // the windows and their helpers
+    RegisterUpgradeWindows();
     eng::ComponentRegistry::Register<CustomerProxy>("CustomerProxy");
     eng::ComponentRegistry::Register<WaiterProxy>("WaiterProxy");
     eng::ComponentRegistry::Register<ReceptionArea>("ReceptionArea");
