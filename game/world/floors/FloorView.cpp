@@ -22,28 +22,17 @@
 #include "world/floors/PhotographerProxy.h"
 #include "world/rooms/IAreaTapSeam.h"
 
-const std::vector<std::string>& FloorView::ChildPaths() {
-    static const std::vector<std::string> paths = {
-        "Root/Camera",           "Root/Camera/Canvas/Root", "Root/Camera/progressUI/Root/btnTake",
-        "Root/Camera/FX_light",  "Root/Camera/FPV",         "Root/Camera/CameraLv",
-        "Root/Camera/TakePlace", "Root/StandPlace",         "Root/Item",
-    };
-    return paths;
-}
-
 void FloorView::Init(int index) {
     BaseRoomView::Init(index);
     if (m_inited) return;
     m_inited = true;
     eng::GameObject* go = gameObject();
-    for (const std::string& p : ChildPaths())
-        if (!go->Find(p)) eng::Log::Warning("floor {}: missing child {}", go->Path(), p);
     BuildUI = std::make_unique<RoomMarker>(LockUIObj());
-    m_camera = SceneRef(go->Find("Root/Camera"));
-    CameraUI = SceneRef(go->Find("Root/Camera/Canvas/Root"));
-    takePhotoUI = SceneRef(go->Find("Root/Camera/progressUI/Root/btnTake"));
-    takePlace = SceneRef(go->Find("Root/Camera/TakePlace"));
-    standPlace = SceneRef(go->Find("Root/StandPlace"));
+    m_camera = HandleOf(go->Find("Root/Camera"));
+    CameraUI = HandleOf(go->Find("Root/Camera/Canvas/Root"));
+    takePhotoUI = HandleOf(go->Find("Root/Camera/progressUI/Root/btnTake"));
+    takePlace = HandleOf(go->Find("Root/Camera/TakePlace"));
+    standPlace = HandleOf(go->Find("Root/StandPlace"));
     if (eng::GameObject* f = go->Find("Root/Camera/FX_light"))
         cameraPS = f->GetComponent<eng::ParticleSystem>();
     if (eng::GameObject* f = go->Find("Root/Camera/FPV")) {

@@ -23,11 +23,6 @@ glm::vec3 Reachable(const glm::vec3& target) {
 }
 }  // namespace
 
-const std::vector<std::string>& PhotographerProxy::ChildPaths() {
-    static const std::vector<std::string> paths = {"cameraman"};
-    return paths;
-}
-
 void PhotographerProxy::Init() {
     if (m_inited) return;
     m_inited = true;
@@ -52,7 +47,7 @@ void PhotographerProxy::SetData(RestRoomView* room, eng::GameObject* chairObj) {
     Reset();
     roomView = room;
     roomInfo = room ? room->RestRoomInfo : nullptr;
-    chair = SceneRef(chairObj);
+    chair = HandleOf(chairObj);
     if (m_agent) m_agent->SetEnabled(false);
     if (chairObj) chairObj->SetActive(true);
     if (m_anim) m_anim->Rebind();

@@ -34,11 +34,6 @@ std::string StripTags(const std::string& s, glm::vec4* color) {
 }
 }  // namespace
 
-const std::vector<std::string>& FxEarnProxy::ChildPaths() {
-    static const std::vector<std::string> paths = {"Text (TMP)", "FX_money"};
-    return paths;
-}
-
 void FxEarnProxy::Init() {
     eng::GameObject* go = gameObject();
     if (!m_inited) {

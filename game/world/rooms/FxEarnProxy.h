@@ -5,6 +5,7 @@
 #include <string>
 
 #include <vector>
+#include "engine/scene/BoundChild.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
@@ -17,8 +18,9 @@ class WorldLabel;
 class FxEarnProxy : public eng::Component {
   public:
     static constexpr float kShowSeconds = 2.0f;
-    // The children this label binds (checked against its template).
-    static const std::vector<std::string>& ChildPaths();
+    static constexpr eng::BoundChild kChildren[] = {{"Text (TMP)", "WorldLabel"},
+                                                    {"FX_money", "ParticleSystem"}};
+    std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
 
     void Init();
     void SetData(const std::string& gainStr);

@@ -15,7 +15,7 @@
 
 MakeUpView::MakeUpView(eng::GameObject* item, int index) : Index(index), m_item(item) {
     if (!item) return;
-    chairTr = SceneRef(item->Find("chair"));
+    chairTr = HandleOf(item->Find("chair"));
     if (!chairTr) eng::Log::Warning("dressing table {}: missing child chair", item->Path());
     Rebind();
 }
@@ -35,12 +35,12 @@ void MakeUpView::Rebind() {
     if (!artist) {
         eng::Log::Warning("dressing table {}: missing child Char_dresser/Dresser", item->Path());
         makeupAnim = nullptr;
-        m_artist = SceneRef();
+        m_artist = eng::ObjectHandle();
         return;
     }
     makeupAnim = artist->GetComponent<eng::Animator>();
     if (m_artist.Get() == artist && m_relayId) return;
-    m_artist = SceneRef(artist);
+    m_artist = HandleOf(artist);
     auto* relay = artist->GetComponent<eng::AnimEventRelay>();
     if (!relay) relay = artist->AddComponent<eng::AnimEventRelay>();
     m_relayId = relay->AddEventHandler(

@@ -8,7 +8,7 @@
 
 #include "engine/tween/Tween.h"
 #include "world/CustomerRef.h"
-#include "world/SceneRef.h"
+#include "world/rooms/ViewRef.h"
 
 class CustomerView;
 class MakeUpRoomView;
@@ -52,7 +52,7 @@ class MakeUpView {
   private:
     void Finish(bool fromEvent);
 
-    SceneRef m_item, chairTr, m_artist;
+    eng::ObjectHandle m_item, chairTr, m_artist;
     eng::Animator* makeupAnim = nullptr;
     int m_relayId = 0;
     eng::TweenPtr m_timeout;
