@@ -93,7 +93,12 @@ bool PhotographerProxy::Arrived(float d, float dt) {
     eng::GameObject* go = gameObject();
     const glm::vec3 pos = go->position();
     const glm::vec3 goal = Reachable(targetPos);
-    const glm::vec3 vel = m_agent ? m_agent->velocity() : glm::vec3(0.0f);
+    if (!m_agent) {
+        // Nothing to walk with (logged at Init): it is placed at its goal.
+        go->SetPosition(goal);
+        return true;
+    }
+    const glm::vec3 vel = m_agent->velocity();
     if (ArrivalTest::CheckDis(pos, goal, vel, d)) return true;
     if (m_watchdog.Tick(ArrivalTest::PlanarDistance(pos, goal), dt)) {
         eng::Log::Warning("photographer {} made no headway for {} s; placed at its goal",
