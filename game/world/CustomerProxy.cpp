@@ -26,22 +26,6 @@ void ShowOne(std::vector<eng::GameObject*>& list, int index) {
 }
 }  // namespace
 
-const std::vector<std::string>& CustomerProxy::ChildPaths() {
-    static const std::vector<std::string> paths = {
-        "Char",
-        "progressUI",
-        "progressUI/Root/FillBG/BG/fill",
-        "FX_Smoke",
-        "VipCircle",
-        "FaceUI",
-        "Char/Body/Head/Heads",
-        "Char/Body/Head/Hair",
-        "Char/Body/Normal",
-        "Char/Body/Wedding",
-    };
-    return paths;
-}
-
 void CustomerProxy::Init(CustomerFigure* f, bool female) {
     figure = f;
     isFemale = female;

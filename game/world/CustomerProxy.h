@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <span>
+
+#include "engine/scene/BoundChild.h"
 #include "engine/scene/Component.h"
 #include "world/FaceType.h"
 #include "world/FaceUI.h"
@@ -20,8 +23,21 @@ class CustomerFigure;
 
 class CustomerProxy : public eng::Component {
   public:
-    // Child paths the figure binds (the template check reads them).
-    static const std::vector<std::string>& ChildPaths();
+    // The children a figure binds (uicheck and the template tests hold templates to them).
+    static constexpr eng::BoundChild kChildren[] = {
+        {"Char", "Animator"},
+        {"Char", "AnimEventRelay"},
+        {"progressUI", ""},
+        {"progressUI/Root/FillBG/BG/fill", "WorldBar"},
+        {"FX_Smoke", "ParticleSystem"},
+        {"VipCircle", ""},
+        {"FaceUI", ""},
+        {"Char/Body/Head/Heads", ""},
+        {"Char/Body/Head/Hair", ""},
+        {"Char/Body/Normal", ""},
+        {"Char/Body/Wedding", ""},
+    };
+    std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
     static constexpr float kDefaultAdmireSeconds = 2.0f;
 
     // Finds its parts the first time; every call sets the figure its events go to.

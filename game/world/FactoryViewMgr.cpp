@@ -2,10 +2,13 @@
 
 #include "core/ObjectPool.h"
 #include "core/Send.h"
+#include "core/SubscriptionSet.h"
 #include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
 #include "engine/host/Log.h"
 #include "world/ReceptionArea.h"
+#include "world/WorldCheats.h"
+#include "world/WorldStats.h"
 
 namespace SampleView {
 
@@ -15,37 +18,27 @@ void FactoryViewMgr::Init() {
 }
 
 void FactoryViewMgr::InitMsg() {
-    if (m_subscribed) return;
-    m_subscribed = true;
-    Send::RegisterMsg<&FactoryViewMgr::OnFactoryChange>(SendType::FactoryChange, this);
-    Send::RegisterMsg<&FactoryViewMgr::OnFactoryRefresh>(SendType::FactoryRefresh, this);
-    Send::RegisterMsg<&FactoryViewMgr::OnWorldChange>(SendType::WorldChange, this);
-    Send::RegisterMsg<&FactoryViewMgr::OnRoomUnlock>(SendType::RoomUnlock, this);
-    Send::RegisterMsg<&FactoryViewMgr::OnRoomUnlock>(SendType::UnlockAllView, this);
-    Send::RegisterMsg<&FactoryViewMgr::OnRoomUpgrade>(SendType::RoomUpgrade, this);
-    Send::RegisterMsg<&FactoryViewMgr::OnRefreshUI>(SendType::RefreshRoomArea, this);
-    Send::RegisterMsg<&FactoryViewMgr::OnRefreshUI>(SendType::ResearchUnlock, this);
-    Send::RegisterMsg<&FactoryViewMgr::OnCheckUnlockTime>(SendType::CheckUnlockTimeChange, this);
+    m_msgs.Add<&FactoryViewMgr::OnFactoryChange>(SendType::FactoryChange, this);
+    m_msgs.Add<&FactoryViewMgr::OnFactoryRefresh>(SendType::FactoryRefresh, this);
+    m_msgs.Add<&FactoryViewMgr::OnWorldChange>(SendType::WorldChange, this);
+    m_msgs.Add<&FactoryViewMgr::OnRoomUnlock>(SendType::RoomUnlock, this);
+    m_msgs.Add<&FactoryViewMgr::OnRoomUnlock>(SendType::UnlockAllView, this);
+    m_msgs.Add<&FactoryViewMgr::OnRoomUpgrade>(SendType::RoomUpgrade, this);
+    m_msgs.Add<&FactoryViewMgr::OnRefreshUI>(SendType::RefreshRoomArea, this);
+    m_msgs.Add<&FactoryViewMgr::OnRefreshUI>(SendType::ResearchUnlock, this);
+    m_msgs.Add<&FactoryViewMgr::OnCheckUnlockTime>(SendType::CheckUnlockTimeChange, this);
 }
 
 void FactoryViewMgr::ClearMsg() {
-    if (!m_subscribed) return;
-    m_subscribed = false;
-    Send::UnregisterMsg<&FactoryViewMgr::OnFactoryChange>(SendType::FactoryChange, this);
-    Send::UnregisterMsg<&FactoryViewMgr::OnFactoryRefresh>(SendType::FactoryRefresh, this);
-    Send::UnregisterMsg<&FactoryViewMgr::OnWorldChange>(SendType::WorldChange, this);
-    Send::UnregisterMsg<&FactoryViewMgr::OnRoomUnlock>(SendType::RoomUnlock, this);
-    Send::UnregisterMsg<&FactoryViewMgr::OnRoomUnlock>(SendType::UnlockAllView, this);
-    Send::UnregisterMsg<&FactoryViewMgr::OnRoomUpgrade>(SendType::RoomUpgrade, this);
-    Send::UnregisterMsg<&FactoryViewMgr::OnRefreshUI>(SendType::RefreshRoomArea, this);
-    Send::UnregisterMsg<&FactoryViewMgr::OnRefreshUI>(SendType::ResearchUnlock, this);
-    Send::UnregisterMsg<&FactoryViewMgr::OnCheckUnlockTime>(SendType::CheckUnlockTimeChange, this);
+    m_msgs.Clear();
 }
 
 void FactoryViewMgr::Update(float dt) {
+    WorldStats::Instance().AddSeconds(dt);
     // Only a bound view has a shop to run.
     if (currentFactoryView && currentFactoryView->State == ItemState::InUse)
         currentFactoryView->Update(dt);
+    WorldCheats::Instance().Update();
 }
 
 FactoryView* FactoryViewMgr::CreateView(FactoryInfo* info, int factoryID, bool isShowAnim,

@@ -7,6 +7,7 @@
 
 #include "core/SendValue.h"
 #include "core/Singleton.h"
+#include "core/SubscriptionSet.h"
 #include "world/FactoryView.h"
 
 class FactoryInfo;
@@ -43,7 +44,7 @@ class FactoryViewMgr : public Singleton<FactoryViewMgr> {
     void OnRoomUpgrade(const Payload& p);
     void OnRefreshUI(const Payload& p);
     void OnCheckUnlockTime(const Payload& p);
-    bool m_subscribed = false;
+    SubscriptionSet m_msgs;
 };
 
 }  // namespace SampleView

@@ -7,17 +7,17 @@
 #include "world/CustomerProxy.h"
 
 ProxyFigureBody::ProxyFigureBody(CustomerProxy* proxy, bool female)
-    : m_proxy(proxy), m_female(female), m_obj(proxy ? proxy->gameObject() : nullptr) {}
+    : m_proxy(proxy), m_female(female) {}
 
 void ProxyFigureBody::SetFigure(CustomerFigure* figure) {
     if (auto* p = proxy()) p->Init(figure, m_female);
 }
 
 CustomerProxy* ProxyFigureBody::proxy() const {
-    return m_obj ? m_proxy : nullptr;
+    return m_proxy.Get();
 }
 bool ProxyFigureBody::Alive() const {
-    return static_cast<bool>(m_obj);
+    return static_cast<bool>(m_proxy);
 }
 
 glm::vec3 ProxyFigureBody::Position() const {

@@ -1,10 +1,9 @@
 #pragma once
-// A figure's body in the scene: a pooled CustomerProxy, reached through a reference that
-// reads null once the object is gone.
-#include "world/SceneRef.h"
+// A figure's body in the scene: a pooled CustomerProxy, reached through a handle that reads
+// null once the object is gone.
+#include "engine/scene/Handle.h"
+#include "world/CustomerProxy.h"
 #include "world/journey/FigureBody.h"
-
-class CustomerProxy;
 
 class ProxyFigureBody : public FigureBody {
   public:
@@ -39,7 +38,6 @@ class ProxyFigureBody : public FigureBody {
     CustomerProxy* proxy() const;
 
   private:
-    CustomerProxy* m_proxy;
+    eng::Handle<CustomerProxy> m_proxy;
     bool m_female;
-    SceneRef m_obj;
 };

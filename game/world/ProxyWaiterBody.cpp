@@ -3,8 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "world/WaiterProxy.h"
 
-ProxyWaiterBody::ProxyWaiterBody(WaiterProxy* proxy)
-    : m_proxy(proxy), m_obj(proxy ? proxy->gameObject() : nullptr) {}
+ProxyWaiterBody::ProxyWaiterBody(WaiterProxy* proxy) : m_proxy(proxy) {}
 
 glm::vec3 ProxyWaiterBody::Position() const {
     auto* p = proxy();

@@ -3,26 +3,10 @@
 #include "core/ObjectPool.h"
 #include "economy/FactoryInfo.h"
 #include "engine/host/Log.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "world/ProxyWaiterBody.h"
 #include "world/WaiterProxy.h"
 #include "world/WorldStats.h"
-
-const std::vector<std::string>& ReceptionArea::ChildPaths() {
-    static const std::vector<std::string> paths = {
-        "Root",
-        "Root/ReceptionistPoint",
-        "Root/SpawnPoint",
-        "Root/QueueTr",
-        "Root/Sofa",
-        "Arrow",
-        "MoneyTip",
-        "MoneyTip/Jar/gemJar/gem",
-        "FX_up2",
-    };
-    return paths;
-}
 
 std::vector<Spot> ReceptionArea::ChildSpots(eng::GameObject* parent) {
     std::vector<Spot> out;
@@ -32,17 +16,20 @@ std::vector<Spot> ReceptionArea::ChildSpots(eng::GameObject* parent) {
     return out;
 }
 
+BaseAreaInfo* ReceptionArea::AreaInfo() const {
+    return FactoryInfo;
+}
+
 void ReceptionArea::Init(int index, ShopPort& shop) {
-    Index = index;
+    BaseRoomView::Init(index);
     if (m_inited) return;
     m_inited = true;
     eng::GameObject* go = gameObject();
-    for (const std::string& p : ChildPaths())
-        if (!go->Find(p)) eng::Log::Warning("ReceptionArea {}: missing child {}", go->Path(), p);
-    m_root = SceneRef(go->Find("Root"));
+    for (const eng::BoundChild& c : kChildren)
+        if (!go->Find(c.path))
+            eng::Log::Warning("ReceptionArea {}: missing child {}", go->Path(), c.path);
     m_arrow = SceneRef(go->Find("Arrow"));
     m_moneyTip = SceneRef(go->Find("MoneyTip"));
-    m_fx = SceneRef(go->Find("FX_up2"));
     waiterParent = SceneRef(go->Find("Root/ReceptionistPoint"));
     if (eng::GameObject* gems = go->Find("MoneyTip/Jar/gemJar/gem"))
         for (eng::GameObject* g : gems->children())
@@ -90,9 +77,7 @@ void ReceptionArea::Refresh(int index) {
     }
     m_logic->Refresh(lines);
     RefreshArrow();
-    if (index == 0)
-        if (eng::GameObject* fx = m_fx.Get())
-            if (auto* ps = fx->GetComponent<eng::ParticleSystem>()) ps->Play();
+    if (index == 0) PlayUpgradeFx();
 }
 
 void ReceptionArea::RefreshArrow() {

@@ -6,24 +6,40 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include <span>
+
+#include "engine/scene/BoundChild.h"
 #include "world/ItemState.h"
 #include "world/SceneRef.h"
 #include "world/journey/ReceptionLogic.h"
+#include "world/rooms/BaseRoomView.h"
 
 class FactoryInfo;
 class ShopPort;
 
-class ReceptionArea : public eng::Component {
+class ReceptionArea : public BaseRoomView {
   public:
-    static const std::vector<std::string>& ChildPaths();
+    static constexpr eng::BoundChild kChildren[] = {
+        {"Root", ""},
+        {"Root/ReceptionistPoint", ""},
+        {"Root/SpawnPoint", ""},
+        {"Root/QueueTr", ""},
+        {"Root/Sofa", ""},
+        {"Arrow", ""},
+        {"MoneyTip", ""},
+        {"MoneyTip/Jar/gemJar/gem", ""},
+        {"FX_up2", "ParticleSystem"},
+    };
+    std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
 
     // shop answers for the rest of the studio; index as given by the shop view.
     void Init(int index, ShopPort& shop);
+    void Init(int index) override { BaseRoomView::Init(index); }
+    BaseAreaInfo* AreaInfo() const override;
     void SetData(FactoryInfo* info);
     void ClearData();
     // Reception lines changed (0 plays the upgrade effect; -1 at binding).
-    void Refresh(int index);
+    void Refresh(int index) override;
     void RefreshArrow();
     void OnUpdate(float dt);
     // The first figure at the jar drops one gem; a full jar takes no more.
@@ -35,15 +51,13 @@ class ReceptionArea : public eng::Component {
     std::unique_ptr<WaiterBody> CreateWaiter(int index, const Spot& spot);
     Spot TipJarSpot() const;
 
-    int Index = 0;
-    ItemState State = ItemState::None;
     ::FactoryInfo* FactoryInfo = nullptr;
     SceneRef waiterParent;
 
   private:
     static std::vector<Spot> ChildSpots(eng::GameObject* parent);
     std::unique_ptr<ReceptionLogic> m_logic;
-    SceneRef m_root, m_arrow, m_moneyTip, m_fx;
+    SceneRef m_arrow, m_moneyTip;
     std::vector<eng::GameObject*> m_gems;  // children of the jar, owned by this object
     bool m_inited = false;
 };

@@ -1,18 +1,17 @@
 #pragma once
-// A scene object kept across frames: reads null once the object is destroyed.
-#include <memory>
-
+// A scene object kept across frames: an object handle (id + generation) that reads null once
+// the object is destroyed.
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectHandle.h"
 
 class SceneRef {
   public:
     SceneRef() = default;
-    explicit SceneRef(eng::GameObject* obj)
-        : m_obj(obj), m_alive(obj ? obj->AliveToken() : std::weak_ptr<void>()) {}
-    eng::GameObject* Get() const { return m_alive.expired() ? nullptr : m_obj; }
+    explicit SceneRef(eng::GameObject* obj) : m_handle(obj) {}
+    eng::GameObject* Get() const { return m_handle.Get(); }
     explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(const SceneRef& o) const { return m_handle == o.m_handle; }
 
   private:
-    eng::GameObject* m_obj = nullptr;
-    std::weak_ptr<void> m_alive;
+    eng::ObjectHandle m_handle;
 };

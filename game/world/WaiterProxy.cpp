@@ -5,12 +5,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 
-const std::vector<std::string>& WaiterProxy::ChildPaths() {
-    static const std::vector<std::string> paths = {"waiter", "FX_waiter", "progressUI",
-                                                   "progressUI/Root/FillBG/BG/fill"};
-    return paths;
-}
-
 void WaiterProxy::Init() {
     if (m_inited) return;
     m_inited = true;

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <span>
+
+#include "engine/scene/BoundChild.h"
 #include "engine/scene/Component.h"
 #include "world/ProgressSlider.h"
 #include "world/journey/Spot.h"
@@ -16,7 +19,13 @@ class ParticleSystem;
 
 class WaiterProxy : public eng::Component {
   public:
-    static const std::vector<std::string>& ChildPaths();
+    static constexpr eng::BoundChild kChildren[] = {
+        {"waiter", "Animator"},
+        {"FX_waiter", ""},
+        {"progressUI", ""},
+        {"progressUI/Root/FillBG/BG/fill", "WorldBar"},
+    };
+    std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
 
     // Finds its parts the first time.
     void Init();

@@ -10,6 +10,7 @@
 
 #include "UiCheck.h"
 #include "engine/anim/AnimatorSystem.h"
+#include "engine/host/Engine.h"
 #include "engine/host/Log.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/nav/NavSystem.h"
@@ -83,6 +84,8 @@ int main(int argc, char** argv) {
                                                                   : whole.substr(colon + 1)});
         }
 
+    // Templates name animator controllers, read from <assets>/anim.
+    eng::Engine::Get().System<eng::AnimatorSystem>().SetAssetRoot(assets);
     UiCheck check(assets, std::move(declared));
     const bool ok = check.Run();
     for (auto& p : check.Problems())

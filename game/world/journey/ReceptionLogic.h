@@ -64,6 +64,8 @@ class ReceptionLogic {
     bool TutorialHoldsBack();
     int aiCount() const { return m_aiCount; }
     bool CustomerInShop(const CustomerView& group) const;
+    // Couples made so far (reused after they leave, so bounded by the busiest moment).
+    size_t groupCount() const { return m_groups.size(); }
 
     SpawnClock clock;
     std::vector<CustomerView*> inQueueList;
