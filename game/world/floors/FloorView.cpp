@@ -56,11 +56,17 @@ void FloorView::Init(int index) {
         cameraAnim = cam->GetComponent<eng::Animator>();
         auto* relay = cam->GetComponent<eng::AnimEventRelay>();
         if (!relay) relay = cam->AddComponent<eng::AnimEventRelay>();
-        m_relayValue = relay->AddValueHandler([this](int v) {
-            eng::Guard::Run("FloorView.AnimEvent(int)", [this, v] { AnimEvent(v); });
+        // The relay sits on a child; it cannot outlive this view's object, but the view can
+        // be removed from it.
+        eng::Handle<FloorView> self(this);
+        m_relayValue = relay->AddValueHandler([self](int v) {
+            if (FloorView* f = self.Get())
+                eng::Guard::Run("FloorView.AnimEvent(int)", [f, v] { f->AnimEvent(v); });
         });
-        m_relayPlain = relay->AddEventHandler(
-            [this] { eng::Guard::Run("FloorView.AnimEvent", [this] { AnimEvent(); }); });
+        m_relayPlain = relay->AddEventHandler([self] {
+            if (FloorView* f = self.Get())
+                eng::Guard::Run("FloorView.AnimEvent", [f] { f->AnimEvent(); });
+        });
     }
     if (!cameraAnim)
         eng::Log::Warning("floor {}: no camera animator; shots end on their timer", go->Path());

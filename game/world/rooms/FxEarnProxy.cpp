@@ -59,7 +59,7 @@ void FxEarnProxy::SetData(const std::string& gainStr) {
     if (animEarn) animEarn->Rebind();
     if (ps) ps->Play();
     if (txtEarn) {
-        glm::vec4 color{1.0f, 0.86f, 0.25f, 1.0f};
+        glm::vec4 color = m_color;
         txtEarn->SetText(StripTags(gainStr, &color));
         txtEarn->SetColor(color);
     }

@@ -1,6 +1,8 @@
 #pragma once
 // A floating cash label over a service: rises, fades and hides itself after 2 s, then waits
 // hidden in its view's list for the next payment.
+#include <glm/vec4.hpp>
+
 #include <cstdint>
 #include <string>
 
@@ -35,5 +37,6 @@ class FxEarnProxy : public eng::Component {
     eng::ParticleSystem* ps = nullptr;
     eng::TweenPtr cashCor;
     std::string m_text;
+    glm::vec4 m_color{1.0f, 0.88f, 0.4f, 1.0f};  // the template's colour, for cash that is no tip
     bool m_inited = false;
 };

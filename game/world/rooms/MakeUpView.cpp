@@ -22,8 +22,6 @@ MakeUpView::MakeUpView(eng::GameObject* item, int index) : Index(index), m_item(
 
 MakeUpView::~MakeUpView() {
     if (m_timeout) m_timeout->Kill();
-    if (eng::GameObject* a = m_artist.Get())
-        if (auto* relay = a->GetComponent<eng::AnimEventRelay>()) relay->Remove(m_relayId);
 }
 
 void MakeUpView::Rebind() {
@@ -43,8 +41,11 @@ void MakeUpView::Rebind() {
     m_artist = HandleOf(artist);
     auto* relay = artist->GetComponent<eng::AnimEventRelay>();
     if (!relay) relay = artist->AddComponent<eng::AnimEventRelay>();
-    m_relayId = relay->AddEventHandler(
-        [this] { eng::Guard::Run("MakeUpView.AnimEvent", [this] { AnimEvent(); }); });
+    std::weak_ptr<char> alive = m_alive;
+    m_relayId = relay->AddEventHandler([this, alive] {
+        if (alive.expired()) return;
+        eng::Guard::Run("MakeUpView.AnimEvent", [this] { AnimEvent(); });
+    });
 }
 
 void MakeUpView::SetData(MakeUpRoomView* room) {

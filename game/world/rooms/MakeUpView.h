@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/tween/Tween.h"
@@ -55,6 +56,8 @@ class MakeUpView {
     eng::ObjectHandle m_item, chairTr, m_artist;
     eng::Animator* makeupAnim = nullptr;
     int m_relayId = 0;
+    // The relay on the artist may outlive this place; its handler checks this first.
+    std::shared_ptr<char> m_alive = std::make_shared<char>(0);
     eng::TweenPtr m_timeout;
     uint32_t m_job = 0;  // bumped per customer and per clearing: a stale timer does nothing
 };
