@@ -19,6 +19,7 @@
 #include "world/ReceptionArea.h"
 #include "world/WorldStats.h"
 #include "world/floors/CameraRender.h"
+#include "world/floors/PhotoPreview.h"
 #include "world/floors/PhotographerProxy.h"
 #include "world/rooms/IAreaTapSeam.h"
 
@@ -43,6 +44,10 @@ void FloorView::Init(int index) {
     if (eng::GameObject* ui = CameraUI.Get()) {
         ui->SetLocalScale(glm::vec3(0.0f));
         ui->SetActive(false);
+        // The panel shows the picture the preview camera draws.
+        auto* preview = ui->GetComponent<PhotoPreview>();
+        if (!preview) preview = ui->AddComponent<PhotoPreview>();
+        if (cameraRender) preview->SetTexture(cameraRender->Texture());
     }
     if (eng::GameObject* b = takePhotoUI.Get()) b->SetActive(false);
     for (eng::GameObject* m : ChildrenOf("Root/Camera/CameraLv")) {

@@ -14,12 +14,15 @@
 #include "engine/tween/Tweens.h"
 #include "rewards/DoubleRVMgr.h"
 #include "world/WorldStats.h"
+#include "world/rooms/AreaTapRouter.h"
 #include "world/rooms/FxEarnProxy.h"
 
 void BaseRoomView::Init(int index) {
     Index = index;
     if (m_baseInited) return;
     m_baseInited = true;
+    // Taps on the area's collider reach OnPointerDown/Up through the router.
+    eng::Engine::Get().System<AreaTapRouter>();
     eng::GameObject* go = gameObject();
     if (eng::GameObject* fx = go->Find("FX_up2")) ps = fx->GetComponent<eng::ParticleSystem>();
     m_root = HandleOf(go->Find("Root"));

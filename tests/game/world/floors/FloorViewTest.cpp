@@ -5,11 +5,14 @@
 #include "economy/FloorInfo.h"
 #include "economy/RestRoomInfo.h"
 #include "engine/anim/AnimEventRelay.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "world/WorldStats.h"
 #include "world/floors/CameraRender.h"
 #include "world/floors/FloorView.h"
 #include "world/floors/PhotographerProxy.h"
+#include "world/rooms/AreaTapRouter.h"
 #include "world/rooms/RestRoomView.h"
 
 namespace {
@@ -256,6 +259,35 @@ TEST_F(FloorViewTest, APooledPhotographerStartsOverAndHiringIsClampedToTheChairs
         EXPECT_EQ(lounge.GetAI(i)->state(), PhotographerState::Idle);
         EXPECT_EQ(lounge.GetAI(i)->TargetFloor(), nullptr);
     }
+}
+
+TEST_F(FloorViewTest, TheAreaColliderRoutesATapButNotADrag) {
+    FloorView& floor = Bound(4, 0);  // locked: its Root is hidden, the collider is not in it
+    eng::GameObject* click = Make(floor.gameObject(), "ClickArea", {40, 0, 0});
+    click->SetLayer(Scene().LayerFromName("WorldUI"));
+    click->AddComponent<eng::BoxCollider>()->size = {4, 1, 4};
+    auto& input = eng::Engine::Get().System<eng::InputSystem>();
+    eng::CameraParams cam;
+    cam.position = {40, 20, -20};
+    cam.rotation = glm::quatLookAtLH(glm::normalize(glm::vec3(0, -20, 20)), glm::vec3(0, 1, 0));
+    input.SetCameraProvider([cam] { return cam; });
+    const glm::vec2 at(cam.WorldToScreenPoint({40, 0, 0}));
+    ASSERT_EQ(AreaTapRouter::HitArea(at), &floor);
+
+    input.PointerDown(0, at, true);
+    Frames(1);
+    input.PointerUp(0, at);
+    Frames(1);
+    ASSERT_EQ(tapSeam.taps.size(), 1u);  // the locked floor's build window
+    EXPECT_EQ(tapSeam.taps[0].second, floor.FloorInfo);
+
+    input.PointerDown(0, at, true);
+    Frames(1);
+    input.PointerMove(0, at + glm::vec2(30, 0));
+    Frames(1);
+    input.PointerUp(0);
+    Frames(1);
+    EXPECT_EQ(tapSeam.taps.size(), 1u);
 }
 
 }  // namespace
