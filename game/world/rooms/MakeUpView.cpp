@@ -118,6 +118,8 @@ void MakeUpView::Finish(bool) {
 
 void MakeUpView::Recycle() {
     ++m_job;
+    // A make-up cut off mid-clip must not raise its event for the next couple.
+    if (makeupAnim) makeupAnim->Rebind();
     if (m_timeout) {
         m_timeout->Kill();
         m_timeout.reset();
