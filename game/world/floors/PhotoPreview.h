@@ -18,5 +18,5 @@ class PhotoPreview : public eng::WorldUiElement {
 
   private:
     std::shared_ptr<eng::RenderTexture> m_texture;
-    glm::vec2 m_size{1.6f, 1.6f};  // world units at scale 1
+    glm::vec2 m_size{2.6f, 2.6f};  // world units at scale 1: readable at the default zoom
 };
