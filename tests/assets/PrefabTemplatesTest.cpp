@@ -15,8 +15,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorSystem.h"
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/host/EngineComponents.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/input/InputSystem.h"
 #include "engine/nav/NavAgent.h"
@@ -37,9 +38,7 @@ class PrefabTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Engine::Reset();
-        RegisterRenderComponents();
-        NavSystem::RegisterComponents();
-        AnimatorSystem::RegisterComponents();
+        RegisterEngineComponents();
         Engine::Get().System<AnimatorSystem>().SetAssetRoot(kAssets);
         Engine::Get().System<InputSystem>();  // names the tap colliders
         m_log = Log::AddListener([this](LogLevel l, std::string_view t) {

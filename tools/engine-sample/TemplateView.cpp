@@ -9,8 +9,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorSystem.h"
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"

@@ -9,14 +9,11 @@
 #include <vector>
 
 #include "UiCheck.h"
+#include "boot/GameComponents.h"
 #include "engine/anim/AnimatorSystem.h"
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
-#include "engine/input/BoxCollider.h"
-#include "engine/nav/NavSystem.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/ui/UiComponents.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/host/EngineComponents.h"
 
 namespace {
 
@@ -38,11 +35,8 @@ bool ParseDeclaration(const std::string& arg, std::string& name, std::vector<std
 }
 
 void RegisterComponents() {
-    eng::ui::UiComponents::Register();
-    eng::RegisterRenderComponents();
-    eng::NavSystem::RegisterComponents();
-    eng::AnimatorSystem::RegisterComponents();
-    eng::ComponentRegistry::Register<eng::BoxCollider>("BoxCollider");
+    eng::RegisterEngineComponents();
+    RegisterGameComponents();
 }
 
 }  // namespace

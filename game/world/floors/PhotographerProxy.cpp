@@ -2,19 +2,16 @@
 
 #include "core/ObjectPool.h"
 #include "engine/anim/Animator.h"
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavSystem.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "world/WorldStats.h"
 #include "world/floors/FloorView.h"
 #include "world/rooms/RestRoomView.h"
 
 namespace {
-eng::ComponentRegistrar<PhotographerProxy> s_register("PhotographerProxy");
-
 glm::vec3 Reachable(const glm::vec3& target) {
     glm::vec3 out = target;
     auto* nav = eng::Engine::Get().FindSystem<eng::NavSystem>();
@@ -22,6 +19,10 @@ glm::vec3 Reachable(const glm::vec3& target) {
     return target;
 }
 }  // namespace
+
+FloorView* PhotographerProxy::TargetFloor() const {
+    return targetFloor.Get();
+}
 
 void PhotographerProxy::Init() {
     if (m_inited) return;

@@ -36,7 +36,7 @@ class PhotographerProxy : public eng::Component {
     void ChangeState(PhotographerState state);
 
     PhotographerState state() const { return m_state; }
-    FloorView* TargetFloor() const { return targetFloor.Get(); }
+    FloorView* TargetFloor() const;
     uint32_t generation() const { return m_generation; }
     glm::vec3 targetPos{0.0f};
     float curTime = 0.0f;

@@ -4,7 +4,7 @@
 // Created by the first area view; runs after input each frame.
 #include <map>
 
-#include "engine/host/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/Handle.h"
 
 class BaseRoomView;

@@ -4,13 +4,10 @@
 #include "engine/base/Guard.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/WorldLabel.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
-eng::ComponentRegistrar<FxEarnProxy> s_register("FxEarnProxy");
-
 // The world label draws plain text: the size and colour tags become its height and colour.
 std::string StripTags(const std::string& s, glm::vec4* color) {
     std::string out;
