@@ -1,12 +1,14 @@
 #include "world/ReceptionArea.h"
 
 #include "core/ObjectPool.h"
+#include "core/Seam.h"
 #include "economy/FactoryInfo.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "world/ProxyWaiterBody.h"
 #include "world/WaiterProxy.h"
 #include "world/WorldStats.h"
+#include "world/rooms/IAreaTapSeam.h"
 
 std::vector<Spot> ReceptionArea::ChildSpots(eng::GameObject* parent) {
     std::vector<Spot> out;
@@ -91,6 +93,10 @@ void ReceptionArea::RefreshArrow() {
         up->SetActive(show);
     else
         arrow->SetActive(show);
+}
+
+void ReceptionArea::ClickTarget(bool isForce) {
+    Seam<IAreaTapSeam>::Get().ClickObj(Center(), FactoryInfo, isForce, false);
 }
 
 void ReceptionArea::OnUpdate(float dt) {

@@ -41,6 +41,8 @@ class ReceptionArea : public BaseRoomView {
     // Reception lines changed (0 plays the upgrade effect; -1 at binding).
     void Refresh(int index) override;
     void RefreshArrow();
+    // A tap on the reception: its upgrade window, through the camera.
+    void ClickTarget(bool isForce) override;
     void OnUpdate(float dt);
     // The first figure at the jar drops one gem; a full jar takes no more.
     void AddTips(const glm::vec3& from);
