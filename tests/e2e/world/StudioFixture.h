@@ -15,7 +15,7 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
 #include "engine/anim/AnimatorSystem.h"
-#include "engine/host/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/host/Host.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderComponents.h"
