@@ -18,10 +18,9 @@
 #include "engine/base/Log.h"
 #include "engine/base/SingletonRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/host/EngineComponents.h"
 #include "engine/host/Host.h"
-#include "engine/input/InputSystem.h"
 #include "engine/prefs/MemoryPrefs.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/time/WallClock.h"
 #include "missions/TutorialMgr.h"
 #include "world/FactoryViewMgr.h"
@@ -83,8 +82,7 @@ std::unique_ptr<Studio> BuildStudio(double warmUp) {
     eng::Engine::Get().SetClock(std::make_unique<eng::ManualClock>(1773144000000, 0));
     LocalSave::SetStore(std::make_unique<eng::MemoryPrefs>());
     LocalSave::SetInt(TutorialMgr::GAME_COUNT_KEY, 1);
-    eng::RegisterRenderComponents();
-    eng::Engine::Get().System<eng::InputSystem>();
+    eng::RegisterEngineComponents();
     eng::Engine::Get().System<eng::AnimatorSystem>().SetAssetRoot(BS_DEFAULT_ASSET_DIR);
     auto s = std::make_unique<Studio>();
     s->host.SetApp(&s->app);

@@ -40,7 +40,6 @@ class PrefabTest : public ::testing::Test {
         Engine::Reset();
         RegisterEngineComponents();
         Engine::Get().System<AnimatorSystem>().SetAssetRoot(kAssets);
-        Engine::Get().System<InputSystem>();  // names the tap colliders
         m_log = Log::AddListener([this](LogLevel l, std::string_view t) {
             if (l != LogLevel::Info) problems.emplace_back(t);
         });
