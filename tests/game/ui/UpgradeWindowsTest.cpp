@@ -178,8 +178,11 @@ TEST_F(UpgradeWindowsTest, BuildWindowCannotBeClosedWhileTheTutorialHoldsIt) {
     auto& t = TutorialMgr::Instance();
     t.CurTutorial = TutorialType::BaseTutorial;
     t.baseTutorialState = BaseTutorialState::UnlockFloor;
-    FloorInfo* floor = Shop(1).GetFloorInfoFromID(4);
-    BuildWindow::SetData(floor, AreaType::OutdoorPhotoStudio);
+    // The tutorial's floor, locked as a first launch leaves it.
+    FloorInfo* floor = Shop(1).GetFloorInfoFromID(0);
+    floor->Reset();
+    ASSERT_EQ(floor->State, RoomState::Lock);
+    BuildWindow::SetData(floor, AreaType::PhotoStudio);
     Frames(30);
     BuildWindow* w = BuildWindow::Instance();
     eng::GameObject* root = w->gameObject();
