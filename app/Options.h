@@ -17,6 +17,8 @@ struct Options {
     bool dev = false;
     std::string script;      // timed presses and drags (tests, regression runs)
     std::string screenshot;  // windowed: write the last frame here and quit
+    std::string uiDump;      // at quit: the open windows and their buttons as JSON
+    std::string pseudoLang;  // developer: "de" or "cjk" test texts in place of the lookup
     int width = 1280;
     int height = 720;
     bool portrait = false;
