@@ -1,10 +1,15 @@
 #include "ui/UiRegistration.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/DoubleRVWindow.h"
+#include "ui/FlyRewardWindow.h"
+#include "ui/FreeRewardWindow.h"
 #include "ui/LangProxy.h"
 #include "ui/MainWindow.h"
 #include "ui/OVMsgTipWindow.h"
+#include "ui/OfflineWindow.h"
 #include "ui/SafeAdapt.h"
+#include "ui/TipJarWindow.h"
 #include "ui/TopDataWindow.h"
 #include "ui/WindowInfo.h"
 #include "ui/WorkingTipWindow.h"
@@ -19,4 +24,9 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<TopDataWindow>(TopDataWindow::kName);
     ComponentRegistry::Register<WorkingTipWindow>(WorkingTipWindow::kName);
     ComponentRegistry::Register<OVMsgTipWindow>(OVMsgTipWindow::kName);
+    ComponentRegistry::Register<FreeRewardWindow>(FreeRewardWindow::kName);
+    ComponentRegistry::Register<TipJarWindow>(TipJarWindow::kName);
+    ComponentRegistry::Register<DoubleRVWindow>(DoubleRVWindow::kName);
+    ComponentRegistry::Register<FlyRewardWindow>(FlyRewardWindow::kName);
+    ComponentRegistry::Register<OfflineWindow>(OfflineWindow::kName);
 }
