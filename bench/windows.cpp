@@ -4,10 +4,10 @@
 
 #include "boot/GameComponents.h"
 #include "core/LocalAssetMgr.h"
-#include "engine/host/EngineComponents.h"
 #include "engine/base/Log.h"
 #include "engine/base/SingletonRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/host/EngineComponents.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"

@@ -9,12 +9,12 @@
 
 #include <unistd.h>
 
+#include "boot/GameComponents.h"
 #include "core/LocalAssetMgr.h"
 #include "engine/core/Engine.h"
+#include "engine/host/EngineComponents.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/UiSystem.h"
-#include "boot/GameComponents.h"
-#include "engine/host/EngineComponents.h"
 
 class UiTestAssets {
   public:
