@@ -12,6 +12,7 @@ bool RewardAdRequest::Request(AdType type, std::function<void()> pay,
         return false;
     }
     auto state = std::make_shared<State>();
+    Start(*state);
     m_state = state;
     std::weak_ptr<State> weak = state;
     MyAdManager::Instance().ShowRewardAD(
@@ -31,16 +32,27 @@ bool RewardAdRequest::Request(AdType type, std::function<void()> pay,
     return state->pending;
 }
 
+void RewardAdRequest::Start(State& s) {
+    s.rewardsBefore = Orvane::AdManager::Instance().RewardAdCount();
+}
+
 bool RewardAdRequest::Busy() {
     if (!m_state || !m_state->pending) return false;
     auto& ads = Orvane::AdManager::Instance();
-    // Closed without the reward: no success is on its way.
-    if (!ads.IsPlayingAD && !ads.rewardDoneCallBack) m_state->pending = false;
-    return m_state->pending;
+    if (ads.IsPlayingAD) return true;
+    // Rewarded: busy until the (slightly delayed) success has run. Not rewarded (closed early
+    // or failed): nothing is on its way.
+    const bool rewarded = ads.RewardAdCount() != m_state->rewardsBefore;
+    if (rewarded && ads.rewardDoneCallBack) return true;
+    m_state->pending = false;
+    if (m_state->watched && !rewarded) MsgTips::ShowTip(kFailedTip);
+    return false;
 }
 
 bool RewardAdRequest::Watch() {
     m_state = std::make_shared<State>();
+    Start(*m_state);
+    m_state->watched = true;
     m_state->pending = Orvane::AdManager::Instance().IsPlayingAD;
     return Busy();
 }

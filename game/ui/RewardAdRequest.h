@@ -16,7 +16,8 @@ class RewardAdRequest {
     // failed. Returns Busy() afterwards: false when it paid at once, when the ad layer refused
     // (capped or not ready: it shows its notice) or when this window's last ad still runs.
     bool Request(AdType type, std::function<void()> pay, std::function<void()> failed = nullptr);
-    // Follows an ad a model asked for itself (its own success pays): busy while it plays.
+    // Follows an ad a model asked for itself (its own success pays): busy while it plays;
+    // an end without a reward shows kFailedTip.
     bool Watch();
     // An ad of this request is still playing or its reward is about to be paid.
     bool Busy();
@@ -26,6 +27,9 @@ class RewardAdRequest {
   private:
     struct State {
         bool pending = true;
+        bool watched = false;   // asked for by a model: no failure action of ours
+        int rewardsBefore = 0;  // the ad layer's reward count at the request
     };
+    void Start(State& s);
     std::shared_ptr<State> m_state;
 };

@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "UiTestAssets.h"
+#include "WindowFixture.h"
+#include "boot/SeamWiring.h"
+#include "core/GameStateMgr.h"
+#include "core/ToolMgr.h"
+#include "engine/host/Host.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/SeamDoubles.h"
+#include "game/economy/EconomyFixture.h"
+#include "rewards/DoubleRVMgr.h"
+#include "rewards/NoAdsMgr.h"
+#include "rewards/OfflineMgr.h"
+#include "rewards/OfflineOffer.h"
+#include "services/MyAdManager.h"
+#include "services/Orvane/AdManager.h"
+#include "services/Services.h"
+#include "ui/DoubleRVWindow.h"
+#include "ui/FlyRewardWindow.h"
+#include "ui/FreeRewardWindow.h"
+#include "ui/OfflineWindow.h"
+#include "ui/RewardAdRequest.h"
+#include "ui/RewardWindowRules.h"
+#include "ui/TipJarWindow.h"
+
+namespace {
+
+eng::GameObject* Child(BaseWindow* w, const std::string& path) {
+    return w ? w->gameObject()->Find(path) : nullptr;
+}
+std::string TextAt(BaseWindow* w, const std::string& path) {
+    eng::GameObject* go = Child(w, path);
+    auto* t = go ? go->GetComponent<eng::ui::Text>() : nullptr;
+    return t ? t->text() : "<no text>";
+}
+bool Shown(BaseWindow* w, const std::string& path) {
+    eng::GameObject* go = Child(w, path);
+    return go && go->activeInHierarchy();
+}
+eng::ui::Button* ButtonAt(BaseWindow* w, const std::string& path) {
+    eng::GameObject* go = Child(w, path);
+    return go ? go->GetComponent<eng::ui::Button>() : nullptr;
+}
+void Click(BaseWindow* w, const std::string& path) {
+    eng::ui::Button* b = ButtonAt(w, path);
+    ASSERT_TRUE(b) << path;
+    // A player's tap reaches a disabled button's listeners never.
+    if (b->IsInteractable()) b->Click();
+}
+
+// The economy's small balance, the shipped window templates and a test ad network that loads
+// at once and plays for a second.
+class RewardWindowsTest : public EconomyFixture {
+  protected:
+    void SetUp() override {
+        EconomyFixture::SetUp();
+        assets = std::make_unique<UiTestAssets>();
+        StandardTables();
+        ServiceSettings s;
+        s.ads.loadSeconds = 0.0f;
+        s.ads.playSeconds = 1.0f;
+        s.ads.neverReady = neverReady;
+        s.ads.alwaysFail = alwaysFail;
+        Services::Instance().Configure(s);
+        Boot();
+        assets->Use();
+        SeamWiring::Instance().Wire();
+        GameStateMgr::Instance().curState = GameState::Main;
+        NoAdsMgr::Instance().Init();
+        MyAdManager::Instance().Init();
+        tipSeam = std::make_unique<RecordingTipSeam>(tips, &RecordingTipSeam::KeyOnly);
+        bus->Watch(SendType::ShowFlyCoin);
+        bus->Watch(SendType::OpenBoost);
+        Frames(2);  // the ad loads
+    }
+    void TearDown() override {
+        tipSeam.reset();
+        EconomyFixture::TearDown();
+        assets.reset();
+    }
+    // Frames as the game runs them: routines and services, then the open windows.
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            clock->AdvanceMs(50);
+            host.RunFrame(0.05);
+            WindowMgr::Instance().Update(0.05f);
+        }
+    }
+    // Long enough for the ad to play and its reward to arrive.
+    void WatchAd() { Frames(40); }
+    bool HasTip(const std::string& key) const {
+        return std::find(tips.begin(), tips.end(), key) != tips.end();
+    }
+    static bool Open(const char* name) { return WindowMgr::Instance().IsOpen(name); }
+
+    eng::HeadlessHost host{0.05};
+    bool neverReady = false;
+    bool alwaysFail = false;
+    std::unique_ptr<UiTestAssets> assets;
+    std::vector<std::string> tips;
+    std::unique_ptr<RecordingTipSeam> tipSeam;
+};
+
+class RewardWindowsNoAdTest : public RewardWindowsTest {
+  protected:
+    void SetUp() override {
+        neverReady = true;
+        RewardWindowsTest::SetUp();
+    }
+};
+class RewardWindowsFailingAdTest : public RewardWindowsTest {
+  protected:
+    void SetUp() override {
+        alwaysFail = true;
+        RewardWindowsTest::SetUp();
+    }
+};
+
+}  // namespace
+
+TEST(RewardWindowRules, OffersJarTimeDotsAndFlyingReward) {
+    const FreeRewardOffer cash = RewardWindowRules::FreeReward(CurrencyType::Cash, 4000.0);
+    EXPECT_DOUBLE_EQ(cash.reward, 240000.0);
+    EXPECT_EQ(cash.amountText, ToolMgr::ACNum(240000.0, false, 3));
+    EXPECT_EQ(cash.title, "Free Cash");
+    EXPECT_EQ(cash.icon, "money17");
+    const FreeRewardOffer gems = RewardWindowRules::FreeReward(CurrencyType::Diamond, 4000.0);
+    EXPECT_DOUBLE_EQ(gems.reward, 20.0);
+    EXPECT_EQ(gems.picture, "diamonds");
+    EXPECT_DOUBLE_EQ(RewardWindowRules::FreeReward(CurrencyType::Cash, -5.0).reward, 0.0);
+
+    EXPECT_EQ(RewardWindowRules::TipJar(29, false).jarSprite, "gemJar2");
+    EXPECT_EQ(RewardWindowRules::TipJar(30, true).jarSprite, "gemJar");
+    EXPECT_EQ(RewardWindowRules::TipJar(30, true).countText, "30");
+
+    struct TimeCase {
+        float p;
+        const char* text;
+        float fill;
+    };
+    for (const TimeCase& c : {TimeCase{1.0f, "05:00:00", 1.0f}, TimeCase{0.5f, "02:30:00", 0.5f},
+                              TimeCase{0.0f, "00:00:00", 0.0f}, TimeCase{1.5f, "05:00:00", 1.0f},
+                              TimeCase{-1.0f, "00:00:00", 0.0f}}) {
+        const DoubleRVView v = RewardWindowRules::DoubleRVTime(c.p, DoubleRVMgr::maxRvTime);
+        EXPECT_EQ(v.timeText, c.text) << c.p;
+        EXPECT_FLOAT_EQ(v.fill, c.fill) << c.p;
+    }
+    EXPECT_EQ(RewardWindowRules::DoubleRVMinutes(DoubleRVMgr::perAddTime), 10);
+    EXPECT_TRUE(RewardWindowRules::DotFilled(1, 2));
+    EXPECT_FALSE(RewardWindowRules::DotFilled(2, 2));
+
+    const FlyRewardOffer coin = RewardWindowRules::FlyReward(FlyRewardType::Coin, 150000.0);
+    EXPECT_EQ(coin.amountText, "$" + ToolMgr::ACNum(150000.0, false, 3));
+    EXPECT_TRUE(coin.showCollect);
+    EXPECT_FALSE(coin.showBoost);
+    const FlyRewardOffer boost = RewardWindowRules::FlyReward(FlyRewardType::Boost, 0.0);
+    EXPECT_EQ(boost.desc, "SPEED UP RECEPTIONISTS AND CUSTOMERS FOR 5MIN!");
+    EXPECT_TRUE(boost.showBoost);
+    EXPECT_EQ(RewardWindowRules::FlyReward(FlyRewardType::Double, 0.0).type, FlyRewardType::Boost);
+}
+
+TEST_F(RewardWindowsTest, FreeCashIsAMinuteOfIncomePaidOnceBeyondTheVaultAndFixedAtTheRequest) {
+    Shops().FactorysPerSecondIncome = 4000.0;
+    const double cash0 = Wallet().GetGold();
+    const double gems0 = Wallet().Diamond();
+    FreeRewardWindow::OpenWindow(CurrencyType::Cash);
+    FreeRewardWindow* w = FreeRewardWindow::Instance();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(TextAt(w, "Root/Amount/txtAmount"), ToolMgr::ACNum(240000.0, false, 3));
+    EXPECT_EQ(TextAt(w, "Root/ribbon/txtTitle"), "Free Cash");
+
+    Click(w, "Root/btnAd");
+    Frames(2);
+    EXPECT_TRUE(Orvane::AdManager::Instance().IsPlayingAD);
+    EXPECT_FALSE(ButtonAt(w, "Root/btnAd")->IsInteractable());
+    EXPECT_FALSE(ButtonAt(w, "Root/btnClose")->IsInteractable());
+    Click(w, "Root/btnAd");  // a second tap while it plays asks for nothing
+    // The window now shows diamonds; the running ad still pays the cash it was asked for.
+    FreeRewardWindow::OpenWindow(CurrencyType::Diamond);
+    EXPECT_EQ(TextAt(w, "Root/Amount/txtAmount"), "20");
+    WatchAd();
+    EXPECT_EQ(bus->Count(SendType::ShowFlyCoin), 1);
+    EXPECT_DOUBLE_EQ(Wallet().GetGold(), cash0 + 240000.0);  // beyond the vault's capacity
+    EXPECT_DOUBLE_EQ(Wallet().Diamond(), gems0);
+    EXPECT_FALSE(Open("FreeRewardWindow"));
+    EXPECT_EQ(bus->Last(SendType::ShowFlyCoin)[2].AsInt(), 10);
+
+    // Diamonds: 20.
+    FreeRewardWindow::OpenWindow(CurrencyType::Diamond);
+    Click(FreeRewardWindow::Instance(), "Root/btnAd");
+    WatchAd();
+    EXPECT_DOUBLE_EQ(Wallet().Diamond(), gems0 + 20.0);
+    EXPECT_TRUE(ButtonAt(w, "Root/btnAd")->IsInteractable());
+}
+
+TEST_F(RewardWindowsTest, TipJarPaysOnlyWhenFullAndEmptiesTheJar) {
+    FactoryInfo& shop = *Shops().GetCurrentFactory();
+    shop.SetTips(29);
+    const double gems0 = Wallet().Diamond();
+    TipJarWindow::OpenWindow(&shop);
+    TipJarWindow* w = TipJarWindow::Instance();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(TextAt(w, "Root/txtCount"), "29");
+    EXPECT_TRUE(Shown(w, "Root/btnAd/Inactive"));
+    EXPECT_TRUE(Shown(w, "Root/txtHint"));
+    EXPECT_FALSE(Shown(w, "Root/Full"));
+    Click(w, "Root/btnAd");
+    WatchAd();
+    EXPECT_EQ(Orvane::AdManager::Instance().RewardAdCount(), 0);
+    EXPECT_DOUBLE_EQ(Wallet().Diamond(), gems0);
+
+    shop.AddTips(1);  // refreshes the open window
+    EXPECT_TRUE(Shown(w, "Root/Full"));
+    EXPECT_FALSE(Shown(w, "Root/btnAd/Inactive"));
+    Click(w, "Root/btnAd");
+    WatchAd();
+    EXPECT_DOUBLE_EQ(Wallet().Diamond(), gems0 + 30.0);
+    EXPECT_EQ(shop.Tips(), 0);
+    EXPECT_FALSE(Open("TipJarWindow"));
+}
+
+TEST_F(RewardWindowsTest, DoubleIncomeAddsTenMinutesCapsAtFiveHoursAndPaysEveryFifthAd) {
+    auto& mgr = DoubleRVMgr::Instance();
+    mgr.Init();
+    const double gems0 = Wallet().Diamond();
+    WindowMgr::Instance().OpenWindow<DoubleRVWindow>();
+    DoubleRVWindow* w = DoubleRVWindow::Instance();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->countViews.size(), 5u);
+    EXPECT_EQ(TextAt(w, "Root/txtDesc"), "Get 10min of double income");
+    for (int i = 1; i <= 5; ++i) {
+        Click(w, "Root/btnAd");
+        WatchAd();
+        if (i == 4) {
+            EXPECT_TRUE(w->countViews[3]->activeSelf());
+            EXPECT_FALSE(w->countViews[4]->activeSelf());
+        }
+    }
+    EXPECT_TRUE(Open("DoubleRVWindow"));  // stays open
+    EXPECT_NEAR(static_cast<double>(mgr.SecondsLeft()), 3000.0, 15.0);  // the ads took seconds
+    EXPECT_DOUBLE_EQ(Wallet().Diamond(), gems0 + 20.0);
+    for (eng::GameObject* dot : w->countViews)
+        EXPECT_FALSE(dot->activeSelf());  // emptied by the bonus
+
+    mgr.SetDoubleRvTime(Now() + DoubleRVMgr::maxRvTime - 60);
+    Click(w, "Root/btnAd");
+    WatchAd();
+    EXPECT_LE(mgr.SecondsLeft(), DoubleRVMgr::maxRvTime);  // a minute was left to add
+    EXPECT_GE(mgr.SecondsLeft(), DoubleRVMgr::maxRvTime - 3);
+    EXPECT_LE(TextAt(w, "Root/txtTime"), "05:00:00");
+}
+
+TEST_F(RewardWindowsTest, OfflineOfferDoubledByAnAdIsPaidOnceAndNothingElseIsTappable) {
+    Shops().FactorysPerSecondIncome = 10.0;
+    OfflineMgr::Instance().maxOffTime = 7200;
+    ASSERT_TRUE(OfflineOffer::Instance().Open(3600));
+    OfflineWindow* w = OfflineWindow::Instance();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(Open("OfflineWindow"));
+    EXPECT_EQ(TextAt(w, "Root/txtAmount"), ToolMgr::ACNum(36000.0, false, 3));
+    EXPECT_EQ(TextAt(w, "Root/btnDiamond/face/txtCost"), "50");
+    const double cash0 = Wallet().GetGold();
+    Click(w, "Root/btnAd");
+    Frames(2);
+    EXPECT_FALSE(ButtonAt(w, "Root/btnClose")->IsInteractable());
+    Click(w, "Root/btnClose");    // ignored while the ad plays
+    Click(w, "Root/btnDiamond");  // too
+    WatchAd();
+    ASSERT_EQ(bus->Count(SendType::ShowFlyCoin), 1);
+    EXPECT_EQ(bus->Last(SendType::ShowFlyCoin)[2].AsInt(), 20);
+    EXPECT_DOUBLE_EQ(bus->Last(SendType::ShowFlyCoin)[3].AsDouble(), 72000.0);
+    EXPECT_GT(Wallet().GetGold(), cash0);
+    EXPECT_FALSE(Open("OfflineWindow"));
+    EXPECT_FALSE(OfflineOffer::Instance().HasPending());
+}
+
+TEST_F(RewardWindowsFailingAdTest, AFailedAdIsTippedPaysNothingAndFreesTheButtons) {
+    Shops().FactorysPerSecondIncome = 10.0;
+    OfflineMgr::Instance().maxOffTime = 7200;
+    ASSERT_TRUE(OfflineOffer::Instance().Open(600));
+    OfflineWindow* w = OfflineWindow::Instance();
+    Click(w, "Root/btnAd");
+    WatchAd();
+    EXPECT_TRUE(HasTip(RewardAdRequest::kFailedTip));
+    EXPECT_EQ(bus->Count(SendType::ShowFlyCoin), 0);
+    EXPECT_TRUE(Open("OfflineWindow"));
+    EXPECT_TRUE(ButtonAt(w, "Root/btnClose")->IsInteractable());
+    Click(w, "Root/btnClose");  // plain collect still pays x1
+    EXPECT_EQ(bus->Count(SendType::ShowFlyCoin), 1);
+    EXPECT_DOUBLE_EQ(bus->Last(SendType::ShowFlyCoin)[3].AsDouble(), 6000.0);
+    EXPECT_FALSE(Open("OfflineWindow"));
+}
+
+TEST_F(RewardWindowsNoAdTest, AnAdNotLoadedIsTippedAndTheButtonsStayOn) {
+    FreeRewardWindow::OpenWindow(CurrencyType::Diamond);
+    FreeRewardWindow* w = FreeRewardWindow::Instance();
+    Click(w, "Root/btnAd");
+    Frames(2);
+    EXPECT_TRUE(HasTip(MyAdManager::kNotReadyTip));
+    EXPECT_TRUE(ButtonAt(w, "Root/btnAd")->IsInteractable());
+    EXPECT_TRUE(ButtonAt(w, "Root/btnClose")->IsInteractable());
+    EXPECT_TRUE(Open("FreeRewardWindow"));
+}
+
+TEST_F(RewardWindowsTest, FlyingRewardPaysCashWithinTheVaultOrTheBoost) {
+    FlyRewardWindow::OpenWindow(FlyRewardType::Coin, 500.0 * 300.0);
+    FlyRewardWindow* w = FlyRewardWindow::Instance();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(TextAt(w, "Root/txtAmount"), "$" + ToolMgr::ACNum(150000.0, false, 3));
+    EXPECT_TRUE(Shown(w, "Root/btnCollect"));
+    EXPECT_FALSE(Shown(w, "Root/btnBoost"));
+    EXPECT_FALSE(Shown(w, "Root/btnAuto"));
+    EXPECT_FALSE(Shown(w, "Root/txtDesc"));
+    // A full vault takes nothing: the player is told why.
+    const double cap = Wallet().GetGoldCapacity(Wallet().GetVaultRoomLv());
+    SetCash(cap);
+    Click(w, "Root/btnCollect");
+    WatchAd();
+    EXPECT_DOUBLE_EQ(Wallet().GetGold(), cap);
+    EXPECT_TRUE(HasTip(FlyRewardWindow::kVaultFullTip));
+    EXPECT_FALSE(Open("FlyRewardWindow"));
+
+    FlyRewardWindow::OpenWindow(FlyRewardType::Boost, 0.0);
+    EXPECT_TRUE(Shown(w, "Root/btnBoost"));
+    EXPECT_FALSE(Shown(w, "Root/txtAmount"));
+    Click(w, "Root/btnBoost");
+    WatchAd();
+    EXPECT_EQ(bus->Count(SendType::OpenBoost), 1);
+}
