@@ -6,6 +6,7 @@
 #include "ui/FreeRewardWindow.h"
 #include "ui/LangProxy.h"
 #include "ui/MainWindow.h"
+#include "ui/MissionWindow.h"
 #include "ui/OVMsgTipWindow.h"
 #include "ui/OfflineWindow.h"
 #include "ui/SafeAdapt.h"
@@ -29,4 +30,5 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<DoubleRVWindow>(DoubleRVWindow::kName);
     ComponentRegistry::Register<FlyRewardWindow>(FlyRewardWindow::kName);
     ComponentRegistry::Register<OfflineWindow>(OfflineWindow::kName);
+    ComponentRegistry::Register<MissionWindow>(MissionWindow::kName);
 }

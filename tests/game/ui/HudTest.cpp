@@ -213,7 +213,7 @@ TEST_F(HudTest, MessageTipShowsShortagesWithoutCloseButtonAndClosesByItself) {
     EXPECT_EQ(TextAt(tip, "Root/Text"), "Not much cash");
     EXPECT_FALSE(Shown(tip, "Root/btnClose"));
     EXPECT_FALSE(tip->windowInfo->mask);
-    EXPECT_TRUE(log.Has("open window fail window is null FreeRewardWindow"));
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen("FreeRewardWindow"));  // the offer beneath it
     // A notice while it shows changes the text; the timer runs on.
     UiFrames(60);
     MsgTips::ShowTip("Level {0} is required", {SendValue(10)});
