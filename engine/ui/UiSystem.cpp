@@ -372,7 +372,7 @@ void UiSystem::ProcessPointers() {
     const glm::vec2 wheel = m_input->mouseScrollDelta();
     if (wheel != glm::vec2(0.0f))
         if (auto hit = Raycast(m_input->mousePosition()))
-            if (auto [o, h] = FindHandler(hit->gameObject, 2); h)
+            if (PointerHandler* h = FindHandler(hit->gameObject, 2).second)
                 Guard::Run("scroll", [&] { h->OnScroll(wheel); });
 }
 
