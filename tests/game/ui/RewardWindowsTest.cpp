@@ -241,7 +241,7 @@ TEST_F(RewardWindowsTest, DoubleIncomeAddsTenMinutesCapsAtFiveHoursAndPaysEveryF
             EXPECT_FALSE(w->countViews[4]->activeSelf());
         }
     }
-    EXPECT_TRUE(Open("DoubleRVWindow"));  // stays open
+    EXPECT_TRUE(Open("DoubleRVWindow"));                                // stays open
     EXPECT_NEAR(static_cast<double>(mgr.SecondsLeft()), 3000.0, 15.0);  // the ads took seconds
     EXPECT_DOUBLE_EQ(Wallet().Diamond(), gems0 + 20.0);
     for (eng::GameObject* dot : w->countViews)
