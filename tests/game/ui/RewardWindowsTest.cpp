@@ -6,9 +6,11 @@
 #include "WindowFixture.h"
 #include "boot/SeamWiring.h"
 #include "core/GameStateMgr.h"
+#include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "engine/host/Host.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/SeamDoubles.h"
@@ -21,6 +23,7 @@
 #include "services/Orvane/AdManager.h"
 #include "services/Services.h"
 #include "ui/DoubleRVWindow.h"
+#include "ui/FlyRewardProxy.h"
 #include "ui/FlyRewardWindow.h"
 #include "ui/FreeRewardWindow.h"
 #include "ui/OfflineWindow.h"
@@ -331,4 +334,67 @@ TEST_F(RewardWindowsTest, FlyingRewardPaysCashWithinTheVaultOrTheBoost) {
     Click(w, "Root/btnBoost");
     WatchAd();
     EXPECT_EQ(bus->Count(SendType::OpenBoost), 1);
+}
+
+TEST(FlyRewardProxyPath, StartsHighEndsOnTheTargetAndWobblesInBetween) {
+    const auto path =
+        FlyRewardProxy::MovePath({4, -1, 102}, {2, 2, 102}, 5, [](float lo, float) { return lo; });
+    ASSERT_EQ(path.size(), 5u);
+    EXPECT_EQ(path[0], glm::vec3(4, -1.2f, 102));
+    EXPECT_FLOAT_EQ(path[1].x, 4.0f - 2.0f / 5.0f);
+    EXPECT_FLOAT_EQ(path[1].y, -1.2f + 0.05f);  // odd points above
+    EXPECT_FLOAT_EQ(path[2].y, -1.2f - 0.15f);  // even points below
+    EXPECT_EQ(path[4], glm::vec3(2, 2, 102));
+}
+
+TEST_F(RewardWindowsTest, FlyingRewardArrivesLeavesAfterThirtySecondsOrOpensItsOffer) {
+    eng::Scene& scene = eng::Engine::Get().GetScene();
+    eng::GameObject* fly = scene.CreateObject("FlyReward");
+    eng::GameObject* btn = scene.CreateObject("Button", fly);
+    btn->AddComponent<eng::ui::Button>();
+    eng::GameObject* looks = scene.CreateObject("fly", btn);
+    eng::GameObject* coinLook = scene.CreateObject("Bonus_3", looks);
+    eng::GameObject* boostLook = scene.CreateObject("Bonus_2", looks);
+    bus->Watch(SendType::HideFlyReward);
+    FlyRewardProxy proxy(fly);
+    proxy.OnOpen();
+    EXPECT_FALSE(fly->activeSelf());
+
+    Shops().FactorysPerSecondIncome = 500.0;
+    Shops().BoostOpen = true;  // the speed boost runs: always cash
+    Send::SendMsg(SendType::ShowFlyReward);
+    ASSERT_TRUE(fly->activeSelf());
+    EXPECT_EQ(proxy.curRewardType, FlyRewardType::Coin);
+    EXPECT_DOUBLE_EQ(proxy.reward, 150000.0);
+    EXPECT_TRUE(coinLook->activeSelf());
+    EXPECT_FALSE(boostLook->activeSelf());
+    for (int i = 0; i < 290; ++i)
+        proxy.Update(0.1f);
+    EXPECT_TRUE(fly->activeSelf());
+    EXPECT_FALSE(proxy.isRecycle);
+    for (int i = 0; i < 15; ++i)
+        proxy.Update(0.1f);
+    EXPECT_TRUE(proxy.isRecycle);  // 30 s: flying away
+    for (int i = 0; i < 25; ++i)
+        proxy.Update(0.1f);
+    EXPECT_FALSE(fly->activeSelf());
+    EXPECT_EQ(bus->Count(SendType::HideFlyReward), 1);
+
+    Send::SendMsg(SendType::ShowFlyReward);
+    proxy.Update(0.1f);
+    btn->GetComponent<eng::ui::Button>()->Click();
+    EXPECT_FALSE(fly->activeSelf());
+    EXPECT_EQ(bus->Count(SendType::HideFlyReward), 2);
+    EXPECT_TRUE(Open("FlyRewardWindow"));
+    EXPECT_EQ(TextAt(FlyRewardWindow::Instance(), "Root/txtAmount"),
+              "$" + ToolMgr::ACNum(150000.0, false, 3));
+
+    // No income: nothing shows, and the pacing starts over.
+    Shops().FactorysPerSecondIncome = 0.0;
+    Send::SendMsg(SendType::ShowFlyReward);
+    EXPECT_FALSE(fly->activeSelf());
+    EXPECT_EQ(bus->Count(SendType::HideFlyReward), 3);
+    proxy.OnClose();
+    Send::SendMsg(SendType::ShowFlyReward);  // no longer listening
+    EXPECT_EQ(bus->Count(SendType::HideFlyReward), 3);
 }
