@@ -10,6 +10,7 @@
 #include "ui/OVMsgTipWindow.h"
 #include "ui/OfflineWindow.h"
 #include "ui/SafeAdapt.h"
+#include "ui/ShopWindow.h"
 #include "ui/TipJarWindow.h"
 #include "ui/TopDataWindow.h"
 #include "ui/WindowInfo.h"
@@ -31,4 +32,5 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<FlyRewardWindow>(FlyRewardWindow::kName);
     ComponentRegistry::Register<OfflineWindow>(OfflineWindow::kName);
     ComponentRegistry::Register<MissionWindow>(MissionWindow::kName);
+    ComponentRegistry::Register<ShopWindow>(ShopWindow::kName);
 }

@@ -15,10 +15,12 @@
 #include "engine/ui/Text.h"
 #include "game/SeamDoubles.h"
 #include "game/economy/EconomyFixture.h"
+#include "refdata/RefShop.h"
 #include "rewards/DoubleRVMgr.h"
 #include "rewards/NoAdsMgr.h"
 #include "rewards/OfflineMgr.h"
 #include "rewards/OfflineOffer.h"
+#include "rewards/ShopMgr.h"
 #include "services/MyAdManager.h"
 #include "services/Orvane/AdManager.h"
 #include "services/Services.h"
@@ -29,6 +31,8 @@
 #include "ui/OfflineWindow.h"
 #include "ui/RewardAdRequest.h"
 #include "ui/RewardWindowRules.h"
+#include "ui/ShopWindow.h"
+#include "ui/ShopWindowRules.h"
 #include "ui/TipJarWindow.h"
 
 namespace {
@@ -397,4 +401,51 @@ TEST_F(RewardWindowsTest, FlyingRewardArrivesLeavesAfterThirtySecondsOrOpensItsO
     proxy.OnClose();
     Send::SendMsg(SendType::ShowFlyReward);  // no longer listening
     EXPECT_EQ(bus->Count(SendType::HideFlyReward), 3);
+}
+
+TEST_F(RewardWindowsTest, ShopRowsShowTimeWarpsAndNeverSellOneAtZeroIncome) {
+    RefShop::cacheMap().clear();
+    const auto add = [](int id, UnLockType how, ItemType type, int param, int value) {
+        auto r = std::make_unique<RefShop>();
+        r->ItemId = id;
+        r->UnLockType = how;
+        r->ItemType = type;
+        r->Param = param;
+        r->Value = value;
+        r->Desc = "row" + std::to_string(id);
+        RefShop::cacheMap().Set(id, std::move(r));
+    };
+    add(1, UnLockType::Diamond, ItemType::TimeWarp, 20, 3600);
+    add(2, UnLockType::Diamond, ItemType::TimeWarp, 10000, 60);
+    add(3, UnLockType::None, ItemType::Boost, 0, 1);  // not shown: the window sells warps
+    ShopMgr::Instance().Init();
+    Wallet().AddDiamond(100);
+    const double gems0 = Wallet().Diamond();
+
+    Shops().FactorysPerSecondIncome = 0.0;
+    WindowMgr::Instance().OpenWindow<ShopWindow>();
+    ShopWindow* w = ShopWindow::Instance();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->viewList.size(), 2u);
+    const auto buy = [&](size_t i) {
+        w->viewList[i].go->Find("BG/btnBuy")->GetComponent<eng::ui::Button>()->Click();
+    };
+    buy(0);  // nothing to pay at zero income: no charge
+    EXPECT_DOUBLE_EQ(Wallet().Diamond(), gems0);
+    EXPECT_TRUE(HasTip(ShopWindowRules::kNoIncomeTip));
+
+    Shops().FactorysPerSecondIncome = 250.0;
+    WindowMgr::Instance().CloseWindow<ShopWindow>();
+    Frames(10);
+    WindowMgr::Instance().OpenWindow<ShopWindow>();
+    EXPECT_EQ(w->viewList[0].count->text(), ToolMgr::ACNum(900000.0, false, 3));
+    EXPECT_EQ(w->viewList[0].price->text(), "20");
+    const double cash0 = Wallet().GetGold();
+    buy(0);
+    EXPECT_DOUBLE_EQ(Wallet().GetGold(), cash0 + 900000.0);  // beyond the vault
+    EXPECT_DOUBLE_EQ(Wallet().Diamond(), gems0 - 20.0);
+    LogCapture log;
+    buy(1);  // too few diamonds
+    EXPECT_DOUBLE_EQ(Wallet().Diamond(), gems0 - 20.0);
+    EXPECT_TRUE(log.Has("Tip: Not much diamonds"));
 }
