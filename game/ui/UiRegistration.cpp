@@ -11,6 +11,7 @@
 #include "ui/OfflineWindow.h"
 #include "ui/SafeAdapt.h"
 #include "ui/ShopWindow.h"
+#include "ui/SpinWindow.h"
 #include "ui/TipJarWindow.h"
 #include "ui/TopDataWindow.h"
 #include "ui/WindowInfo.h"
@@ -33,4 +34,5 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<OfflineWindow>(OfflineWindow::kName);
     ComponentRegistry::Register<MissionWindow>(MissionWindow::kName);
     ComponentRegistry::Register<ShopWindow>(ShopWindow::kName);
+    ComponentRegistry::Register<SpinWindow>(SpinWindow::kName);
 }

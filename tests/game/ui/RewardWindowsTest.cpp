@@ -16,11 +16,13 @@
 #include "game/SeamDoubles.h"
 #include "game/economy/EconomyFixture.h"
 #include "refdata/RefShop.h"
+#include "refdata/RefSpin.h"
 #include "rewards/DoubleRVMgr.h"
 #include "rewards/NoAdsMgr.h"
 #include "rewards/OfflineMgr.h"
 #include "rewards/OfflineOffer.h"
 #include "rewards/ShopMgr.h"
+#include "rewards/SpinMgr.h"
 #include "services/MyAdManager.h"
 #include "services/Orvane/AdManager.h"
 #include "services/Services.h"
@@ -33,6 +35,7 @@
 #include "ui/RewardWindowRules.h"
 #include "ui/ShopWindow.h"
 #include "ui/ShopWindowRules.h"
+#include "ui/SpinWindow.h"
 #include "ui/TipJarWindow.h"
 
 namespace {
@@ -448,4 +451,43 @@ TEST_F(RewardWindowsTest, ShopRowsShowTimeWarpsAndNeverSellOneAtZeroIncome) {
     buy(1);  // too few diamonds
     EXPECT_DOUBLE_EQ(Wallet().Diamond(), gems0 - 20.0);
     EXPECT_TRUE(log.Has("Tip: Not much diamonds"));
+}
+
+TEST_F(RewardWindowsTest, SpinLandsExactlyOnTheDrawnSegmentAndHoldsItsButtonsWhileTurning) {
+    RefSpin::cacheMap().clear();
+    for (int i = 1; i <= 7; ++i) {  // seven segments: angles that are not whole numbers
+        auto r = std::make_unique<RefSpin>();
+        r->Index = i;
+        r->RewardType = i % 2 ? RewardType::Coin : RewardType::Diamond;
+        r->Value = 10 * i;
+        r->Probability = 10;
+        RefSpin::cacheMap().Set(i, std::move(r));
+    }
+    SpinMgr::Instance().Init();
+    NoAdsMgr::Instance().RemoveADPlus();  // each spin is paid at once
+    Shops().FactorysPerSecondIncome = 10.0;
+    WindowMgr::Instance().OpenWindow<SpinWindow>();
+    SpinWindow* w = SpinWindow::Instance();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->views.size(), 7u);
+    for (int spin = 0; spin < 4; ++spin) {
+        const int flights = bus->Count(SendType::ShowFlyCoin);
+        Click(w, "Root/btnSpin");
+        ASSERT_TRUE(w->wheel.IsTurning());
+        Frames(10);
+        EXPECT_FALSE(ButtonAt(w, "Root/btnSpin")->IsInteractable());
+        w->CloseWindow();  // ignored while turning
+        EXPECT_TRUE(Open("SpinWindow"));
+        EXPECT_EQ(bus->Count(SendType::ShowFlyCoin), flights);
+        Frames(60);  // past the 3 s
+        ASSERT_FALSE(w->wheel.IsTurning());
+        EXPECT_EQ(bus->Count(SendType::ShowFlyCoin), flights + 1);
+        float segAngle = 0.0f;
+        for (auto& v : w->views)
+            if (v.index == w->wheel.drawnIndex) segAngle = v.angle;
+        // The drawn segment sits under the pointer (angle 0).
+        const float under =
+            std::fmod(std::fmod(w->WheelAngle() + segAngle, 360.0f) + 360.0f, 360.0f);
+        EXPECT_NEAR(std::min(under, 360.0f - under), 0.0f, 0.01f) << "spin " << spin;
+    }
 }
