@@ -9,6 +9,7 @@
 #include "ui/MissionWindow.h"
 #include "ui/OVMsgTipWindow.h"
 #include "ui/OfflineWindow.h"
+#include "ui/RateWindow.h"
 #include "ui/SafeAdapt.h"
 #include "ui/ShopWindow.h"
 #include "ui/SpinWindow.h"
@@ -35,4 +36,5 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<MissionWindow>(MissionWindow::kName);
     ComponentRegistry::Register<ShopWindow>(ShopWindow::kName);
     ComponentRegistry::Register<SpinWindow>(SpinWindow::kName);
+    ComponentRegistry::Register<RateWindow>(RateWindow::kName);
 }

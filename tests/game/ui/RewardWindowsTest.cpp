@@ -6,6 +6,7 @@
 #include "WindowFixture.h"
 #include "boot/SeamWiring.h"
 #include "core/GameStateMgr.h"
+#include "core/LocalSave.h"
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "engine/host/Host.h"
@@ -31,6 +32,8 @@
 #include "ui/FlyRewardWindow.h"
 #include "ui/FreeRewardWindow.h"
 #include "ui/OfflineWindow.h"
+#include "ui/RateWindow.h"
+#include "ui/RateWindowRules.h"
 #include "ui/RewardAdRequest.h"
 #include "ui/RewardWindowRules.h"
 #include "ui/ShopWindow.h"
@@ -490,4 +493,31 @@ TEST_F(RewardWindowsTest, SpinLandsExactlyOnTheDrawnSegmentAndHoldsItsButtonsWhi
             std::fmod(std::fmod(w->WheelAngle() + segAngle, 360.0f) + 360.0f, 360.0f);
         EXPECT_NEAR(std::min(under, 360.0f - under), 0.0f, 0.01f) << "spin " << spin;
     }
+}
+
+TEST_F(RewardWindowsTest, RatePromptLaterAsksAgainNeverAndRatedDoNot) {
+    EXPECT_TRUE(RateWindowRules::ShouldAsk());
+    WindowMgr::Instance().OpenWindow<RateWindow>();
+    RateWindow* w = RateWindow::Instance();
+    ASSERT_TRUE(w);
+    Click(w, "Root/btnLater");
+    Frames(10);
+    EXPECT_FALSE(Open("RateWindow"));
+    EXPECT_TRUE(RateWindowRules::ShouldAsk());
+
+    WindowMgr::Instance().OpenWindow<RateWindow>();
+    Click(w, "Root/btnNever");
+    Frames(10);
+    EXPECT_EQ(RateWindowRules::Stored(), RateChoice::Never);
+    // The next prompt point: the window lets go at once.
+    WindowMgr::Instance().OpenWindow<RateWindow>();
+    Frames(10);
+    EXPECT_FALSE(Open("RateWindow"));
+
+    LocalSave::SetInt(RateWindowRules::RATE_CHOICE_KEY, 42);  // a broken store asks again
+    EXPECT_TRUE(RateWindowRules::ShouldAsk());
+    WindowMgr::Instance().OpenWindow<RateWindow>();
+    Click(w, "Root/btnRate");
+    EXPECT_TRUE(HasTip(RateWindowRules::kThanksTip));
+    EXPECT_FALSE(RateWindowRules::ShouldAsk());
 }
