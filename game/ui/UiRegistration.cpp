@@ -4,9 +4,11 @@
 #include "ui/DoubleRVWindow.h"
 #include "ui/FlyRewardWindow.h"
 #include "ui/FreeRewardWindow.h"
+#include "ui/IAPWaitWindow.h"
 #include "ui/LangProxy.h"
 #include "ui/MainWindow.h"
 #include "ui/MissionWindow.h"
+#include "ui/NotAdsWindow.h"
 #include "ui/OVMsgTipWindow.h"
 #include "ui/OfflineWindow.h"
 #include "ui/RateWindow.h"
@@ -37,4 +39,6 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<ShopWindow>(ShopWindow::kName);
     ComponentRegistry::Register<SpinWindow>(SpinWindow::kName);
     ComponentRegistry::Register<RateWindow>(RateWindow::kName);
+    ComponentRegistry::Register<NotAdsWindow>(NotAdsWindow::kName);
+    ComponentRegistry::Register<IAPWaitWindow>(IAPWaitWindow::kName);
 }

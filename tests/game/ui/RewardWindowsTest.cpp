@@ -25,12 +25,15 @@
 #include "rewards/ShopMgr.h"
 #include "rewards/SpinMgr.h"
 #include "services/MyAdManager.h"
+#include "services/MyIAPManager.h"
 #include "services/Orvane/AdManager.h"
 #include "services/Services.h"
 #include "ui/DoubleRVWindow.h"
 #include "ui/FlyRewardProxy.h"
 #include "ui/FlyRewardWindow.h"
 #include "ui/FreeRewardWindow.h"
+#include "ui/IAPWaitWindow.h"
+#include "ui/NotAdsWindow.h"
 #include "ui/OfflineWindow.h"
 #include "ui/RateWindow.h"
 #include "ui/RateWindowRules.h"
@@ -79,6 +82,7 @@ class RewardWindowsTest : public EconomyFixture {
         s.ads.playSeconds = 1.0f;
         s.ads.neverReady = neverReady;
         s.ads.alwaysFail = alwaysFail;
+        s.storeMode = storeMode;
         Services::Instance().Configure(s);
         Boot();
         assets->Use();
@@ -114,6 +118,7 @@ class RewardWindowsTest : public EconomyFixture {
     eng::HeadlessHost host{0.05};
     bool neverReady = false;
     bool alwaysFail = false;
+    LocalStoreMode storeMode = LocalStoreMode::Grant;
     std::unique_ptr<UiTestAssets> assets;
     std::vector<std::string> tips;
     std::unique_ptr<RecordingTipSeam> tipSeam;
@@ -130,6 +135,21 @@ class RewardWindowsFailingAdTest : public RewardWindowsTest {
   protected:
     void SetUp() override {
         alwaysFail = true;
+        RewardWindowsTest::SetUp();
+    }
+};
+
+class PurchaseFailsTest : public RewardWindowsTest {
+  protected:
+    void SetUp() override {
+        storeMode = LocalStoreMode::Fail;
+        RewardWindowsTest::SetUp();
+    }
+};
+class PurchasePendsTest : public RewardWindowsTest {
+  protected:
+    void SetUp() override {
+        storeMode = LocalStoreMode::Pend;
         RewardWindowsTest::SetUp();
     }
 };
@@ -520,4 +540,62 @@ TEST_F(RewardWindowsTest, RatePromptLaterAsksAgainNeverAndRatedDoNot) {
     Click(w, "Root/btnRate");
     EXPECT_TRUE(HasTip(RateWindowRules::kThanksTip));
     EXPECT_FALSE(RateWindowRules::ShouldAsk());
+}
+
+TEST_F(RewardWindowsTest, AdFreePassIsBoughtThroughTheWaitingWindowAndClosesTheOffer) {
+    MyIAPManager::Instance().InitData();
+    WindowMgr::Instance().OpenWindow<NotAdsWindow>();
+    NotAdsWindow* w = NotAdsWindow::Instance();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(TextAt(w, "Root/Week/btnBuy/txtPrice"), "$4.99");
+    EXPECT_EQ(TextAt(w, "Root/Plus/btnBuy/txtPrice"), "$9.99");
+    Click(w, "Root/Week/btnBuy");
+    Frames(10);
+    IAPWaitWindow* wait = IAPWaitWindow::Instance();
+    ASSERT_TRUE(wait && Open("IAPWaitWindow"));
+    EXPECT_TRUE(wait->outcome);
+    EXPECT_EQ(TextAt(wait, "Root/txtState"), "Purchase successful");
+    EXPECT_EQ(TextAt(wait, "Root/btnClose/txt"), "Confirm");
+    EXPECT_TRUE(NoAdsMgr::Instance().IsRemoveAllAD());
+    EXPECT_FALSE(Open("NotAdsWindow"));  // the pass closed the offer
+    Click(wait, "Root/btnClose");
+    Frames(10);
+    EXPECT_FALSE(Open("IAPWaitWindow"));
+}
+
+TEST_F(PurchaseFailsTest, AFailedPurchaseIsShownAndGrantsNothing) {
+    MyIAPManager::Instance().InitData();
+    int outcomes = 0;
+    bool last = true;
+    IAPWaitWindow::OpenWindow([&](bool ok) {
+        ++outcomes;
+        last = ok;
+    });
+    MyIAPManager::Instance().Purchase(MyIAPManager::Instance().GetIAPList()[0].id);
+    IAPWaitWindow* wait = IAPWaitWindow::Instance();
+    EXPECT_EQ(TextAt(wait, "Root/txtState"), "Purchase failed");
+    Frames(10);
+    EXPECT_TRUE(Shown(wait, "Root/btnClose"));
+    const double gems = Wallet().Diamond();
+    Click(wait, "Root/btnClose");
+    Click(wait, "Root/btnClose");
+    EXPECT_EQ(outcomes, 1);  // the buyer hears once
+    EXPECT_FALSE(last);
+    EXPECT_DOUBLE_EQ(Wallet().Diamond(), gems);
+}
+
+TEST_F(PurchasePendsTest, APendingPurchaseSaysSoAndOffersCloseAfterFiveSeconds) {
+    MyIAPManager::Instance().InitData();
+    IAPWaitWindow::OpenWindow(nullptr);
+    Frames(10);
+    IAPWaitWindow* wait = IAPWaitWindow::Instance();
+    EXPECT_FALSE(Shown(wait, "Root/btnClose"));
+    MyIAPManager::Instance().Purchase(MyIAPManager::Instance().GetIAPList()[0].id);
+    EXPECT_EQ(TextAt(wait, "Root/txtState").substr(0, 21), "Transaction submitted");
+    Frames(60);  // 3 s
+    EXPECT_FALSE(Shown(wait, "Root/btnClose"));
+    Frames(50);  // past 5 s
+    EXPECT_TRUE(Shown(wait, "Root/btnClose"));
+    EXPECT_EQ(TextAt(wait, "Root/btnClose/txt"), "Close");
+    EXPECT_FALSE(wait->outcome);
 }
