@@ -17,6 +17,7 @@ struct Options {
     bool dev = false;
     std::string script;      // timed presses and drags (tests, regression runs)
     std::string screenshot;  // windowed: write the last frame here and quit
+    std::string statsPath;   // at quit: what the studio did, as one JSON object
     std::string uiDump;      // at quit: the open windows and their buttons as JSON
     std::string pseudoLang;  // developer: "de" or "cjk" test texts in place of the lookup
     int width = 1280;
