@@ -60,6 +60,13 @@ void GuideHintView::Complete() {
     if (m_arrow) m_arrow->SetActive(true);
 }
 
+void GuideHintView::Retranslate() {
+    if (m_key.empty()) return;
+    m_dialog = Util::Translate(m_key);
+    m_chars = GuideRules::CharCount(m_dialog);
+    Complete();
+}
+
 void GuideHintView::SetShownText(int chars) {
     if (m_text) m_text->SetText(std::string(GuideRules::Prefix(m_dialog, chars)));
 }

@@ -21,6 +21,8 @@ class GuideHintView {
     void Update(float dt);
     // Shows the whole text and the arrow.
     void Complete();
+    // The language changed: the text again in the new one, shown whole.
+    void Retranslate();
 
     bool IsShown() const { return m_shown; }  // the text is fully there
     bool IsActive() const;

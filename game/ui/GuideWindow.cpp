@@ -64,6 +64,14 @@ void GuideWindow::OnPreOpen() {
     ShowHint(curHintID);
 }
 
+void GuideWindow::InitMsg() {
+    Listen<&GuideWindow::OnLangChange>(SendType::LangChange, this);
+}
+
+void GuideWindow::OnLangChange(const Payload&) {
+    if (GuideHintView* h = Hint(curHintID); h && h->IsActive()) h->Retranslate();
+}
+
 GuideHintView* GuideWindow::Hint(int i) {
     if (i < 0 || i >= static_cast<int>(m_hints.size())) return nullptr;
     return &m_hints[static_cast<size_t>(i)];
@@ -117,8 +125,13 @@ void GuideWindow::RunAction(int hint) {
         case A::Nothing:
             break;
         case A::OpenSpotlight:
-            if (m_spot) m_spot->gameObject()->SetActive(true);
-            AnimateRadius(100.0f, false);
+            // On the build window's skip when it shows; else where the spotlight last was.
+            if (eng::GameObject* skip = BuildSkipButton()) {
+                FocusUiElement(skip, 100.0f);
+            } else if (m_spot) {
+                m_spot->gameObject()->SetActive(true);
+                AnimateRadius(100.0f, false);
+            }
             break;
         case A::LookFloor: {
             ShowClickGuide(false);
@@ -169,6 +182,13 @@ std::optional<glm::vec3> GuideWindow::ScreenPosOf(eng::GameObject* element) {
 eng::GameObject* GuideWindow::MissionButton() const {
     BaseWindow* main = WindowMgr::Instance().FindWindow("MainWindow");
     return main ? main->gameObject()->Find("Root/Bottom/btnMission") : nullptr;
+}
+
+eng::GameObject* GuideWindow::BuildSkipButton() const {
+    BaseWindow* build = WindowMgr::Instance().FindWindow("BuildWindow");
+    if (!build || !build->hasOpen) return nullptr;
+    eng::GameObject* skip = build->gameObject()->Find("Root/btnSkip");
+    return skip && skip->activeInHierarchy() ? skip : nullptr;
 }
 
 eng::GameObject* GuideWindow::MissionRowButton(bool go) const {

@@ -32,6 +32,8 @@ class GuideWindow : public BaseWindowWrapper<GuideWindow> {
 
     void InitCtrl() override;
     void OnPreOpen() override;
+    void InitMsg() override;
+    void OnLangChange(const Payload&);
     void OnUpdate(float unscaledDt) override;
     // Only the tutorial closes the guide.
     void CloseWindow() override {}
@@ -69,6 +71,7 @@ class GuideWindow : public BaseWindowWrapper<GuideWindow> {
     void FocusUiElement(eng::GameObject* element, float radius);
     eng::GameObject* MissionButton() const;
     eng::GameObject* MissionRowButton(bool go) const;
+    eng::GameObject* BuildSkipButton() const;
     float ScreenHeight() const;
     const eng::ui::RectTransform* PanelRect() const;
 
