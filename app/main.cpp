@@ -13,10 +13,12 @@
 #include "core/LocalAssetMgr.h"
 #include "core/LocalSave.h"
 #include "engine/anim/AnimatorSystem.h"
-#include "engine/host/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
 #include "engine/host/Host.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/SdlAudioDevice.h"
 #include "engine/prefs/SavePath.h"
 #include "engine/prefs/SqlitePrefs.h"
 #include "engine/time/WallClock.h"
@@ -68,6 +70,7 @@ int main(int argc, char** argv) {
     clock->SetOffsetSeconds(o.clockOffset);
     if (o.clockOffset != 0) eng::Log::Warning("wall clock shifted by {} s", o.clockOffset);
     eng::Engine::Get().SetClock(std::move(clock));
+    eng::Engine::Get().System<eng::Audio>().SetDevice(std::make_unique<eng::SdlAudioDevice>());
     eng::Engine::Get().Time().timeScale = o.timeScale;
     if (o.seed) GameRandom::Instance().Seed(*o.seed);
     if (!o.assetDir.empty()) LocalAssetMgr::Instance().SetRoot(o.assetDir);

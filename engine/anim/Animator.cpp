@@ -1,13 +1,15 @@
 #include "engine/anim/Animator.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/anim/AnimatorSystem.h"
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
+#include "engine/base/Guard.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 
 namespace eng {
@@ -317,7 +319,9 @@ void Animator::Tick(float dt) {
             bool still = false;
             for (Component* c : o->components())
                 still = still || dynamic_cast<AnimationEventListener*>(c) == l;
-            if (still) l->OnAnimationEvent(e);
+            if (still)
+                Guard::Run(fmt::format("animation event of {} on {}", e.clip, o->name()),
+                           [&] { l->OnAnimationEvent(e); });
         }
     }
 }

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "engine/base/Guard.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 namespace eng {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string_view>
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 
 namespace eng {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 namespace fs = std::filesystem;
 

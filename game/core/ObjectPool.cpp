@@ -1,7 +1,7 @@
 #include "core/ObjectPool.h"
 
 #include "core/LocalAssetMgr.h"
-#include "engine/host/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 
 void ObjectPool::Init() {

@@ -7,9 +7,9 @@
 #include <string>
 #include <typeinfo>
 
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
-#include "engine/host/SingletonRegistry.h"
+#include "engine/base/Log.h"
+#include "engine/base/SingletonRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 
 template <typename T>

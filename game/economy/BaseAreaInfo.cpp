@@ -6,7 +6,7 @@
 #include "core/Send.h"
 #include "core/TimeMgr.h"
 #include "economy/CurrencyMgr.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 void BaseAreaInfo::SetLv(int value) {
     m_lv = value;

@@ -8,7 +8,7 @@
 #include "economy/EconomyEvents.h"
 #include "economy/FactoryInfo.h"
 #include "economy/IResearchSeam.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "refdata/MissionType.h"
 #include "refdata/RefRoomLvCost.h"
 

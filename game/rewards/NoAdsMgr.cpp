@@ -3,7 +3,7 @@
 #include "core/LocalSave.h"
 #include "core/Send.h"
 #include "core/TimeMgr.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 void NoAdsMgr::Init() {
     // Only a stored 1 counts: anything else means no pass.

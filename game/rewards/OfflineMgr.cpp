@@ -4,7 +4,7 @@
 
 #include "core/LocalSave.h"
 #include "core/TimeMgr.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "rewards/OfflineOffer.h"
 
 void OfflineMgr::Init() {

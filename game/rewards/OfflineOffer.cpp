@@ -6,7 +6,7 @@
 #include "core/ToolMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "services/MsgTips.h"
 #include "services/MyAdManager.h"
 

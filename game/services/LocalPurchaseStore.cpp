@@ -1,6 +1,6 @@
 #include "services/LocalPurchaseStore.h"
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 void LocalPurchaseStore::Purchase(const std::string& productId, Done done) {
     switch (m_mode) {

@@ -10,7 +10,7 @@
 
 #include "UiCheck.h"
 #include "engine/anim/AnimatorSystem.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/render/RenderComponents.h"

@@ -2,7 +2,7 @@
 
 #include <glm/gtc/epsilon.hpp>
 
-#include "engine/host/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/ObjectHandle.h"

@@ -24,7 +24,6 @@ struct Tag : Component {
         if (destroyCounter) ++*destroyCounter;
     }
 };
-ComponentRegistrar<Tag> tagReg("Tag");
 
 }  // namespace
 
@@ -128,6 +127,7 @@ TEST(SceneComponents, ByTypeAndDestroyCallbacks) {
 }
 
 TEST(SceneTemplate, InstantiatesTreeWithComponentsUnderParent) {
+    ComponentRegistry::Register<Tag>("Tag");
     Scene s;
     auto tpl = Template::FromJson(nlohmann::json::parse(R"({
         "name": "Sofa", "position": [1, 0, 0], "rotation": [0, 90, 0], "layer": "WorldUI",

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/BoundChildCheck.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"

@@ -1,5 +1,5 @@
 #pragma once
-// A soak test of the crowd: agents walk between random points of a furnished room for a span
+// A soak run of the crowd: agents walk between random points of a furnished room for a span
 // of simulated time, through the real frame loop. The engine sample prints its result; tests
 // run it shorter.
 #include <string>

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/platform/GlApi.h"
 #include "engine/render/FrameData.h"
+#include "engine/render/gl/GlApi.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "engine/render/Renderer.h"
+#include "engine/render/gl/Renderer.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 namespace eng {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/platform/DeviceLanguage.h"
+#include "engine/base/DeviceLanguage.h"
 
 #include <array>
 #include <cstdlib>

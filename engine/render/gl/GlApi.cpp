@@ -1,8 +1,8 @@
-#include "engine/platform/GlApi.h"
+#include "engine/render/gl/GlApi.h"
 
 #include <SDL.h>
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 namespace eng::gl {
 

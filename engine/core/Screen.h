@@ -3,7 +3,7 @@
 // (resizes, high-DPI scale); headless runs keep the size they were given.
 #include <glm/vec2.hpp>
 
-#include "engine/host/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace eng {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "../platform/OffscreenHost.h"
+#include "engine/platform/OffscreenHost.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Color.h"
 #include "engine/render/Light.h"

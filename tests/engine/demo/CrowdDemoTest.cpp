@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/host/Engine.h"
-#include "engine/nav/CrowdDemo.h"
+#include "engine/core/Engine.h"
+#include "engine/demo/CrowdDemo.h"
 #include "engine/scene/Scene.h"
 
 using namespace eng;

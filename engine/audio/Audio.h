@@ -1,7 +1,8 @@
 #pragma once
-// Sound output through SDL: one looping music clip and any number of short one-shot sounds,
-// mixed with their own volumes. Without an output device everything stays silent (reported
-// once) and nothing else changes. Engine::Get().System<Audio>().
+// The sound mixer: one looping music clip and any number of short one-shot sounds, mixed with
+// their own volumes into the output device the platform installs. Without a device everything
+// stays silent (reported once) and nothing else changes; clips still load, so lengths are known.
+// Engine::Get().System<Audio>().
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -9,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/host/Engine.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Engine.h"
 
 namespace eng {
 
@@ -32,9 +34,11 @@ class Audio : public EngineSystem {
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
+    // The output to open on first use; replaces (and closes) the one before.
+    void SetDevice(std::unique_ptr<AudioDevice> device);
     // Opens the output device on first use; false without one. Later calls do not try again.
     bool Open();
-    bool IsOpen() const { return m_device != 0; }
+    bool IsOpen() const { return m_open; }
     void Close();
     // A paused device takes no samples (tests mix by hand).
     void SetPaused(bool paused);
@@ -63,9 +67,6 @@ class Audio : public EngineSystem {
     void Mix(float* out, int frames);
 
   private:
-    static void Callback(void* self, uint8_t* stream, int len);
-    std::shared_ptr<AudioClip> Decode(const std::string& path);
-
     struct Voice {
         std::shared_ptr<const AudioClip> clip;
         size_t pos = 0;
@@ -74,9 +75,9 @@ class Audio : public EngineSystem {
     static constexpr size_t kMaxSounds = 16;  // the oldest gives way
 
     mutable std::mutex m_mutex;  // the device thread mixes while the game plays
-    uint32_t m_device = 0;
+    std::unique_ptr<AudioDevice> m_device;
+    bool m_open = false;
     bool m_tried = false;
-    bool m_subsystem = false;
     int m_rate = 48000;
     Voice m_music;
     bool m_musicOn = false;

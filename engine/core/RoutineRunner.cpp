@@ -1,21 +1,17 @@
-#include "engine/host/RoutineRunner.h"
+#include "engine/core/RoutineRunner.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/host/Log.h"
+#include "engine/base/Guard.h"
 
 namespace eng {
 
 void Routine::promise_type::unhandled_exception() {
     // A failing routine ends; the frame goes on.
-    try {
-        std::rethrow_exception(std::current_exception());
-    } catch (const std::exception& e) {
-        Log::Error("routine failed: {}", e.what());
-    } catch (...) {
-        Log::Error("routine failed with an unknown exception");
-    }
+    const std::string origin =
+        task && !task->name.empty() ? "routine " + task->name : std::string("routine");
+    Guard::Run(origin, [] { std::rethrow_exception(std::current_exception()); });
 }
 
 std::coroutine_handle<> Routine::await_suspend(

@@ -1,19 +1,20 @@
 #pragma once
-// The services the host gives the game: frame time, routines, the scene, tweens and the wall
-// clock, plus systems that other engine folders attach (animators, navigation, input, UI).
+// The services the host gives the game: frame time, routines, the scene and the wall clock,
+// plus systems that the engine folders above attach (tweens, animators, navigation, input, UI).
+// It knows none of those systems: each folder reaches its own through System<T>().
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/host/DisplaySettings.h"
-#include "engine/host/FrameTime.h"
-#include "engine/host/RoutineRunner.h"
+#include "engine/core/DisplaySettings.h"
+#include "engine/core/FrameTime.h"
+#include "engine/core/RoutineRunner.h"
 
 namespace eng {
 
 class Scene;
-class TweenManager;
 class WallClock;
 
 // A per-frame service; updated after the game's frame step, in the order systems were added.
@@ -34,7 +35,6 @@ class Engine {
     FrameTime& Time() { return m_time; }
     RoutineRunner& Routines() { return *m_routines; }
     Scene& GetScene() { return *m_scene; }
-    TweenManager& Tweens() { return *m_tweens; }
     WallClock& Clock() { return *m_clock; }
     DisplaySettings& Display() { return m_display; }
     void SetClock(std::unique_ptr<WallClock> clock);
@@ -42,7 +42,7 @@ class Engine {
     template <typename T>
     T& System() {
         auto it = m_systems.find(std::type_index(typeid(T)));
-        if (it != m_systems.end()) return static_cast<T&>(*it->second);
+        if (it != m_systems.end()) return static_cast<T&>(*it->second.system);
         auto sys = std::make_unique<T>();
         T& ref = *sys;
         AddSystem(std::type_index(typeid(T)), std::move(sys));
@@ -51,10 +51,10 @@ class Engine {
     template <typename T>
     T* FindSystem() {
         auto it = m_systems.find(std::type_index(typeid(T)));
-        return it == m_systems.end() ? nullptr : static_cast<T*>(it->second.get());
+        return it == m_systems.end() ? nullptr : static_cast<T*>(it->second.system.get());
     }
 
-    // After the game's step: tweens, then every system.
+    // After the game's step: every system, lowest Order() first (tweens lead).
     void UpdateSystems();
     // The last thing of a frame: frees the scene objects destroyed during it.
     void EndFrame();
@@ -71,10 +71,14 @@ class Engine {
     DisplaySettings m_display;
     std::unique_ptr<WallClock> m_clock;
     std::unique_ptr<Scene> m_scene;
-    std::unique_ptr<TweenManager> m_tweens;
     std::unique_ptr<RoutineRunner> m_routines;
-    std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> m_systems;
-    std::vector<EngineSystem*> m_systemOrder;
+    struct Entry {
+        std::unique_ptr<EngineSystem> system;
+        std::string origin;  // "system eng::NavSystem": what the guard logs
+    };
+    // Map nodes stay put, so the order list and the guard may point into them.
+    std::unordered_map<std::type_index, Entry> m_systems;
+    std::vector<const Entry*> m_systemOrder;
 };
 
 }  // namespace eng

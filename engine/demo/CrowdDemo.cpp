@@ -1,4 +1,4 @@
-#include "engine/nav/CrowdDemo.h"
+#include "engine/demo/CrowdDemo.h"
 
 #include <fmt/format.h>
 
@@ -7,9 +7,9 @@
 #include <random>
 #include <vector>
 
-#include "engine/host/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/host/Host.h"
-#include "engine/host/Log.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -142,6 +142,7 @@ CrowdDemoResult CrowdDemo::Run(const CrowdDemoOptions& o) {
     CrowdDemoResult r;
     r.agents = o.agents;
     r.seconds = o.seconds;
+    HeadlessHost host(o.step);  // first: the host names the component types the room uses
     Engine& e = Engine::Get();
     NavSystem& nav = e.System<NavSystem>();
     Scene& scene = e.GetScene();
@@ -181,7 +182,6 @@ CrowdDemoResult CrowdDemo::Run(const CrowdDemoOptions& o) {
     }
 
     DemoApp app(agents, o.seed + 1, o.step);
-    HeadlessHost host(o.step);
     host.SetApp(&app);
     host.RunSeconds(o.seconds);
     host.Shutdown();

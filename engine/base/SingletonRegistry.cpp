@@ -1,4 +1,4 @@
-#include "engine/host/SingletonRegistry.h"
+#include "engine/base/SingletonRegistry.h"
 
 namespace eng {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/host/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace eng {
 
