@@ -9,6 +9,7 @@
 //   <seconds> tap     <target> [finger N]                    press, release on the next frame
 //   <seconds> drag    <target> <target> <duration> [finger N] press, move each frame, release
 //   <seconds> wheel   <amount> [<target>]                    mouse wheel notches (+ = up)
+//   <seconds> pinch   <amount>                               touchpad pinch (+ = apart)
 //
 // A target is a screen point "X Y" (pixels from the bottom-left) or "@Path/To/Object": the
 // centre of a UI element, or a scene object's position seen through the main camera.
@@ -25,7 +26,7 @@ class InputSystem;
 
 class InputScript {
   public:
-    enum class Verb { Press, Move, Release, Cancel, Tap, Drag, Wheel };
+    enum class Verb { Press, Move, Release, Cancel, Tap, Drag, Wheel, Pinch };
     struct Target {
         bool set = false;
         bool isObject = false;

@@ -56,6 +56,10 @@ void InputSystem::Scroll(glm::vec2 notches) {
     m_pendingScroll += notches;
 }
 
+void InputSystem::Pinch(float spread) {
+    m_pendingPinch += spread;
+}
+
 void InputSystem::SetScreenSize(glm::vec2 pixels) {
     if (pixels.x > 0 && pixels.y > 0)
         m_screenSystem->SetSize(static_cast<int>(pixels.x), static_cast<int>(pixels.y),
@@ -150,6 +154,8 @@ void InputSystem::Commit() {
     m_pending = std::move(later);
     m_scroll = m_pendingScroll;
     m_pendingScroll = glm::vec2(0.0f);
+    m_pinch = m_pendingPinch;
+    m_pendingPinch = 0.0f;
     if (const Touch* t0 = FindTouch(0)) m_hover = t0->position;
 }
 
