@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DevConsole.h"
+#include "world/WorldCheats.h"
 
 void RegisterDevCommands() {
     auto& console = eng::Engine::Get().System<eng::DevConsole>();
@@ -18,6 +19,11 @@ void RegisterDevCommands() {
         auto& f = FactoryMgr::Instance();
         f.ChangeFactory(f.CurFactoryID() + 1);
     });
+    console.AddButton("spawn a couple", [] { WorldCheats::Instance().SpawnCoupleNow(); });
+    console.AddButton("finish all countdowns",
+                      [] { WorldCheats::Instance().FinishAllCountdowns(); });
+    console.AddButton("unlock every area", [] { WorldCheats::Instance().UnlockEveryArea(); });
+    console.AddButton("crowd debug", [] { WorldCheats::Instance().ToggleCrowdDebug(); });
     console.AddButton("reset shop", [] {
         eng::Log::Warning("developer console: resetting the current shop");
         FactoryMgr::Instance().Reset();

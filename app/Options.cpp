@@ -28,6 +28,7 @@ const char* UsageText() {
            "  --dev                developer console (F1) in release builds\n"
            "  --script FILE        play timed presses, drags and releases from FILE\n"
            "  --screenshot FILE    render (--frames N, default 30) frames, write the last as PNG\n"
+           "  --stats FILE         at quit, write what the studio did as one JSON object\n"
            "  --width W --height H window size in points (default 1280 x 720)\n"
            "  --portrait           a window taller than wide\n"
            "Without --headless the game opens a window; with no display it runs headless.\n";
@@ -90,6 +91,9 @@ Options ParseOptions(int argc, char** argv) {
         } else if (a == "--screenshot") {
             if (!value(v)) break;
             o.screenshot = v;
+        } else if (a == "--stats") {
+            if (!value(v)) break;
+            o.statsPath = v;
         } else if (a == "--save") {
             if (!value(v)) break;
             o.savePath = v;

@@ -17,6 +17,7 @@ struct Options {
     bool dev = false;
     std::string script;      // timed presses and drags (tests, regression runs)
     std::string screenshot;  // windowed: write the last frame here and quit
+    std::string statsPath;   // at quit: what the studio did, as one JSON object
     int width = 1280;
     int height = 720;
     bool portrait = false;

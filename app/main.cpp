@@ -6,6 +6,7 @@
 #include <memory>
 #include <thread>
 
+#include "DevCommands.h"
 #include "Options.h"
 #include "WindowedRun.h"
 #include "boot/GameApp.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/UiSystem.h"
 #include "services/ServiceSettings.h"
 #include "services/Services.h"
+#include "world/WorldStats.h"
 
 namespace {
 volatile std::sig_atomic_t g_quit = 0;
@@ -88,6 +90,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    RegisterDevCommands();
     GameApp app;
     int rc = 0;
     bool ran = false;
@@ -103,6 +106,7 @@ int main(int argc, char** argv) {
         host.SetApp(&app);
         rc = RunHeadless(o, host);
     }
+    if (!o.statsPath.empty() && !WorldStats::Instance().Write(o.statsPath) && rc == 0) rc = 1;
     eng::Log::Info("bye");
     eng::Log::Flush();
     // Close the store (checkpoint) before the process ends.

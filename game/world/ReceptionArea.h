@@ -1,0 +1,63 @@
+#pragma once
+// The reception's view: finds its spots, spawn points, queue origin and sofas in the shop
+// scene, feeds them and the reception lines to its decisions (ReceptionLogic), creates the
+// receptionists' figures and keeps the tip jar's gems. Ticked every frame by its shop view.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <span>
+
+#include "engine/scene/BoundChild.h"
+#include "engine/scene/Component.h"
+#include "world/ItemState.h"
+#include "world/SceneRef.h"
+#include "world/journey/ReceptionLogic.h"
+
+class FactoryInfo;
+class ShopPort;
+
+class ReceptionArea : public eng::Component {
+  public:
+    static constexpr eng::BoundChild kChildren[] = {
+        {"Root", ""},
+        {"Root/ReceptionistPoint", ""},
+        {"Root/SpawnPoint", ""},
+        {"Root/QueueTr", ""},
+        {"Root/Sofa", ""},
+        {"Arrow", ""},
+        {"MoneyTip", ""},
+        {"MoneyTip/Jar/gemJar/gem", ""},
+        {"FX_up2", "ParticleSystem"},
+    };
+    std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
+
+    // shop answers for the rest of the studio; index as given by the shop view.
+    void Init(int index, ShopPort& shop);
+    void SetData(FactoryInfo* info);
+    void ClearData();
+    // Reception lines changed (0 plays the upgrade effect; -1 at binding).
+    void Refresh(int index);
+    void RefreshArrow();
+    void OnUpdate(float dt);
+    // The first figure at the jar drops one gem; a full jar takes no more.
+    void AddTips(const glm::vec3& from);
+    void RefreshTips();
+
+    ReceptionLogic* logic() const { return m_logic.get(); }
+    // The receptionist's figure for a new service spot.
+    std::unique_ptr<WaiterBody> CreateWaiter(int index, const Spot& spot);
+    Spot TipJarSpot() const;
+
+    int Index = 0;
+    ItemState State = ItemState::None;
+    ::FactoryInfo* FactoryInfo = nullptr;
+    SceneRef waiterParent;
+
+  private:
+    static std::vector<Spot> ChildSpots(eng::GameObject* parent);
+    std::unique_ptr<ReceptionLogic> m_logic;
+    SceneRef m_root, m_arrow, m_moneyTip, m_fx;
+    std::vector<eng::GameObject*> m_gems;  // children of the jar, owned by this object
+    bool m_inited = false;
+};
