@@ -10,6 +10,7 @@ namespace {
 
 // Fingers on a touchpad move the pointer, not touches on the screen.
 bool IsTouchpad(SDL_TouchID id) {
+    if (id == 0 || SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;  // synthetic events
     const SDL_TouchDeviceType t = SDL_GetTouchDeviceType(id);
     return t == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || t == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
 }

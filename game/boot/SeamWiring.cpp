@@ -136,5 +136,5 @@ void SeamWiring::Wire() {
     Seam<IEconomyEventSeam>::Set(&m_wired->economyEvents);
     // Not wired until their subsystems exist (the null objects log what they skip):
     // IWindowSeam (ui: WindowMgr), IMissionTargetSeam, ITutorialCameraSeam (world),
-    // IGuideWindowSeam (ui: GuideWindow), IWorldViewSeam (world: the view managers).
+    // IGuideWindowSeam (ui: GuideWindow).
 }

@@ -1,7 +1,7 @@
 #include "world/CustomerView.h"
 
 #include "core/ToolMgr.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "world/WorldStats.h"
 #include "world/journey/ReceptionLogic.h"
 

@@ -2,7 +2,7 @@
 // Blinking: every 3 or 4 s the eyes animator plays one of its looks for a second.
 #include <memory>
 
-#include "engine/host/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/scene/Component.h"
 
 namespace eng {

@@ -4,7 +4,7 @@
 #include "core/ToolMgr.h"
 #include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "missions/TutorialMgr.h"
 #include "world/CustomerProxy.h"
 #include "world/CustomerView.h"

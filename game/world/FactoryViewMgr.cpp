@@ -5,7 +5,7 @@
 #include "core/SubscriptionSet.h"
 #include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "world/ReceptionArea.h"
 #include "world/WorldCheats.h"
 #include "world/WorldStats.h"

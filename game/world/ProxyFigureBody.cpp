@@ -1,7 +1,7 @@
 #include "world/ProxyFigureBody.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/host/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavSystem.h"
 #include "world/CustomerProxy.h"

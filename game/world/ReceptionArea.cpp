@@ -2,7 +2,7 @@
 
 #include "core/ObjectPool.h"
 #include "economy/FactoryInfo.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "world/ProxyWaiterBody.h"

@@ -2,7 +2,7 @@
 
 #include "core/TimeMgr.h"
 #include "economy/FactoryMgr.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "world/CrowdDebugView.h"
 #include "world/FactoryViewMgr.h"
 #include "world/ReceptionArea.h"

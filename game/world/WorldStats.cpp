@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 void WorldStats::AddPayout(AreaType area, double cash, bool isTips) {
     auto& p = payouts[EnumName(area)];

@@ -9,13 +9,10 @@
 #include <vector>
 
 #include "UiCheck.h"
-#include "engine/anim/AnimatorSystem.h"
+#include "boot/GameComponents.h"
 #include "engine/base/Log.h"
-#include "engine/input/BoxCollider.h"
-#include "engine/nav/NavSystem.h"
-#include "engine/render/RenderComponents.h"
+#include "engine/host/EngineComponents.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/ui/UiComponents.h"
 
 namespace {
 
@@ -37,11 +34,8 @@ bool ParseDeclaration(const std::string& arg, std::string& name, std::vector<std
 }
 
 void RegisterComponents() {
-    eng::ui::UiComponents::Register();
-    eng::RegisterRenderComponents();
-    eng::NavSystem::RegisterComponents();
-    eng::AnimatorSystem::RegisterComponents();
-    eng::ComponentRegistry::Register<eng::BoxCollider>("BoxCollider");
+    eng::RegisterEngineComponents();
+    RegisterGameComponents();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/Singleton.h"
 #include "core/SubscriptionSet.h"
 #include "engine/input/Touch.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/ObjectHandle.h"
 #include "engine/tween/Tween.h"
@@ -20,9 +21,8 @@
 
 class BaseAreaInfo;
 namespace eng {
-class Camera;
 class GameObject;
-}  // namespace eng
+}
 
 namespace SampleView {
 

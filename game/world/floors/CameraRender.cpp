@@ -1,14 +1,10 @@
 #include "world/floors/CameraRender.h"
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
-
-namespace {
-eng::ComponentRegistrar<CameraRender> s_register("CameraRender");
-}
 
 eng::Camera* CameraRender::Cam() {
     return gameObject() ? gameObject()->GetComponent<eng::Camera>() : nullptr;

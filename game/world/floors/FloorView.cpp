@@ -7,7 +7,7 @@
 #include "engine/anim/AnimEventRelay.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Guard.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"

@@ -2,8 +2,8 @@
 
 #include "core/ObjectPool.h"
 #include "engine/anim/Animator.h"
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -13,7 +13,6 @@
 #include "world/rooms/RestRoomView.h"
 
 namespace {
-eng::ComponentRegistrar<PhotographerProxy> s_register("PhotographerProxy");
 
 glm::vec3 Reachable(const glm::vec3& target) {
     glm::vec3 out = target;

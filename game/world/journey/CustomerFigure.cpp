@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/ToolMgr.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "world/CustomerView.h"
 #include "world/journey/ReceptionLogic.h"
 

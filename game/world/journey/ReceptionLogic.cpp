@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "world/WorldStats.h"
 
 ReceptionLogic::ReceptionLogic(ShopPort& shop) : m_shop(shop) {}

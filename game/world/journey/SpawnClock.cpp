@@ -1,6 +1,6 @@
 #include "world/journey/SpawnClock.h"
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 void SpawnClock::SetSpawnSpeed(float s) {
     if (!(s > 0.0f)) {

@@ -1,6 +1,6 @@
 #include "world/journey/WaiterLogic.h"
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "world/CustomerView.h"
 #include "world/journey/ReceptionLogic.h"
 

@@ -8,7 +8,7 @@
 #include "economy/CurrencyInfo.h"
 #include "economy/CurrencyMgr.h"
 #include "engine/anim/Animator.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"

@@ -4,7 +4,7 @@
 
 #include "core/Seam.h"
 #include "economy/DiningRoomInfo.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "world/rooms/IAreaTapSeam.h"
 

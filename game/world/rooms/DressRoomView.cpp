@@ -3,7 +3,7 @@
 #include "core/Seam.h"
 #include "core/ToolMgr.h"
 #include "economy/DressInfo.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "world/rooms/IAreaTapSeam.h"
 

@@ -9,7 +9,6 @@
 #include "engine/tween/Tweens.h"
 
 namespace {
-eng::ComponentRegistrar<FxEarnProxy> s_register("FxEarnProxy");
 
 // The world label draws plain text: the size and colour tags become its height and colour.
 std::string StripTags(const std::string& s, glm::vec4* color) {

@@ -6,7 +6,7 @@
 #include "core/Seam.h"
 #include "economy/FloorInfo.h"
 #include "economy/RestRoomInfo.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "world/floors/FloorView.h"
 #include "world/floors/PhotographerProxy.h"

@@ -9,7 +9,7 @@
 #include "core/LocalAssetMgr.h"
 #include "core/ObjectPool.h"
 #include "engine/anim/AnimatorSystem.h"
-#include "engine/host/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/host/Host.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavSystem.h"
