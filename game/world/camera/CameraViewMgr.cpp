@@ -166,7 +166,8 @@ void CameraViewMgr::UpdateCamera(float dt) {
         if (input.GetMouseButton(0) && CanCtrlCam) Hold(pos);
         if (input.GetMouseButtonUp(0) && CanCtrlCam) {
             curTime = 0.0f;
-            if (inDrag) eng::Log::Info("camera pan ends at ({:.1f}, {:.1f})", targetPos.x, targetPos.z);
+            if (inDrag)
+                eng::Log::Info("camera pan ends at ({:.1f}, {:.1f})", targetPos.x, targetPos.z);
             inDrag = false;
         }
         Pinch();
@@ -293,12 +294,11 @@ void CameraViewMgr::ZoomTo(float localZ, std::function<void()> done) {
     if (m_zoomTw) m_zoomTw->Kill();
     m_zoomEnd = localZ;
     eng::ObjectHandle h = obj->handle();
-    m_zoomTw = eng::tw::To(
-        [h]() -> float { return h ? h->localPosition().z : 0.0f; },
-        [h](const float& z) {
-            if (h) h->SetLocalPosition({0.0f, 0.0f, z});
-        },
-        localZ, CAMERA_CHANGE_TIME);
+    m_zoomTw = eng::tw::To([h]() -> float { return h ? h->localPosition().z : 0.0f; },
+                           [h](const float& z) {
+                               if (h) h->SetLocalPosition({0.0f, 0.0f, z});
+                           },
+                           localZ, CAMERA_CHANGE_TIME);
     m_zoomTw->SetTarget(obj, obj->AliveToken());
     if (done) m_zoomTw->OnComplete(std::move(done));
 }
@@ -401,8 +401,7 @@ void CameraViewMgr::ClickObj(eng::GameObject* go, BaseAreaInfo* info, bool ignor
     if (!ignoreUI && !(inTutorial && step == BaseTutorialState::UnlockFloor)) {
         auto& input = Input();
         auto* ui = eng::Engine::Get().FindSystem<eng::ui::UiSystem>();
-        if (input.touchCount() > 0 && ui && ui->IsPointerOverUI(input.GetTouch(0).fingerId))
-            return;
+        if (input.touchCount() > 0 && ui && ui->IsPointerOverUI(input.GetTouch(0).fingerId)) return;
         if (inDrag) return;
     }
     StopFollowing();
@@ -440,8 +439,8 @@ bool CameraViewMgr::IsPointerOverUpgradeUI() const {
 
 bool CameraViewMgr::IsPointerOverSceneObject() const {
     if (targetLayer < 0) return false;
-    return eng::ColliderPointer::HitAt(Input().mousePosition(), eng::Physics::LayerMask(targetLayer)) !=
-           nullptr;
+    return eng::ColliderPointer::HitAt(Input().mousePosition(),
+                                       eng::Physics::LayerMask(targetLayer)) != nullptr;
 }
 
 void CameraViewMgr::OnFactoryRefresh(const Payload&) {

@@ -9,7 +9,8 @@
 namespace {
 std::string AreaText(const BaseAreaInfo* info, AreaType type) {
     std::string s = std::string(EnumName(type));
-    if (info) s += " index " + std::to_string(info->Index) + " shop " + std::to_string(info->FactoryID);
+    if (info)
+        s += " index " + std::to_string(info->Index) + " shop " + std::to_string(info->FactoryID);
     return s;
 }
 }  // namespace
