@@ -18,10 +18,10 @@
 #include "core/LocalAssetMgr.h"
 #include "core/LocalSave.h"
 #include "engine/anim/AnimatorSystem.h"
-#include "engine/core/Engine.h"
-#include "engine/host/Host.h"
 #include "engine/base/Log.h"
 #include "engine/base/SingletonRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/host/Host.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/ui/UiSystem.h"
 
