@@ -2,6 +2,13 @@
 
 #include "economy/FxCoinProxy.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "world/feedback/AnimationEventProxy.h"
+#include "world/feedback/ArrowProxy.h"
+#include "world/feedback/ClickEventProxy.h"
+#include "world/feedback/MoneyTipsView.h"
+#include "world/feedback/RotateProxy.h"
+#include "world/feedback/TipsProxy.h"
+#include "world/feedback/UnlockUI.h"
 #include "world/floors/CameraRender.h"
 #include "world/floors/FloorView.h"
 #include "world/floors/PhotographerProxy.h"
@@ -12,4 +19,11 @@ void RegisterGameComponents() {
     eng::ComponentRegistry::Register<PhotographerProxy>("PhotographerProxy");
     eng::ComponentRegistry::Register<CameraRender>("CameraRender");
     eng::ComponentRegistry::Register<FxEarnProxy>("FxEarnProxy");
+    eng::ComponentRegistry::Register<MoneyTipsView>("MoneyTipsView");
+    eng::ComponentRegistry::Register<TipsProxy>("TipsProxy");
+    eng::ComponentRegistry::Register<UnlockUI>("UnlockUI");
+    eng::ComponentRegistry::Register<ArrowProxy>("ArrowProxy");
+    eng::ComponentRegistry::Register<RotateProxy>("RotateProxy");
+    eng::ComponentRegistry::Register<ClickEventProxy>("ClickEventProxy");
+    eng::ComponentRegistry::Register<AnimationEventProxy>("AnimationEventProxy");
 }
