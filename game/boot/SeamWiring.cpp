@@ -13,6 +13,8 @@
 #include "economy/IDressTutorialSeam.h"
 #include "economy/IEconomyEventSeam.h"
 #include "economy/IResearchSeam.h"
+#include "missions/IMissionTargetSeam.h"
+#include "missions/ITutorialCameraSeam.h"
 #include "missions/TutorialMgr.h"
 #include "refdata/RefLanguage.h"
 #include "refdata/RefUnits.h"
@@ -21,6 +23,9 @@
 #include "rewards/OfflineMgr.h"
 #include "services/EventValue.h"
 #include "services/MyEventManager.h"
+#include "world/camera/CameraViewMgr.h"
+#include "world/camera/WorldTargets.h"
+#include "world/rooms/IAreaTapSeam.h"
 
 namespace {
 
@@ -92,6 +97,31 @@ class WiredEconomyEventSeam : public IEconomyEventSeam {
     }
 };
 
+class WiredTutorialCameraSeam : public ITutorialCameraSeam {
+  public:
+    void LookAtTarget(std::optional<glm::vec3> target, float addOrthSize) override {
+        SampleView::CameraViewMgr::Instance().LookAtPoint(target, addOrthSize, true);
+    }
+    std::optional<glm::vec3> TargetPosition(TutorialTarget target) override {
+        return WorldTargets::TutorialTargetPosition(target);
+    }
+};
+
+class WiredMissionTargetSeam : public IMissionTargetSeam {
+  public:
+    void ShowArea(AreaType area, int index, bool click) override {
+        WorldTargets::ShowArea(area, index, click);
+    }
+};
+
+class WiredAreaTapSeam : public IAreaTapSeam {
+  public:
+    void ClickObj(eng::GameObject* centre, BaseAreaInfo* info, bool ignoreUI,
+                  bool isMissionTip) override {
+        SampleView::CameraViewMgr::Instance().ClickObj(centre, info, ignoreUI, isMissionTip);
+    }
+};
+
 }  // namespace
 
 struct SeamWiring::Wired {
@@ -104,6 +134,9 @@ struct SeamWiring::Wired {
     WiredResearchSeam research;
     WiredBoostSeam boost;
     WiredEconomyEventSeam economyEvents;
+    WiredTutorialCameraSeam tutorialCamera;
+    WiredMissionTargetSeam missionTarget;
+    WiredAreaTapSeam areaTap;
 };
 
 SeamWiring::SeamWiring() : m_wired(std::make_unique<Wired>()) {}
@@ -119,6 +152,9 @@ SeamWiring::~SeamWiring() {
     Seam<IResearchSeam>::Unset(&m_wired->research);
     Seam<IBoostSeam>::Unset(&m_wired->boost);
     Seam<IEconomyEventSeam>::Unset(&m_wired->economyEvents);
+    Seam<ITutorialCameraSeam>::Unset(&m_wired->tutorialCamera);
+    Seam<IMissionTargetSeam>::Unset(&m_wired->missionTarget);
+    Seam<IAreaTapSeam>::Unset(&m_wired->areaTap);
 }
 
 void SeamWiring::Wire() {
@@ -134,7 +170,11 @@ void SeamWiring::Wire() {
     Seam<IBoostSeam>::Set(&m_wired->boost);
     Seam<IDressTutorialSeam>::Set(&m_wired->dressTutorial);
     Seam<IEconomyEventSeam>::Set(&m_wired->economyEvents);
+    // missions, world -> the world camera and the shown shop
+    Seam<ITutorialCameraSeam>::Set(&m_wired->tutorialCamera);
+    Seam<IMissionTargetSeam>::Set(&m_wired->missionTarget);
+    Seam<IAreaTapSeam>::Set(&m_wired->areaTap);
     // Not wired until their subsystems exist (the null objects log what they skip):
-    // IWindowSeam (ui: WindowMgr), IMissionTargetSeam, ITutorialCameraSeam (world),
-    // IGuideWindowSeam (ui: GuideWindow).
+    // IWindowSeam (ui: WindowMgr), IGuideWindowSeam (ui: GuideWindow), IAreaWindowSeam (ui:
+    // the build, vault, room upgrade and tip jar windows).
 }

@@ -17,9 +17,13 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/ObjectHandle.h"
 #include "engine/tween/Tween.h"
+#include "world/ReceptionArea.h"
 #include "world/camera/CameraAction.h"
+#include "world/rooms/BaseRoomView.h"
 
 class BaseAreaInfo;
+class BaseRoomView;
+class ReceptionArea;
 namespace eng {
 class GameObject;
 }
@@ -130,6 +134,9 @@ class CameraViewMgr : public Singleton<CameraViewMgr> {
     void OnColliderPointer(bool down, eng::GameObject* hit, glm::vec2 pos);
 
     std::optional<glm::vec3> m_followPoint;
+    eng::Handle<BaseRoomView> m_pressedArea;
+    eng::Handle<ReceptionArea> m_pressedReception;
+    glm::vec2 m_receptionPress{0.0f};
     eng::TweenPtr m_zoomTw;
     float m_zoomEnd = 0.0f;
     int m_pinchDir = 0;
