@@ -25,7 +25,8 @@
 
 namespace {
 
-// The studio views come with the world; until then the window shows the boot and clock.
+// The boot and the clock at a glance; the studio fills the window, so the box shows only
+// together with the developer console.
 void DrawStatus() {
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     ImGui::SetNextWindowPos(ImVec2(display.x * 0.5f, display.y * 0.5f), ImGuiCond_Always,
@@ -93,7 +94,7 @@ bool RunWindowed(const Options& o, eng::HostApp& app, int& exitCode) {
     host.SetApp(&app);
     host.SetUiBuilder([] {
         eng::Engine::Get().System<eng::ui::UiSystem>().DrawImGui();
-        DrawStatus();
+        if (eng::Engine::Get().System<eng::DevConsole>().visible()) DrawStatus();
     });
     if (o.screenshot.empty() && (o.frames || o.seconds)) {
         // A bounded windowed run: real-time frames up to the limit.

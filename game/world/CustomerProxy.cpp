@@ -46,6 +46,10 @@ void CustomerProxy::Init(CustomerFigure* f, bool female) {
     Children(go->Find("Char/Body/Head/Heads"), HeadList);
     Children(go->Find("Char/Body/Normal"), NormalClothesList);
     Children(go->Find("Char/Body/Wedding"), WeddingClothesList);
+    // Empty look lists leave that part as the template has it.
+    if (HairList.empty() || HeadList.empty() || NormalClothesList.empty())
+        eng::Log::Warning("figure {}: {} hair, {} head and {} everyday outfit variants", go->name(),
+                          HairList.size(), HeadList.size(), NormalClothesList.size());
     armTr = go->Find("Char/Body/ArmR/Arm");
     voileTr = go->Find("Char/Body/Head/Voile");
     if (eng::GameObject* s = go->Find("FX_Smoke")) psSmoke = s->GetComponent<eng::ParticleSystem>();

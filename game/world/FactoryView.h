@@ -3,18 +3,28 @@
 // model, routes refreshes, ticks what has a per-frame step, and answers the couples'
 // questions about the shop (ShopPort). At most two exist: one per parity of the shop id.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/scene/BoundChild.h"
+#include "engine/scene/Handle.h"
 #include "refdata/AreaType.h"
 #include "world/ItemState.h"
+#include "world/ReceptionArea.h"
 #include "world/SceneRef.h"
+#include "world/floors/FloorView.h"
 #include "world/journey/ShopPort.h"
+#include "world/rooms/DiningRoomView.h"
+#include "world/rooms/DressRoomView.h"
+#include "world/rooms/MakeUpRoomView.h"
+#include "world/rooms/RestRoomView.h"
+#include "world/rooms/VaultRoomView.h"
 
+class DressInfo;
 class FactoryInfo;
-class ReceptionArea;
+class FloorInfo;
 
 namespace SampleView {
 
@@ -44,8 +54,23 @@ class FactoryView : public ShopPort {
     void RefreshFloor(int index);
     void RefreshDress(bool isFemale);
 
-    ReceptionArea* GetReceptionArea() const { return m_reception; }
+    // Lookups; null when the view or the area is missing.
+    FloorView* GetFloorViewWithIndex(int index) const;
+    FloorView* GetFloorViewWithInfo(const FloorInfo* floor) const;
+    FloorView* GetCanUseFloorView() const;
+    FloorView* GetNeedPhotoFloor() const;
+    FloorView* GetLastFloor(bool isUnlock) const;
+    MakeUpRoomView* GetMakeUpRoom() const;
+    RestRoomView* GetRestRoom() const;
+    VaultRoomView* GetVaultRoom() const;
+    DiningRoomView* GetDiningRoom() const;
+    DressRoomView* GetDressViewWithSex(bool isFemale) const;
+    DressRoomView* GetDressViewWithInfo(const DressInfo* dress) const;
+    ReceptionArea* GetReceptionArea() const;
     eng::GameObject* ItemGO() const { return m_item.Get(); }
+    // Floor views bound to a floor model, in binding order, and those left unbound.
+    std::vector<FloorView*> BoundFloors() const;
+    size_t UnboundFloorCount() const { return floorViewList.size(); }
 
     // ShopPort.
     int GetCanUseFloor() override;
@@ -81,8 +106,22 @@ class FactoryView : public ShopPort {
     ItemState State = ItemState::None;
 
   private:
+    void BindFloors();
+    template <typename T>
+    T* AddView(const char* path);
+
     SceneRef m_item;
-    ReceptionArea* m_reception = nullptr;  // a component of m_item's tree
+    // Area views live on the shop's own tree.
+    std::map<int, eng::Handle<FloorView>> floorViewDic;  // bound, by the floor's Index
+    std::vector<int> m_bindOrder;                        // Indexes in the order bound
+    std::vector<eng::Handle<FloorView>> floorViewList;   // not bound to a floor model
+    std::vector<eng::Handle<DressRoomView>> dressRoomViewList;
+    eng::Handle<MakeUpRoomView> makeupRoomView;
+    eng::Handle<RestRoomView> restRoomView;
+    eng::Handle<VaultRoomView> vaultRoomView;
+    eng::Handle<DiningRoomView> diningRoomView;
+    eng::Handle<ReceptionArea> m_reception;
+    std::string m_warned;
 };
 
 }  // namespace SampleView

@@ -1,13 +1,14 @@
 #include "world/ReceptionArea.h"
 
 #include "core/ObjectPool.h"
+#include "core/Seam.h"
 #include "economy/FactoryInfo.h"
 #include "engine/base/Log.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "world/ProxyWaiterBody.h"
 #include "world/WaiterProxy.h"
 #include "world/WorldStats.h"
+#include "world/rooms/IAreaTapSeam.h"
 
 std::vector<Spot> ReceptionArea::ChildSpots(eng::GameObject* parent) {
     std::vector<Spot> out;
@@ -17,18 +18,20 @@ std::vector<Spot> ReceptionArea::ChildSpots(eng::GameObject* parent) {
     return out;
 }
 
+BaseAreaInfo* ReceptionArea::AreaInfo() const {
+    return FactoryInfo;
+}
+
 void ReceptionArea::Init(int index, ShopPort& shop) {
-    Index = index;
+    BaseRoomView::Init(index);
     if (m_inited) return;
     m_inited = true;
     eng::GameObject* go = gameObject();
     for (const eng::BoundChild& c : kChildren)
         if (!go->Find(c.path))
             eng::Log::Warning("ReceptionArea {}: missing child {}", go->Path(), c.path);
-    m_root = SceneRef(go->Find("Root"));
     m_arrow = SceneRef(go->Find("Arrow"));
     m_moneyTip = SceneRef(go->Find("MoneyTip"));
-    m_fx = SceneRef(go->Find("FX_up2"));
     waiterParent = SceneRef(go->Find("Root/ReceptionistPoint"));
     if (eng::GameObject* gems = go->Find("MoneyTip/Jar/gemJar/gem"))
         for (eng::GameObject* g : gems->children())
@@ -76,9 +79,7 @@ void ReceptionArea::Refresh(int index) {
     }
     m_logic->Refresh(lines);
     RefreshArrow();
-    if (index == 0)
-        if (eng::GameObject* fx = m_fx.Get())
-            if (auto* ps = fx->GetComponent<eng::ParticleSystem>()) ps->Play();
+    if (index == 0) PlayUpgradeFx();
 }
 
 void ReceptionArea::RefreshArrow() {
@@ -92,6 +93,10 @@ void ReceptionArea::RefreshArrow() {
         up->SetActive(show);
     else
         arrow->SetActive(show);
+}
+
+void ReceptionArea::ClickTarget(bool isForce) {
+    Seam<IAreaTapSeam>::Get().ClickObj(Center(), FactoryInfo, isForce, false);
 }
 
 void ReceptionArea::OnUpdate(float dt) {

@@ -9,15 +9,15 @@
 #include <span>
 
 #include "engine/scene/BoundChild.h"
-#include "engine/scene/Component.h"
 #include "world/ItemState.h"
 #include "world/SceneRef.h"
 #include "world/journey/ReceptionLogic.h"
+#include "world/rooms/BaseRoomView.h"
 
 class FactoryInfo;
 class ShopPort;
 
-class ReceptionArea : public eng::Component {
+class ReceptionArea : public BaseRoomView {
   public:
     static constexpr eng::BoundChild kChildren[] = {
         {"Root", ""},
@@ -34,11 +34,15 @@ class ReceptionArea : public eng::Component {
 
     // shop answers for the rest of the studio; index as given by the shop view.
     void Init(int index, ShopPort& shop);
+    void Init(int index) override { BaseRoomView::Init(index); }
+    BaseAreaInfo* AreaInfo() const override;
     void SetData(FactoryInfo* info);
     void ClearData();
     // Reception lines changed (0 plays the upgrade effect; -1 at binding).
-    void Refresh(int index);
+    void Refresh(int index) override;
     void RefreshArrow();
+    // A tap on the reception: its upgrade window, through the camera.
+    void ClickTarget(bool isForce) override;
     void OnUpdate(float dt);
     // The first figure at the jar drops one gem; a full jar takes no more.
     void AddTips(const glm::vec3& from);
@@ -49,15 +53,13 @@ class ReceptionArea : public eng::Component {
     std::unique_ptr<WaiterBody> CreateWaiter(int index, const Spot& spot);
     Spot TipJarSpot() const;
 
-    int Index = 0;
-    ItemState State = ItemState::None;
     ::FactoryInfo* FactoryInfo = nullptr;
     SceneRef waiterParent;
 
   private:
     static std::vector<Spot> ChildSpots(eng::GameObject* parent);
     std::unique_ptr<ReceptionLogic> m_logic;
-    SceneRef m_root, m_arrow, m_moneyTip, m_fx;
+    SceneRef m_arrow, m_moneyTip;
     std::vector<eng::GameObject*> m_gems;  // children of the jar, owned by this object
     bool m_inited = false;
 };

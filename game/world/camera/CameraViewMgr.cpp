@@ -20,8 +20,6 @@
 #include "missions/IGuideWindowSeam.h"
 #include "missions/TutorialMgr.h"
 #include "refdata/EnumTraits.h"
-#include "economy/FactoryInfo.h"
-#include "world/ReceptionArea.h"
 #include "world/camera/IAreaWindowSeam.h"
 #include "world/rooms/BaseRoomView.h"
 
@@ -471,7 +469,6 @@ void CameraViewMgr::OnTutorialChange(const Payload&) {
 void CameraViewMgr::OnColliderPointer(bool down, eng::GameObject* hit, glm::vec2 pos) {
     if (down) {
         m_pressedArea.Reset();
-        m_pressedReception.Reset();
         // In-world buttons and the tip jar take their own presses.
         if (!hit || eng::ColliderPointer::HandlerFor(hit)) return;
         // An area's tap collider is its direct child ("ClickArea").
@@ -480,24 +477,17 @@ void CameraViewMgr::OnColliderPointer(bool down, eng::GameObject* hit, glm::vec2
         if (auto* v = area->GetComponent<BaseRoomView>()) {
             m_pressedArea = eng::Handle<BaseRoomView>(v);
             v->OnPointerDown(pos);
-        } else if (auto* r = area->GetComponent<ReceptionArea>()) {
-            m_pressedReception = eng::Handle<ReceptionArea>(r);
-            m_receptionPress = pos;
         }
         return;
     }
+    BaseRoomView* v = m_pressedArea.Get();
+    m_pressedArea.Reset();
+    if (!v) return;
     auto& input = Input();
     auto* ui = eng::Engine::Get().FindSystem<eng::ui::UiSystem>();
     const bool overUi =
         input.touchCount() > 0 && ui && ui->IsPointerOverUI(input.GetTouch(0).fingerId);
-    if (BaseRoomView* v = m_pressedArea.Get()) v->OnPointerUp(pos, overUi);
-    if (ReceptionArea* r = m_pressedReception.Get()) {
-        eng::GameObject* centre = r->gameObject()->Find("Root/Center");
-        if (!overUi && glm::length(pos - m_receptionPress) < kTapSlop && r->FactoryInfo)
-            ClickObj(centre ? centre : r->gameObject(), r->FactoryInfo, false, false);
-    }
-    m_pressedArea.Reset();
-    m_pressedReception.Reset();
+    v->OnPointerUp(pos, overUi);
 }
 
 }  // namespace SampleView

@@ -17,13 +17,11 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/ObjectHandle.h"
 #include "engine/tween/Tween.h"
-#include "world/ReceptionArea.h"
 #include "world/camera/CameraAction.h"
 #include "world/rooms/BaseRoomView.h"
 
 class BaseAreaInfo;
 class BaseRoomView;
-class ReceptionArea;
 namespace eng {
 class GameObject;
 }
@@ -135,8 +133,6 @@ class CameraViewMgr : public Singleton<CameraViewMgr> {
 
     std::optional<glm::vec3> m_followPoint;
     eng::Handle<BaseRoomView> m_pressedArea;
-    eng::Handle<ReceptionArea> m_pressedReception;
-    glm::vec2 m_receptionPress{0.0f};
     eng::TweenPtr m_zoomTw;
     float m_zoomEnd = 0.0f;
     int m_pinchDir = 0;

@@ -48,8 +48,9 @@ std::optional<glm::vec3> WorldTargets::TutorialTargetPosition(TutorialTarget tar
     switch (target) {
         case TutorialTarget::WeddingUnlockMarker:
         case TutorialTarget::SuitUnlockMarker: {
-            const AreaType t = target == TutorialTarget::WeddingUnlockMarker ? AreaType::Wedding
-                                                                               : AreaType::BusinessSuit;
+            const AreaType t = target == TutorialTarget::WeddingUnlockMarker
+                                   ? AreaType::Wedding
+                                   : AreaType::BusinessSuit;
             auto* room = dynamic_cast<DressRoomView*>(FindArea(t, 0));
             if (!room) return std::nullopt;
             if (eng::GameObject* u = room->gameObject()->Find("Root/Floor/UnlockUI"))
@@ -66,19 +67,6 @@ std::optional<glm::vec3> WorldTargets::TutorialTargetPosition(TutorialTarget tar
 
 void WorldTargets::ShowArea(AreaType type, int index, bool click) {
     auto& cam = SampleView::CameraViewMgr::Instance();
-    if (type == AreaType::Reception) {
-        ReceptionArea* r = Reception();
-        eng::GameObject* centre = r ? r->gameObject()->Find("Root/Center") : nullptr;
-        if (!r || !centre) {
-            eng::Log::Warning("mission target: the shown shop has no reception");
-            return;
-        }
-        if (click)
-            cam.ClickObj(centre, r->FactoryInfo, true, true);
-        else
-            cam.LookToBuild(centre->position(), false, 0, nullptr, {});
-        return;
-    }
     BaseRoomView* v = FindArea(type, index);
     if (!v) {
         eng::Log::Warning("mission target: no {} {} in the shown shop", EnumName(type), index);

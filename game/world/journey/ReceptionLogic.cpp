@@ -7,9 +7,9 @@
 
 ReceptionLogic::ReceptionLogic(ShopPort& shop) : m_shop(shop) {}
 
-ReceptionLogic::~ReceptionLogic() {
-    ClearData();
-}
+// Dropped with its view, which may be going down with the whole scene: the bodies are not
+// handed back to the pool then (ClearData does that while the shop is shown).
+ReceptionLogic::~ReceptionLogic() = default;
 
 void ReceptionLogic::SetLayout(ReceptionLayout layout) {
     m_layout = std::move(layout);

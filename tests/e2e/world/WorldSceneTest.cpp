@@ -15,6 +15,8 @@ TEST_F(WorldSceneTest, CouplesWalkToTheQueueAreServedAndSitDownWithNoFloorFree) 
     Seconds(1.0);
     ASSERT_EQ(Reception().inTaskCustomerList.size(), 1u);
     CustomerView* g = Reception().inTaskCustomerList[0];
+    // The scene has no photo floors: each floor model is logged and left without a view.
+    EXPECT_TRUE(log.Contains("shop 1: floor 0 has no scene floor; it gets no view"));
     // Placed 7 units along +x from the first spawn point, walking towards the queue.
     EXPECT_EQ(g->state(), S::ToGate);
     Seconds(20.0);
@@ -124,4 +126,13 @@ TEST_F(WorldSceneTest, SpeedBoostTriplesTheAgentsAndTheReception) {
     const int before = WorldStats::Instance().couples_spawned;
     Seconds(10.05);
     EXPECT_EQ(WorldStats::Instance().couples_spawned - before, 3);
+}
+
+TEST_F(WorldSceneTest, TheSceneCanGoDownWithCouplesInTheShop) {
+    BootShops();
+    Seconds(12.0);
+    ASSERT_FALSE(Reception().inTaskCustomerList.empty());
+    // As at the end of the process: the scene goes first, the managers after it.
+    eng::Engine::Reset();
+    EXPECT_EQ(World().GetReceptionArea(), nullptr);
 }

@@ -323,3 +323,21 @@ TEST_F(JourneyTest, TutorialHoldsCouplesBackAndTheFirstQueuedCoupleEndsWaitCusto
     Seconds(10.0f);
     EXPECT_EQ(shop.step, BaseTutorialState::UnlockWedding);
 }
+
+TEST_F(JourneyTest, WaitingWhileAFreePlaceExistsIsMeasured) {
+    for (auto& f : shop.floors)
+        f.unlocked = false;
+    Frames(1);
+    reception->clock.curTime = -1e9f;
+    Seconds(25.0f);
+    CustomerView* g = reception->inTaskCustomerList[0];
+    ASSERT_EQ(g->Bride().state(), S::WaitPhotoRoom);
+    EXPECT_EQ(WorldStats::Instance().max_wait_s, 0.0);
+    // A floor opens but nobody offers it to the sofa: the couple now waits with a free floor.
+    shop.floors[0].unlocked = true;
+    Seconds(4.0f);
+    EXPECT_NEAR(WorldStats::Instance().max_wait_s, 4.0, 0.1);
+    reception->CheckSofaCustomer(0);
+    Frames(1);
+    EXPECT_EQ(g->idleWithFreePlace, 0.0f);
+}
