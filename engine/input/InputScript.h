@@ -12,7 +12,8 @@
 //   <seconds> pinch   <amount>                               touchpad pinch (+ = apart)
 //
 // A target is a screen point "X Y" (pixels from the bottom-left) or "@Path/To/Object": the
-// centre of a UI element, or a scene object's position seen through the main camera.
+// centre of a UI element, or a scene object's position (a collider's middle) seen through the
+// main camera.
 // Seconds count real time from the moment the script is loaded.
 #include <glm/glm.hpp>
 

@@ -213,7 +213,10 @@ std::optional<glm::vec2> InputSystem::ResolveObjectPoint(const std::string& path
     }
     auto cam = MainCamera();
     if (!cam) return std::nullopt;
-    const glm::vec3 s = cam->WorldToScreenPoint(go->position());
+    // A tap collider is aimed at its middle, which need not be its object's origin.
+    glm::vec3 world = go->position();
+    if (const auto* box = go->GetComponent<BoxCollider>()) world = go->TransformPoint(box->center);
+    const glm::vec3 s = cam->WorldToScreenPoint(world);
     if (s.z <= 0) return std::nullopt;  // behind the camera
     return glm::vec2(s.x, s.y);
 }
