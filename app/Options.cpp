@@ -31,6 +31,7 @@ const char* UsageText() {
            "  --stats FILE         at quit, write what the studio did as one JSON object\n"
            "  --width W --height H window size in points (default 1280 x 720)\n"
            "  --portrait           a window taller than wide\n"
+           "  --msaa N             multisampling samples of the window (default 4, 0 = off)\n"
            "Without --headless the game opens a window; with no display it runs headless.\n";
 }
 
@@ -77,6 +78,12 @@ Options ParseOptions(int argc, char** argv) {
             if (!value(v)) break;
             if (!ParseNum(v, o.clockOffset))
                 o.error = "--clock-offset wants whole seconds, not " + std::string(v);
+        } else if (a == "--msaa") {
+            int n = 0;
+            if (!value(v)) break;
+            if (!ParseNum(v, n) || n < 0 || n > 16)
+                o.error = "--msaa wants 0 to 16 samples, not " + std::string(v);
+            o.msaa = n;
         } else if (a == "--portrait") {
             o.portrait = true;
         } else if (a == "--width" || a == "--height") {

@@ -21,6 +21,7 @@ struct Options {
     int width = 1280;
     int height = 720;
     bool portrait = false;
+    std::optional<int> msaa;  // multisampling of the window (0 = none)
     std::string error;  // set when the command line is bad
 };
 

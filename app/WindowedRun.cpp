@@ -4,6 +4,7 @@
 
 #include <imgui.h>
 
+#include <chrono>
 #include <cstdio>
 
 #include "boot/Launch.h"
@@ -62,6 +63,7 @@ bool RunWindowed(const Options& o, eng::HostApp& app, int& exitCode) {
     opts.window.width = o.width;
     opts.window.height = o.height;
     opts.window.portrait = o.portrait;
+    if (o.msaa) opts.window.msaaSamples = *o.msaa;
     if (!o.screenshot.empty()) {
         opts.screenshotPath = o.screenshot;
         opts.screenshotFrames = o.frames ? static_cast<int>(*o.frames) : 30;
@@ -100,11 +102,19 @@ bool RunWindowed(const Options& o, eng::HostApp& app, int& exitCode) {
         // A bounded windowed run: real-time frames up to the limit.
         const double limit = o.seconds ? *o.seconds : 0.0;
         uint64_t n = 0;
+        const auto start = std::chrono::steady_clock::now();
         while (host.Step(1.0 / 60.0)) {
             ++n;
             if (o.frames && n >= *o.frames) break;
             if (o.seconds && eng::Engine::Get().Time().time >= limit) break;
         }
+        // Unpaced, so this is what the machine can draw.
+        const double secs =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (secs > 0)
+            eng::Log::Info("windowed run: {} frames in {:.2f} s, {:.1f} frames per second "
+                           "({} samples asked)",
+                           n, secs, static_cast<double>(n) / secs, opts.window.msaaSamples);
         host.RequestQuit();
         host.Step(0.0);
         exitCode = 0;

@@ -1,5 +1,6 @@
 #include "engine/render/WorldLabel.h"
 
+#include <algorithm>
 #include <imgui.h>
 
 #include <cfloat>
@@ -11,8 +12,10 @@
 namespace eng {
 
 void WorldLabel::Paint(ImDrawList& list, const WorldUiPlacement& at) const {
-    const float size = m_height * at.pointsPerUnit;
-    if (m_text.empty() || size < 4.0f) return;
+    const float natural = m_height * at.pointsPerUnit;
+    if (m_text.empty() || natural < 4.0f) return;
+    // Far from the camera a label keeps a readable size instead of shrinking with the scene.
+    const float size = std::max(natural, kMinPoints);
     ImFont* font = at.font ? at.font : ImGui::GetFont();
     const char* begin = m_text.c_str();
     const char* end = begin + m_text.size();
