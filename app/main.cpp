@@ -20,6 +20,7 @@
 #include "engine/core/Engine.h"
 #include "engine/host/Host.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/ErrorDialog.h"
 #include "engine/platform/SdlAudioDevice.h"
 #include "engine/prefs/SavePath.h"
 #include "engine/prefs/SqlitePrefs.h"
@@ -76,7 +77,17 @@ int main(int argc, char** argv) {
     eng::Engine::Get().System<eng::Audio>().SetDevice(std::make_unique<eng::SdlAudioDevice>());
     eng::Engine::Get().Time().timeScale = o.timeScale;
     if (o.seed) GameRandom::Instance().Seed(*o.seed);
-    if (!o.assetDir.empty()) LocalAssetMgr::Instance().SetRoot(o.assetDir);
+    const AssetRootChoice assets = LocalAssetMgr::FindRoot(o.assetDir, ExecutablePath(argv[0]));
+    if (assets.dir.empty()) {
+        // Without tables there is no studio to run: say so where the player looks.
+        eng::Log::Error("{}", assets.error);
+        eng::Log::Flush();
+        std::fprintf(stderr, "bridal-studio: %s\n", assets.error.c_str());
+        if (!o.headless) eng::ErrorDialog::Show("Bridal Studio cannot start", assets.error);
+        return 1;
+    }
+    eng::Log::Info("assets {} ({})", assets.dir, assets.reason);
+    LocalAssetMgr::Instance().SetRoot(assets.dir);
     LocalSave::SetStore(std::make_unique<eng::SqlitePrefs>(save));
     ServiceSettings services;
     services.analyticsDir = save.parent_path().string();  // analytics sit next to the save

@@ -106,10 +106,10 @@ void InputSystem::Commit() {
     // A finger changes phase at most once per frame: a press and its release in the same
     // frame show as Began now and Ended on the next frame, so no tap is lost.
     std::set<int> held;
-    std::deque<RawEvent> later;
+    m_later.clear();  // a member, so an idle frame allocates nothing
     for (const RawEvent& e : m_pending) {
         if (held.count(e.finger)) {
-            later.push_back(e);
+            m_later.push_back(e);
             continue;
         }
         auto it = std::find_if(m_touches.begin(), m_touches.end(),
@@ -151,7 +151,7 @@ void InputSystem::Commit() {
                 break;
         }
     }
-    m_pending = std::move(later);
+    m_pending.swap(m_later);
     m_scroll = m_pendingScroll;
     m_pendingScroll = glm::vec2(0.0f);
     m_pinch = m_pendingPinch;

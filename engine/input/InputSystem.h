@@ -98,6 +98,7 @@ class InputSystem : public EngineSystem {
     };
 
     std::deque<RawEvent> m_pending;
+    std::deque<RawEvent> m_later;  // events that wait for the next frame, while committing
     std::vector<Touch> m_touches;
     glm::vec2 m_pendingScroll{0.0f};
     glm::vec2 m_scroll{0.0f};

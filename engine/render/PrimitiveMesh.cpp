@@ -177,6 +177,17 @@ MeshData PrimitiveMesh::Build(PrimitiveType type) {
         case PrimitiveType::Gem:
             shape.Lathe({{0.0f, -0.5f}, {0.5f, 0.1f}, {0.32f, 0.5f}}, 8, false, true);
             return shape.Take();
+        case PrimitiveType::Bead: {
+            // Small things on figures and furniture: a sphere at a tenth of the triangles.
+            std::vector<glm::vec2> profile;
+            for (int i = 0; i <= 8; ++i) {
+                const float a = glm::pi<float>() * (static_cast<float>(i) / 8.0f - 0.5f);
+                profile.push_back(
+                    {i == 0 || i == 8 ? 0.0f : 0.5f * std::cos(a), 0.5f * std::sin(a)});
+            }
+            shape.Lathe(profile, 12, false, false);
+            return shape.Take();
+        }
         case PrimitiveType::Box: {
             const float h = 0.5f;
             b.Face({h, 0, 0}, {0, h, 0}, {0, 0, h});
@@ -273,6 +284,8 @@ const char* PrimitiveMesh::Name(PrimitiveType type) {
             return "heart";
         case PrimitiveType::Gem:
             return "gem";
+        case PrimitiveType::Bead:
+            return "bead";
     }
     return "box";
 }
@@ -284,7 +297,7 @@ const std::array<PrimitiveType, kPrimitiveCount>& PrimitiveMesh::All() {
         PrimitiveType::Capsule,    PrimitiveType::Torus, PrimitiveType::Ring,
         PrimitiveType::RoundedBox, PrimitiveType::Skirt, PrimitiveType::Vase,
         PrimitiveType::LampShade,  PrimitiveType::Arch,  PrimitiveType::Heart,
-        PrimitiveType::Gem};
+        PrimitiveType::Gem,        PrimitiveType::Bead};
     return all;
 }
 

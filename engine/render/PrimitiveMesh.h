@@ -16,6 +16,7 @@
 //   arch        round-topped arch, 1 wide and 1 high, bands 0.12 thick, 1 deep along z
 //   heart       heart outline 1 x 1 in the xy plane, 1 deep along z
 //   gem         cut stone with 8 facets: point at the bottom, flat table on top
+//   bead        a coarse sphere, diameter 1 (12 around, 8 rings): eyes, hands, buds, bulbs
 #include <glm/vec3.hpp>
 
 #include <array>
@@ -42,9 +43,10 @@ enum class PrimitiveType : uint8_t {
     LampShade,
     Arch,
     Heart,
-    Gem
+    Gem,
+    Bead
 };
-constexpr size_t kPrimitiveCount = 16;
+constexpr size_t kPrimitiveCount = 17;
 
 struct MeshVertex {
     glm::vec3 position;

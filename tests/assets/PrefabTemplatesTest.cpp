@@ -190,6 +190,44 @@ std::vector<std::string> Tappable() {
     return a;
 }
 
+// The last cap of a line's "MaxLv" list (the level it reaches at the top rank) and the number
+// of ranks, read straight from a shipped table: row 2 names the columns.
+struct LineCap {
+    int maxLevel = -1;
+    int ranks = 0;
+};
+LineCap Cap(const std::string& table, const std::string& line) {
+    std::ifstream in(kAssets + "/refdata/" + table + ".txt");
+    std::string row;
+    std::getline(in, row);  // the table's title
+    std::getline(in, row);
+    std::vector<std::string> header;
+    std::stringstream hs(row);
+    for (std::string c; std::getline(hs, c, '\t');)
+        header.push_back(c);
+    const auto col = [&](const std::string& name) {
+        for (size_t i = 0; i < header.size(); ++i)
+            if (header[i] == name) return i;
+        return header.size();
+    };
+    const size_t maxCol = col("MaxLv");
+    while (std::getline(in, row)) {
+        std::vector<std::string> cells;
+        std::stringstream rs(row);
+        for (std::string c; std::getline(rs, c, '\t');)
+            cells.push_back(c);
+        if (cells.size() <= maxCol || cells.size() < 2 || cells[1] != line) continue;
+        LineCap cap;
+        std::stringstream ls(cells[maxCol]);
+        for (std::string v; std::getline(ls, v, ',');) {
+            cap.maxLevel = std::stoi(v);
+            ++cap.ranks;
+        }
+        return cap;
+    }
+    return {};
+}
+
 std::string Color(GameObject* root, const std::string& path) {
     GameObject* o = root->Find(path);
     auto* mr = o ? o->GetComponent<MeshRenderer>() : nullptr;
@@ -217,6 +255,16 @@ TEST_F(PrefabTest, EveryShopInstantiatesWithEveryPathCountAndCollider) {
             indoor += f->Find("Root/Backdrop/Paper") ? 1 : 0;
         }
         EXPECT_EQ(indoor, 4);  // floors 1-4 indoor, 5-10 in the garden
+        // What the floors show only on demand starts hidden.
+        for (GameObject* f : root->Find("PhotographArea")->children()) {
+            for (GameObject* c : f->Find("Root/Item")->children())
+                EXPECT_FALSE(c->activeSelf());
+            for (GameObject* c : f->Find("Root/Camera/CameraLv")->children())
+                EXPECT_FALSE(c->activeSelf());
+            for (const char* p : {"Root/Camera/Canvas/Root", "Root/Camera/progressUI/Root/btnTake",
+                                  "Root/Camera/FPV", "LockUI/BuildUI/Canvas/bg/btnBuild/waitFill"})
+                EXPECT_FALSE(f->Find(p)->activeSelf()) << f->name() << "/" << p;
+        }
         for (GameObject* stand :
              root->Find("ClothingArea/WeddingArea/Root/Floor/Clothes")->children())
             EXPECT_EQ(Children(stand, "step"), 5u) << stand->name();  // one base per rank
@@ -234,6 +282,53 @@ TEST_F(PrefabTest, EveryShopInstantiatesWithEveryPathCountAndCollider) {
         Engine::Get().GetScene().Destroy(root);
     }
     EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST_F(PrefabTest, TheSceneHoldsWhatTheTablesCanReach) {
+    GameObject* shop = Make("Factory/Factory_1");
+    ASSERT_NE(shop, nullptr);
+    struct Case {
+        const char* table;
+        const char* line;
+        const char* path;  // the places that level unlocks
+        int perLevel;      // places per level
+        int base;          // places at level 0
+    };
+    const Case cases[] = {
+        {"reception", "Hire", "ReceptionArea/Root/ReceptionistPoint", 1, 0},
+        {"restroom", "Hire", "RestRoom/Root/Chair", 1, 0},
+        {"makeuproom", "AddDressingTable", "MakeupArea/PowderRoom_1/Root/DressingTable", 1, 0},
+        {"makeuproom", "AddEquipment", "MakeupArea/PowderRoom_1/Root/Step", 1, 0},
+        {"dress", "AddDress", "ClothingArea/WeddingArea/Root/Floor/Clothes", 1, 0},
+        {"dress", "AddDress", "ClothingArea/SuitArea/Root/Floor/Clothes", 1, 0},
+        {"floor", "AddEquipment", "PhotographArea/PhotoStudio_1/Root/Item", 1, 0},
+        // Groups shown: level + 1.
+        {"diningroom", "AddEquipment", "DiningRoom/Root/Table", 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + "." + c.line);
+        const LineCap cap = Cap(c.table, c.line);
+        ASSERT_GE(cap.maxLevel, 0);
+        EXPECT_GE(static_cast<int>(Children(shop, c.path)), c.base + c.perLevel * cap.maxLevel)
+            << c.path;
+    }
+    // Two tables per dining group: the line's value 2L + 2 at the top level.
+    int tables = 0;
+    for (GameObject* g : shop->Find("DiningRoom/Root/Table")->children())
+        tables += static_cast<int>(g->children().front()->children().size());
+    EXPECT_GE(tables, 2 * Cap("diningroom", "AddEquipment").maxLevel + 2);
+    // One camera model per floor rank, one stand base per dress-room rank.
+    EXPECT_EQ(Children(shop, "PhotographArea/PhotoStudio_1/Root/Camera/CameraLv"),
+              static_cast<size_t>(Cap("floor", "AddEquipment").ranks));
+    EXPECT_EQ(Children(shop, "ClothingArea/WeddingArea/Root/Floor/Clothes/Clothes_1/step"),
+              static_cast<size_t>(Cap("dress", "AddDress").ranks));
+    // One scene floor per floor area of the room table.
+    std::ifstream rooms(kAssets + "/refdata/room.txt");
+    int floors = 0;
+    for (std::string row; std::getline(rooms, row);)
+        floors += row.find("\tPhotoStudio\t") != std::string::npos ||
+                  row.find("\tOutdoorPhotoStudio\t") != std::string::npos;
+    EXPECT_EQ(static_cast<int>(Children(shop, "PhotographArea")), floors);
 }
 
 TEST_F(PrefabTest, OddAndEvenShopsLookDifferentAndShareTheirLayout) {
@@ -286,6 +381,10 @@ TEST_F(PrefabTest, CharactersHaveTheirRigOutfitsAndAnimators) {
         EXPECT_NE(root->GetComponent<NavAgent>(), nullptr);
         EXPECT_NE(root->Find("Char")->GetComponent<AnimEventRelay>(), nullptr);
         EXPECT_EQ(Children(root, "Char/Body/Wedding"), 9u);  // one outfit per dress stand
+        for (GameObject* w : root->Find("Char/Body/Wedding")->children())
+            EXPECT_FALSE(w->activeSelf());
+        for (const char* p : {"FaceUI", "progressUI", "VipCircle"})
+            EXPECT_FALSE(root->Find(p)->activeSelf()) << p;
         EXPECT_EQ(Children(root, "Char/Body/Normal"), 4u);
         EXPECT_EQ(Children(root, "Char/Body/Head/Heads"), 3u);
         EXPECT_EQ(Children(root, "Char/Body/Head/Hair"), 4u);

@@ -11,12 +11,12 @@
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/host/EngineComponents.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -347,9 +347,7 @@ void TemplateView::Figures(Scene& scene) {
 bool TemplateView::Build(Scene& scene, const std::string& assetDir, const std::string& name,
                          const std::string& view) {
     m_dir = assetDir;
-    RegisterRenderComponents();
-    NavSystem::RegisterComponents();
-    AnimatorSystem::RegisterComponents();
+    RegisterEngineComponents();
     Engine::Get().System<AnimatorSystem>().SetAssetRoot(assetDir);
     const ViewSpec* spec = nullptr;
     for (const ViewSpec& v : kViews)

@@ -1,5 +1,6 @@
 #include "Node.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -28,7 +29,11 @@ Node& Node::Add(std::string name) {
 
 Node& Node::Shape(std::string name, const std::string& mesh, V3 pos, V3 scale,
                   const std::string& color, V3 rot) {
-    return Add(std::move(name)).At(pos).Rot(rot).Scale(scale).Mesh(mesh, color);
+    // Small round things (eyes, hands, buds) are beads: a tenth of a sphere's triangles, and
+    // figures repeat them by the hundred.
+    const bool small = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}) <= 0.22;
+    const std::string m = mesh == "sphere" && small ? "bead" : mesh;
+    return Add(std::move(name)).At(pos).Rot(rot).Scale(scale).Mesh(m, color);
 }
 
 Node* Node::Find(const std::string& path) {

@@ -264,6 +264,12 @@ Node& ShopBuilder::Area(Node& parent, const std::string& name, V3 centre, double
     return area;
 }
 
+void ShopBuilder::Ghost(Node& area, const std::string& name, const std::string& mesh, V3 pos,
+                        V3 scale, const std::string& color, V3 rot) {
+    if (Node* ghost = area.Find("LockUI/Ghost"))
+        ghost->Shape(name, mesh, pos, scale, Greyed(color), rot);
+}
+
 void ShopBuilder::Plant(Node& parent, const std::string& name, V3 at, double size) {
     Node& p = parent.Add(name).At(at);
     p.Shape("Pot", "vase", {0, 0.3 * size, 0}, {0.5 * size, 0.6 * size, 0.5 * size}, "#E9D8C4");
@@ -524,6 +530,13 @@ void ShopBuilder::MakeupRoom(Node& root) {
     Node& makeup = root.Add("MakeupArea");
     const V3 c{14, 0, -5.5};
     Node& area = Area(makeup, "PowderRoom_1", c, 12, 13, true, L.rug);
+    Ghost(area, "Vanity", "roundedbox", {0, 0.4, 5.9}, {11.4, 0.8, 0.8}, L.wall);
+    for (int i = 0; i < kDressingTables; ++i) {
+        Ghost(area, "Mirror" + Num(i + 1), "arch", {-4.2 + 2.8 * i, 1.75, 5.92}, {1.5, 1.5, 0.06},
+              L.wallTrim);
+        Ghost(area, "Chair" + Num(i + 1), "roundedbox", {-4.2 + 2.8 * i, 0.35, 4.4},
+              {0.55, 0.7, 0.5}, L.sofa);
+    }
     Node& r = *area.Find("Root");
     r.Shape("Carpet", "roundedbox", {0, 0.01, -0.5}, {11.4, 0.02, 12}, "#F4C2D2");
     // One long vanity along the back wall blocks walking; the tables only draw.
@@ -602,6 +615,12 @@ void ShopBuilder::PhotoFloor(Node& photo, int index, V3 centre, bool outdoor) {
     const double w = outdoor ? 11 : 10.5, d = outdoor ? 12.5 : 12.6;
     const std::string name = "PhotoStudio_" + Num(index + 1);
     Node& area = Area(photo, name, centre, w, d, true, outdoor ? L.lawn : L.floor);
+    if (outdoor)
+        Ghost(area, "Arch", "arch", {0, 1.6, 5.5}, {3.6, 3.2, 0.4}, "#FFFFFF");
+    else
+        Ghost(area, "Backdrop", "box", {0, 1.5, 5.9}, {6.4, 3.0, 0.15}, "#FBE3E8");
+    Ghost(area, "Tripod", "cone", {0, 0.7, -2.4}, {0.5, 1.4, 0.5}, "#4A4A4A");
+    Ghost(area, "Camera", "roundedbox", {0, 1.5, -2.4}, {0.45, 0.3, 0.26}, "#4A4A4A");
     Node& r = *area.Find("Root");
     const char* backdrops[] = {"#FBE3E8", "#F6EBD6", "#EDE3F6", "#DCEBFA"};
     const int k = index % 4;
@@ -805,6 +824,10 @@ void ShopBuilder::PhotoFloors(Node& root) {
 
 void ShopBuilder::RestRoom(Node& root) {
     Node& area = Area(root, "RestRoom", {-14, 0, 21.2}, 16, 5.6, true, L.floor);
+    for (int i = 0; i < 2; ++i)
+        Ghost(area, "Chair" + Num(i + 1), "roundedbox", {-5.4 + 3.0 * i, 0.4, 0.6}, {0.9, 0.8, 0.8},
+              "#7FB89A");
+    Ghost(area, "CoffeeBar", "roundedbox", {6.5, 0.5, 1.8}, {2.2, 1.0, 0.8}, L.wood);
     Node& r = *area.Find("Root");
     r.Shape("Carpet", "roundedbox", {0, 0.01, 0}, {15.4, 0.02, 5.2}, "#BFDCC8");
     Node& chairs = r.Add("Chair");
@@ -832,6 +855,8 @@ void ShopBuilder::RestRoom(Node& root) {
 
 void ShopBuilder::Office(Node& root) {
     Node& area = Area(root, "OfficeRoom", {2, 0, 21.2}, 12, 5.6, true, L.floor);
+    Ghost(area, "Safe", "roundedbox", {3.5, 0.9, 1.6}, {1.6, 1.8, 1.2}, "#6B7280");
+    Ghost(area, "Desk", "roundedbox", {-2.0, 0.4, 0.8}, {2.6, 0.8, 1.0}, L.wood);
     Node& r = *area.Find("Root");
     r.Shape("Carpet", "roundedbox", {0, 0.01, 0}, {11.4, 0.02, 5.2}, "#D3C6E8");
     Node& safe = r.Add("Safe").At({3.5, 0, 1.6});
@@ -858,6 +883,9 @@ void ShopBuilder::Office(Node& root) {
 void ShopBuilder::Dining(Node& root) {
     const V3 c{-15, 0, -22.5};
     Node& area = Area(root, "DiningRoom", c, 14, 17, true, L.rug);
+    for (int t = 0; t < 2; ++t)
+        Ghost(area, "Table" + Num(t + 1), "cylinder", {-5.1 + 3.2 * t, 0.38, 5.0}, {1.1, 0.76, 1.1},
+              "#FFFFFF");
     Node& r = *area.Find("Root");
     r.Shape("Carpet", "roundedbox", {0, 0.01, 0}, {13.4, 0.02, 16.4}, "#F3D6BE");
     Node& groups = r.Add("Table");

@@ -60,6 +60,9 @@ class ShopBuilder {
     void Decor(Node& root);
 
     void Plant(Node& parent, const std::string& name, V3 at, double size);
+    // A greyed silhouette of a piece of the area's furniture in its locked look.
+    static void Ghost(Node& area, const std::string& name, const std::string& mesh, V3 pos,
+                      V3 scale, const std::string& color, V3 rot = {});
     void Sofa(Node& parent, const std::string& name, V3 at, double yaw);
     void Camera(Node& lv, int rank);
 

@@ -14,7 +14,6 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/host/EngineComponents.h"
-#include "engine/scene/ComponentRegistry.h"
 
 namespace {
 

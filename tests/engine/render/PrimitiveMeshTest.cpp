@@ -36,6 +36,7 @@ const Extent kExtents[] = {
     {PrimitiveType::Arch, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
     {PrimitiveType::Heart, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
     {PrimitiveType::Gem, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
+    {PrimitiveType::Bead, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
 };
 
 // Signed volume by the divergence theorem: positive and equal to the enclosed volume for a
@@ -84,7 +85,8 @@ TEST(PrimitiveMesh, EveryMeshIsClosedOverItsBoundsAndWoundOutwards) {
         // Closed meshes point their normals away from the centre.
         if (e.type == PrimitiveType::Box || e.type == PrimitiveType::Sphere ||
             e.type == PrimitiveType::Capsule || e.type == PrimitiveType::Cylinder ||
-            e.type == PrimitiveType::RoundedBox || e.type == PrimitiveType::LampShade) {
+            e.type == PrimitiveType::RoundedBox || e.type == PrimitiveType::LampShade ||
+            e.type == PrimitiveType::Bead) {
             for (const MeshVertex& v : m.vertices)
                 EXPECT_GT(glm::dot(v.normal, v.position), 0.0f);
         }
@@ -121,6 +123,8 @@ TEST(PrimitiveMesh, ProceduralSolidsEncloseTheVolumeTheirShapeHas) {
          2 * 0.12f * 0.5f + glm::half_pi<float>() * (0.25f - 0.38f * 0.38f)},
         {PrimitiveType::Heart, 0.5f, 0.8f},
         {PrimitiveType::Gem, 0.05f, 0.4f},
+        // A sphere (pi / 6) less what the 12-gon rings cut off.
+        {PrimitiveType::Bead, 0.85f * glm::pi<float>() / 6.0f, glm::pi<float>() / 6.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(PrimitiveMesh::Name(c.type));
