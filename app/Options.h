@@ -22,7 +22,7 @@ struct Options {
     int height = 720;
     bool portrait = false;
     std::optional<int> msaa;  // multisampling of the window (0 = none)
-    std::string error;  // set when the command line is bad
+    std::string error;        // set when the command line is bad
 };
 
 Options ParseOptions(int argc, char** argv);

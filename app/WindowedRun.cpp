@@ -112,9 +112,10 @@ bool RunWindowed(const Options& o, eng::HostApp& app, int& exitCode) {
         const double secs =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (secs > 0)
-            eng::Log::Info("windowed run: {} frames in {:.2f} s, {:.1f} frames per second "
-                           "({} samples asked)",
-                           n, secs, static_cast<double>(n) / secs, opts.window.msaaSamples);
+            eng::Log::Info(
+                "windowed run: {} frames in {:.2f} s, {:.1f} frames per second "
+                "({} samples asked)",
+                n, secs, static_cast<double>(n) / secs, opts.window.msaaSamples);
         host.RequestQuit();
         host.Step(0.0);
         exitCode = 0;

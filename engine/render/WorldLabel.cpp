@@ -1,7 +1,7 @@
 #include "engine/render/WorldLabel.h"
 
-#include <algorithm>
 #include <imgui.h>
+#include <algorithm>
 
 #include <cfloat>
 #include <nlohmann/json.hpp>
