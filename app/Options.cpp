@@ -33,7 +33,7 @@ const char* UsageText() {
            "  --stats FILE         at quit, write what the studio did as one JSON object\n"
            "  --width W --height H window size in points (default 1280 x 720)\n"
            "  --portrait           a window taller than wide\n"
-           "  --msaa N             multisampling samples of the window (default 4, 0 = off)\n"
+           "  --msaa N             multisampling samples of the window (default 0 = off)\n"
            "Without --headless the game opens a window; with no display it runs headless.\n";
 }
 
