@@ -70,6 +70,12 @@ glm::vec3 CameraViewMgr::ClampRig(glm::vec3 p) {
     return p;
 }
 
+float CameraViewMgr::FieldOfViewFor(float aspect) {
+    if (aspect >= 1.0f || aspect <= 0.0f) return kFieldOfView;
+    const float half = glm::radians(kFieldOfView * 0.5f);
+    return std::min(70.0f, glm::degrees(2.0f * std::atan(std::tan(half) / aspect)));
+}
+
 float CameraViewMgr::GlideTime(float distance) {
     return std::clamp(distance / 100.0f, 0.5f, 1.0f);
 }
@@ -95,6 +101,7 @@ void CameraViewMgr::EnsureRig() {
         cam->SetFieldOfView(kFieldOfView);
         cam->SetClipPlanes(0.3f, 300.0f);
         cam->SetBackgroundColor({0.96f, 0.90f, 0.84f, 1.0f});
+        m_ownRig = true;
     }
     m_camera = eng::Handle<eng::Camera>(cam);
     CamTr = camObj->parent()->handle();
@@ -156,6 +163,10 @@ void CameraViewMgr::Update(float dt) {
 
 void CameraViewMgr::UpdateCamera(float dt) {
     auto& input = Input();
+    if (m_ownRig) {
+        const glm::vec2 screen = input.ScreenSize();
+        if (screen.y > 0) m_camera.Get()->SetFieldOfView(FieldOfViewFor(screen.x / screen.y));
+    }
     if (eng::GameObject* t = targetTr.Get()) {
         targetPos = t->position() + cameraDir;
     } else if (m_followPoint) {

@@ -91,6 +91,9 @@ class CameraViewMgr : public Singleton<CameraViewMgr> {
     static glm::vec3 DragVector(glm::vec2 delta, glm::vec2 screen, float cameraLocalZ);
     static glm::vec3 RotatePan(glm::vec3 v);
     static glm::vec3 ClampRig(glm::vec3 p);
+    // The vertical field of view for a screen shape: the rig's 40 degrees on a wide screen; a
+    // tall screen opens up so that it still sees 40 degrees across.
+    static float FieldOfViewFor(float aspect);
     // Duration of a glide over a distance.
     static float GlideTime(float distance);
 
@@ -139,6 +142,7 @@ class CameraViewMgr : public Singleton<CameraViewMgr> {
     float m_wheelAcc = 0.0f;
     float m_padAcc = 0.0f;
     bool m_inited = false;
+    bool m_ownRig = false;  // built here, so its lens follows the screen's shape
     int m_colliderListener = 0;
     SubscriptionSet m_msgs;
 };

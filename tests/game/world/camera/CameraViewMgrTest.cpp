@@ -56,6 +56,18 @@ TEST_F(CameraTest, TheRigLooksDownAtTheStudioAndCameraDirAimsAtTheGround) {
     EXPECT_NEAR(s.y, 360.0f, 0.5f);
 }
 
+TEST_F(CameraTest, ATallScreenSeesAsMuchAcrossAsTheRigDoesUpAndDown) {
+    EXPECT_FLOAT_EQ(CameraViewMgr::FieldOfViewFor(16.0f / 9.0f), 40.0f);
+    const float tall = CameraViewMgr::FieldOfViewFor(9.0f / 16.0f);
+    const float across =
+        2.0f * glm::degrees(std::atan(std::tan(glm::radians(tall * 0.5f)) * 9.0f / 16.0f));
+    EXPECT_NEAR(across, 40.0f, 1e-3f);
+    EXPECT_LE(CameraViewMgr::FieldOfViewFor(0.2f), 70.0f);
+    input().SetScreenSize({720.0f, 1280.0f});
+    Frame();
+    EXPECT_FLOAT_EQ(cam().camera()->fieldOfView(), tall);
+}
+
 TEST_F(CameraTest, DragGainShrinksWithTheZoom) {
     struct Case {
         float zoom;
