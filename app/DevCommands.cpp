@@ -5,6 +5,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DevConsole.h"
+#include "services/MsgTips.h"
+#include "ui/WorkingTipWindow.h"
 #include "world/WorldCheats.h"
 
 void RegisterDevCommands() {
@@ -24,6 +26,8 @@ void RegisterDevCommands() {
                       [] { WorldCheats::Instance().FinishAllCountdowns(); });
     console.AddButton("unlock every area", [] { WorldCheats::Instance().UnlockEveryArea(); });
     console.AddButton("crowd debug", [] { WorldCheats::Instance().ToggleCrowdDebug(); });
+    console.AddButton("tip: not much cash", [] { MsgTips::ShowNoCashTip(); });
+    console.AddButton("busy builder", [] { WorkingTipWindow::SetData(true); });
     console.AddButton("reset shop", [] {
         eng::Log::Warning("developer console: resetting the current shop");
         FactoryMgr::Instance().Reset();

@@ -31,6 +31,8 @@ const char* UsageText() {
            "  --script FILE        play timed presses, drags and releases from FILE\n"
            "  --screenshot FILE    render (--frames N, default 30) frames, write the last as PNG\n"
            "  --stats FILE         at quit, write what the studio did as one JSON object\n"
+           "  --ui-dump FILE       at quit, write the open windows and their buttons as JSON\n"
+           "  --pseudo-lang de|cjk test texts a third longer (de) or in Chinese (cjk)\n"
            "  --width W --height H window size in points (default 1280 x 720)\n"
            "  --portrait           a window taller than wide\n"
            "  --msaa N             multisampling samples of the window (default 0 = off)\n"
@@ -112,6 +114,14 @@ Options ParseOptions(int argc, char** argv) {
         } else if (a == "--stats") {
             if (!value(v)) break;
             o.statsPath = v;
+        } else if (a == "--pseudo-lang") {
+            if (!value(v)) break;
+            o.pseudoLang = v;
+            if (o.pseudoLang != "de" && o.pseudoLang != "cjk")
+                o.error = "--pseudo-lang wants de or cjk, not " + o.pseudoLang;
+        } else if (a == "--ui-dump") {
+            if (!value(v)) break;
+            o.uiDump = v;
         } else if (a == "--save") {
             if (!value(v)) break;
             o.savePath = v;

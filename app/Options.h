@@ -18,6 +18,8 @@ struct Options {
     std::string script;      // timed presses and drags (tests, regression runs)
     std::string screenshot;  // windowed: write the last frame here and quit
     std::string statsPath;   // at quit: what the studio did, as one JSON object
+    std::string uiDump;      // at quit: the open windows and their buttons as JSON
+    std::string pseudoLang;  // developer: "de" or "cjk" test texts in place of the lookup
     int width = 1280;
     int height = 720;
     bool portrait = false;

@@ -23,6 +23,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
+#include "ui/UiDump.h"
 
 namespace {
 
@@ -98,6 +99,7 @@ bool RunWindowed(const Options& o, eng::HostApp& app, int& exitCode) {
     host.SetApp(&app);
     host.SetUiBuilder([] {
         eng::Engine::Get().System<eng::ui::UiSystem>().DrawImGui();
+        // The old status box is a developer view now: it shows with the console.
         if (eng::Engine::Get().System<eng::DevConsole>().visible()) DrawStatus();
     });
     if (o.screenshot.empty() && (o.frames || o.seconds)) {
@@ -128,6 +130,7 @@ bool RunWindowed(const Options& o, eng::HostApp& app, int& exitCode) {
     } else {
         exitCode = host.Run();
     }
+    if (!o.uiDump.empty()) UiDump::Write(o.uiDump);
     host.Close();
     return true;
 }

@@ -13,8 +13,9 @@
 //
 // A target is a screen point "X Y" (pixels from the bottom-left) or "@Path/To/Object": the
 // centre of a UI element, or a scene object's position (a collider's middle) seen through the
-// main camera.
-// Seconds count real time from the moment the script is loaded.
+// main camera. The path starts at a root or at any object by name
+// ("@Win_BuildWindow/Root/btnBuild"); a target that is missing or hidden is logged and the command
+// skipped. Seconds count real time from the moment the script is loaded.
 #include <glm/glm.hpp>
 
 #include <string>
@@ -23,6 +24,7 @@
 
 namespace eng {
 
+class GameObject;
 class InputSystem;
 
 class InputScript {
@@ -53,6 +55,8 @@ class InputScript {
     bool Finished() const { return m_next >= m_commands.size() && m_drags.empty(); }
     const std::vector<Command>& Commands() const { return m_commands; }
     const std::string& Source() const { return m_source; }
+    // The object a target path names (a shown one first), or nullptr.
+    static GameObject* FindTarget(const std::string& path);
 
   private:
     struct ActiveDrag {

@@ -32,8 +32,8 @@ fs::path DataHome() {
 }  // namespace
 
 fs::path SavePath(std::string_view overridePath) {
-    const fs::path file = overridePath.empty() ? DataHome() / "bridal-studio" / "save.db"
-                                               : fs::path(std::string(overridePath));
+    fs::path file = overridePath.empty() ? DataHome() / "bridal-studio" / "save.db"
+                                         : fs::path(std::string(overridePath));
     const fs::path dir = file.parent_path();
     std::error_code ec;
     if (!dir.empty() && !fs::is_directory(dir, ec)) {

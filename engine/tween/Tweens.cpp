@@ -15,16 +15,18 @@ Sequence& Sequence::Append(TweenPtr t) {
     if (!t) return *this;
     Engine::Get().System<TweenManager>().Detach(t);
     m_lastStart = m_duration;
-    m_items.push_back({m_duration, t, nullptr});
-    m_duration += t->Duration();
+    const float duration = t->Duration();
+    m_items.push_back({m_duration, std::move(t), nullptr});
+    m_duration += duration;
     return *this;
 }
 
 Sequence& Sequence::Join(TweenPtr t) {
     if (!t) return *this;
     Engine::Get().System<TweenManager>().Detach(t);
-    m_items.push_back({m_lastStart, t, nullptr});
-    m_duration = std::max(m_duration, m_lastStart + t->Duration());
+    const float duration = t->Duration();
+    m_items.push_back({m_lastStart, std::move(t), nullptr});
+    m_duration = std::max(m_duration, m_lastStart + duration);
     return *this;
 }
 
@@ -66,7 +68,7 @@ TweenPtr AddValue(std::function<T()> get, std::function<void(const T&)> set, T e
         std::make_shared<ValueTween<T>>(std::move(get), std::move(set), end, d));
 }
 
-TweenPtr OnObject(GameObject* obj, TweenPtr t) {
+TweenPtr OnObject(GameObject* obj, const TweenPtr& t) {
     if (obj) t->SetTarget(obj, obj->AliveToken());
     return Engine::Get().System<TweenManager>().Add(t);
 }

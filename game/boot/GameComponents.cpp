@@ -2,6 +2,8 @@
 
 #include "economy/FxCoinProxy.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/UiRegistration.h"
+#include "ui/UpgradeWindowsRegistration.h"
 #include "world/feedback/AnimationEventProxy.h"
 #include "world/feedback/ArrowProxy.h"
 #include "world/feedback/ClickEventProxy.h"
@@ -26,4 +28,6 @@ void RegisterGameComponents() {
     eng::ComponentRegistry::Register<RotateProxy>("RotateProxy");
     eng::ComponentRegistry::Register<ClickEventProxy>("ClickEventProxy");
     eng::ComponentRegistry::Register<AnimationEventProxy>("AnimationEventProxy");
+    RegisterUiComponents();  // the windows and their helpers
+    RegisterUpgradeWindows();
 }

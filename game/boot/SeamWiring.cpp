@@ -7,12 +7,15 @@
 #include "core/IOfflineSeam.h"
 #include "core/ITutorialSeam.h"
 #include "core/IUnitSeam.h"
+#include "core/IWindowSeam.h"
 #include "core/Seam.h"
 #include "economy/FactoryMgr.h"
 #include "economy/IBoostSeam.h"
 #include "economy/IDressTutorialSeam.h"
 #include "economy/IEconomyEventSeam.h"
 #include "economy/IResearchSeam.h"
+#include "economy/VaultRoomInfo.h"
+#include "engine/base/Log.h"
 #include "missions/IMissionTargetSeam.h"
 #include "missions/ITutorialCameraSeam.h"
 #include "missions/TutorialMgr.h"
@@ -22,8 +25,17 @@
 #include "rewards/BoostMgr.h"
 #include "rewards/OfflineMgr.h"
 #include "services/EventValue.h"
+#include "services/IMsgTipSeam.h"
 #include "services/MyEventManager.h"
+#include "ui/BuildWindow.h"
+#include "ui/CameraSeam.h"
+#include "ui/OVMsgTipWindow.h"
+#include "ui/RoomUpgradeWindow.h"
+#include "ui/UIRootTwoD.h"
+#include "ui/VaultUpgradeWindow.h"
+#include "ui/WindowMgr.h"
 #include "world/camera/CameraViewMgr.h"
+#include "world/camera/NullAreaWindowSeam.h"
 #include "world/camera/WorldTargets.h"
 #include "world/rooms/IAreaTapSeam.h"
 
@@ -114,6 +126,31 @@ class WiredMissionTargetSeam : public IMissionTargetSeam {
     }
 };
 
+class WiredAreaWindowSeam : public IAreaWindowSeam {
+  public:
+    int OpenWindowCount() override {
+        return static_cast<int>(WindowMgr::Instance().openList.size());
+    }
+    void OpenBuildWindow(BaseAreaInfo* info, AreaType type) override {
+        BuildWindow::SetData(info, type);
+    }
+    void OpenVaultWindow(BaseAreaInfo* info) override {
+        auto* vault = dynamic_cast<VaultRoomInfo*>(info);
+        if (!vault) {
+            eng::Log::Warning("vault window asked for an area that is not the vault: ignored");
+            return;
+        }
+        VaultUpgradeWindow::SetData(vault);
+    }
+    void OpenRoomUpgradeWindow(BaseAreaInfo* info, AreaType type) override {
+        RoomUpgradeWindow::SetData(info, type);
+    }
+    void OpenTipJarWindow(FactoryInfo* shop) override { m_null.OpenTipJarWindow(shop); }
+
+  private:
+    NullAreaWindowSeam m_null;  // no tip jar window yet: named in the log
+};
+
 class WiredAreaTapSeam : public IAreaTapSeam {
   public:
     void ClickObj(eng::GameObject* centre, BaseAreaInfo* info, bool ignoreUI,
@@ -121,6 +158,29 @@ class WiredAreaTapSeam : public IAreaTapSeam {
         SampleView::CameraViewMgr::Instance().ClickObj(centre, info, ignoreUI, isMissionTip);
     }
 };
+class WiredWindowSeam : public IWindowSeam {
+  public:
+    void CloseGroupWindow(int group) override { WindowMgr::Instance().CloseGroupWindow(group); }
+    void OpenWindow(const std::string& className) override {
+        WindowMgr::Instance().OpenWindow(className);
+    }
+    eng::GameObject* NormalLayer() override { return UIRootTwoD::Instance().normalCanvas; }
+};
+
+class WiredMsgTipSeam : public IMsgTipSeam {
+  public:
+    void ShowTip(const std::string& titleStr, const Payload& objs) override {
+        OVMsgTipWindow::ShowTip(titleStr, objs);
+    }
+    void ShowNoDiamondTip() override { OVMsgTipWindow::ShowNoDiamondTip(); }
+    void ShowNoCashTip() override { OVMsgTipWindow::ShowNoCashTip(); }
+};
+
+// Fills a slot nothing is plugged into yet: a double a test set before the boot wires stays.
+template <typename I>
+void Plug(I* impl) {
+    if (!Seam<I>::Wired()) Seam<I>::Set(impl);
+}
 
 }  // namespace
 
@@ -137,6 +197,9 @@ struct SeamWiring::Wired {
     WiredTutorialCameraSeam tutorialCamera;
     WiredMissionTargetSeam missionTarget;
     WiredAreaTapSeam areaTap;
+    WiredAreaWindowSeam areaWindows;
+    WiredWindowSeam windows;
+    WiredMsgTipSeam msgTips;
 };
 
 SeamWiring::SeamWiring() : m_wired(std::make_unique<Wired>()) {}
@@ -155,26 +218,37 @@ SeamWiring::~SeamWiring() {
     Seam<ITutorialCameraSeam>::Unset(&m_wired->tutorialCamera);
     Seam<IMissionTargetSeam>::Unset(&m_wired->missionTarget);
     Seam<IAreaTapSeam>::Unset(&m_wired->areaTap);
+    Seam<IAreaWindowSeam>::Unset(&m_wired->areaWindows);
+    if (CameraSeam::HasInstance()) CameraSeam::Instance().lookToBuild = nullptr;
+    Seam<IWindowSeam>::Unset(&m_wired->windows);
+    Seam<IMsgTipSeam>::Unset(&m_wired->msgTips);
 }
 
 void SeamWiring::Wire() {
     // core -> refdata
-    Seam<IUnitSeam>::Set(&m_wired->units);
-    Seam<ILanguageSeam>::Set(&m_wired->language);
+    Plug<IUnitSeam>(&m_wired->units);
+    Plug<ILanguageSeam>(&m_wired->language);
     // core -> economy, rewards, missions
-    Seam<IIncomeSeam>::Set(&m_wired->income);
-    Seam<IOfflineSeam>::Set(&m_wired->offline);
-    Seam<ITutorialSeam>::Set(&m_wired->tutorial);
+    Plug<IIncomeSeam>(&m_wired->income);
+    Plug<IOfflineSeam>(&m_wired->offline);
+    Plug<ITutorialSeam>(&m_wired->tutorial);
     // economy -> research, rewards, missions, services
-    Seam<IResearchSeam>::Set(&m_wired->research);
-    Seam<IBoostSeam>::Set(&m_wired->boost);
-    Seam<IDressTutorialSeam>::Set(&m_wired->dressTutorial);
-    Seam<IEconomyEventSeam>::Set(&m_wired->economyEvents);
+    Plug<IResearchSeam>(&m_wired->research);
+    Plug<IBoostSeam>(&m_wired->boost);
+    Plug<IDressTutorialSeam>(&m_wired->dressTutorial);
+    Plug<IEconomyEventSeam>(&m_wired->economyEvents);
     // missions, world -> the world camera and the shown shop
-    Seam<ITutorialCameraSeam>::Set(&m_wired->tutorialCamera);
-    Seam<IMissionTargetSeam>::Set(&m_wired->missionTarget);
-    Seam<IAreaTapSeam>::Set(&m_wired->areaTap);
-    // Not wired until their subsystems exist (the null objects log what they skip):
-    // IWindowSeam (ui: WindowMgr), IGuideWindowSeam (ui: GuideWindow), IAreaWindowSeam (ui:
-    // the build, vault, room upgrade and tip jar windows).
+    Plug<ITutorialCameraSeam>(&m_wired->tutorialCamera);
+    Plug<IMissionTargetSeam>(&m_wired->missionTarget);
+    Plug<IAreaTapSeam>(&m_wired->areaTap);
+    // core, services, world -> ui
+    Plug<IWindowSeam>(&m_wired->windows);
+    Plug<IMsgTipSeam>(&m_wired->msgTips);
+    Plug<IAreaWindowSeam>(&m_wired->areaWindows);
+    // ui -> the world camera: a tapped notice glides to its area.
+    CameraSeam::Instance().lookToBuild = [](glm::vec3 p) {
+        SampleView::CameraViewMgr::Instance().LookToBuild(p, false, 0, nullptr, {});
+    };
+    // Not wired until its window exists (the null object logs what it skips):
+    // IGuideWindowSeam (ui: GuideWindow).
 }

@@ -1,11 +1,13 @@
 #include "economy/BaseAreaInfo.h"
 
-#include <algorithm>
-
 #include "core/LocalSave.h"
+#include "core/Seam.h"
 #include "core/Send.h"
 #include "core/TimeMgr.h"
+#include "economy/Countdown.h"
 #include "economy/CurrencyMgr.h"
+#include "economy/FactoryInfo.h"
+#include "economy/IResearchSeam.h"
 #include "engine/base/Log.h"
 
 void BaseAreaInfo::SetLv(int value) {
@@ -66,7 +68,7 @@ double BaseAreaInfo::GetUpgradeCost() const {
 bool BaseAreaInfo::CanUpgradeRank() const {
     std::optional<float> cap;
     if (ResearchGroup) cap = ResearchGroup->GetLastCompletedReward(AreaType, ResearchType::UpRank);
-    if (!cap) return m_lv < 2;
+    if (!cap) return m_lv < kRankCapWithoutResearch;
     return m_lv < static_cast<int>(*cap);
 }
 
@@ -90,12 +92,13 @@ void BaseAreaInfo::Reset() {
 float BaseAreaInfo::GetTimeProgress() {
     if (m_unlockTime == 0) return 0.0f;
     curTimeStamp = TimeMgr::Instance().GetTimeStamp(true);
+    if (m_unlockTime > curTimeStamp) {
+        eng::Log::Warning("{}: countdown started in the future ({} > {}), counted from now",
+                          Describe(), m_unlockTime, curTimeStamp);
+        SetUnlockTime(Countdown::Restamp(m_unlockTime, curTimeStamp));
+    }
     needTime = GetUnlockTime();
-    const double left = needTime != 0
-                            ? static_cast<double>(needTime + m_unlockTime - curTimeStamp) /
-                                  static_cast<double>(needTime)
-                            : 0.0;
-    progress = static_cast<float>(std::clamp(1.0 - left, 0.0, 1.0));
+    progress = Countdown::Progress(m_unlockTime, needTime, curTimeStamp);
     return progress;
 }
 
@@ -122,14 +125,13 @@ double BaseAreaInfo::GetStepReward(int step) const {
 int64_t BaseAreaInfo::RemainingSeconds() {
     if (m_unlockTime <= 0) return 0;
     GetTimeProgress();
-    return std::max<int64_t>(0, m_unlockTime + needTime - curTimeStamp);
+    return Countdown::Remaining(m_unlockTime, needTime, curTimeStamp);
 }
 
 double BaseAreaInfo::GetSkipUnlockTimeCost() {
     // Priced from a fresh progress check, so a price asked before any check is not stale.
     if (m_unlockTime > 0) GetTimeProgress();
-    const int64_t left = m_unlockTime + needTime - curTimeStamp;
-    return static_cast<double>(perMinuteCost) * static_cast<double>(left / 60 + 1);
+    return Countdown::SkipPrice(m_unlockTime, needTime, curTimeStamp, perMinuteCost);
 }
 
 bool BaseAreaInfo::CanSkipUnlockTime() {
@@ -139,6 +141,8 @@ bool BaseAreaInfo::CanSkipUnlockTime() {
 bool BaseAreaInfo::TrySkipTime(UnLockType type) {
     if (m_unlockTime <= 0) return false;
     if (type != UnLockType::Diamond) return true;
+    // Run out but not yet checked: it finishes, nothing to pay.
+    if (RemainingSeconds() <= 0) return true;
     const double cost = GetSkipUnlockTimeCost();
     if (CurrencyMgr::Instance().Diamond() < cost) return false;
     CurrencyMgr::Instance().MinusDiamond(cost);
@@ -199,7 +203,7 @@ bool BaseAreaInfo::StartUpgradeCountdown() {
 
 bool BaseAreaInfo::FinishSkip(UnLockType type, const Payload& roomUpgrade) {
     if (!BaseAreaInfo::TrySkipTime(type)) return false;
-    SetUnlockTime(TimeMgr::Instance().GetTimeStamp(true) - GetUnlockTime());
+    SetUnlockTime(Countdown::Sub(TimeMgr::Instance().GetTimeStamp(true), GetUnlockTime()));
     CheckUnlockTimeProgress();
     Send::SendMsg(SendType::RoomUpgrade, roomUpgrade);
     return true;
@@ -224,4 +228,21 @@ std::string BaseAreaInfo::Describe() const {
 void BaseAreaInfo::ReportDuplicateLine(int type) const {
     eng::Log::Error("{}: the line table lists type {} twice, the later row is left out", Describe(),
                     type);
+}
+
+float BaseAreaInfo::ShopResearchBest(::AreaType researchArea, ResearchType type) const {
+    const AreaResearch* g = Seam<IResearchSeam>::Get().ResearchGroup(researchArea, FactoryID);
+    return g ? g->GetResearchRewardWithResearchType(type) : 0.0f;
+}
+
+int BaseAreaInfo::ShopIdOf(const ::FactoryInfo* shop) {
+    return shop ? shop->FactoryID : 0;
+}
+
+void BaseAreaInfo::LeaveBuildArea(::FactoryInfo* shop) {
+    if (shop) shop->CleanInBuildArea(this);
+}
+
+bool BaseAreaInfo::IsCurrentShop(const ::FactoryInfo* shop) {
+    return shop && shop->IsCurrntChooseFactory();
 }

@@ -13,6 +13,8 @@
 #include "refdata/RefRoom.h"
 #include "refdata/UnLockType.h"
 
+class FactoryInfo;
+
 class BaseAreaInfo {
   public:
     static constexpr int STEP_MUL = 5;
@@ -20,6 +22,10 @@ class BaseAreaInfo {
     static constexpr int MAX_FLOOR_LEVEL = 25;
     static constexpr float REFRESH_TIME = 1.0f;
     static int MaxFloorLevel() { return MAX_FLOOR_LEVEL; }
+    // Highest rank of every area but the vault.
+    static constexpr int kDefaultMaxRank = 5;
+    // Ranks open until a rank research is done.
+    static constexpr int kRankCapWithoutResearch = 2;
 
     BaseAreaInfo() = default;
     BaseAreaInfo(const BaseAreaInfo&) = delete;
@@ -63,6 +69,9 @@ class BaseAreaInfo {
     double GetGain(bool /*isVip*/) const { return 0.0; }
     bool CanSkipUnlockTime();
     double GetSkipUnlockTimeCost();
+    // Largest completed reward of a type in this area's own shop's research group for the
+    // given area kind (0 when none): a shop's research never counts for another shop.
+    float ShopResearchBest(::AreaType researchArea, ResearchType type) const;
     // Seconds left of the running countdown (0 when none), as of now.
     int64_t RemainingSeconds();
 
@@ -71,7 +80,7 @@ class BaseAreaInfo {
     const ::RefRoom* RefRoom = nullptr;
     RoomState State = RoomState::Lock;
     int curMaxLv = 1;
-    int MaxRank = 5;
+    int MaxRank = kDefaultMaxRank;
     int CurStepLevel = 0;
     double Gain = 0.0;
     int Index = 0;
@@ -133,6 +142,11 @@ class BaseAreaInfo {
         lines.emplace(type, std::move(line));
     }
     void ReportDuplicateLine(int type) const;
+    // The shop's side of the areas, for the area templates (the shop includes their headers,
+    // so they cannot include the shop's). All accept a null shop.
+    static int ShopIdOf(const ::FactoryInfo* shop);
+    void LeaveBuildArea(::FactoryInfo* shop);
+    static bool IsCurrentShop(const ::FactoryInfo* shop);
 
     int m_lv = 0;
     int64_t m_unlockTime = 0;

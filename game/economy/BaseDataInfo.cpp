@@ -42,7 +42,7 @@ bool BaseDataInfo::CanUpgrade() const {
 }
 
 void BaseDataInfo::RefreshResearchDiscount() {
-    if (researchDiscount > 1.0f) researchDiscount = 1.0f;
+    researchDiscount = std::clamp(researchDiscount, 0.0f, 1.0f);
 }
 
 float BaseDataInfo::GetProgress() const {
@@ -96,7 +96,6 @@ bool BaseDataInfo::PayAndLevel(bool isFree) {
     return true;
 }
 
-void BaseDataInfo::RaiseDiscount(float best) {
-    researchDiscount = std::max(researchDiscount, best);
-    BaseDataInfo::RefreshResearchDiscount();
+void BaseDataInfo::SetResearchDiscount(float best) {
+    researchDiscount = std::clamp(best, 0.0f, 1.0f);
 }

@@ -53,9 +53,9 @@ class BaseDataInfo {
     // The shared part of LvUp: pay unless free, then one level up. false (and nothing paid)
     // when the line is at its cap or has no price.
     bool PayAndLevel(bool isFree);
-    // The discount from research never falls and never passes 1 (which would make prices
+    // The discount from the shop's research, kept within 0..1 (above 1 prices would be
     // negative).
-    void RaiseDiscount(float best);
+    void SetResearchDiscount(float best);
     // GetValue's argument: -1 stands for the current level.
     int LvArg(int _lv) const { return _lv == -1 ? m_lv : _lv; }
     // For the log: the line's key.

@@ -14,7 +14,7 @@ CurrencyInfo::CurrencyInfo(int id) : worldID(id) {
     SetStarLv(LocalSave::GetInt(StarLvKey(), 0));
     SetStarCount(LocalSave::GetInt(StarCountKey(), 0));
     SetVaultRoomLv(LocalSave::GetInt(VaultLvKey(), 0));
-    const std::string text = LocalSave::GetString(GoldKey(), "800");
+    const std::string text = LocalSave::GetString(GoldKey(), fmt::format("{}", kStartGold));
     double gold = 0.0;
     if (!Util::ParseDouble(text, gold) || !std::isfinite(gold)) {
         eng::Log::Error("cash of shop {} is not a number: \"{}\", starting from 0", worldID, text);

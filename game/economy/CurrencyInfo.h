@@ -7,6 +7,8 @@ class CurrencyInfo {
   public:
     static constexpr int kMaxVaultLv = 10;
     static constexpr int kStarLevels = 10;
+    // Cash of a shop before its first save.
+    static constexpr double kStartGold = 800;
     // Cash capacity by vault level 0..10.
     static constexpr std::array<double, 11> maxMoneyCapacity = {
         10000,   10000,   55000,    100000,   500000,  850000,

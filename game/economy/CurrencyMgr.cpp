@@ -3,6 +3,8 @@
 #include <cmath>
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "core/IWindowSeam.h"
 #include "core/LocalSave.h"
 #include "core/ObjectPool.h"
@@ -18,7 +20,8 @@
 
 void CurrencyMgr::Init() {
     double diamond = 0.0;
-    if (!Util::TryDoubleParse(LocalSave::GetString(DIAMOND_KEY, "5"), diamond) ||
+    if (!Util::TryDoubleParse(LocalSave::GetString(DIAMOND_KEY, fmt::format("{}", kStartDiamond)),
+                              diamond) ||
         !std::isfinite(diamond))
         diamond = 0.0;
     m_diamond = std::nearbyint(diamond);
@@ -34,10 +37,12 @@ void CurrencyMgr::Init() {
 
 void CurrencyMgr::InitMsg() {
     Send::RegisterMsg<&CurrencyMgr::OnFactoryRefresh>(SendType::FactoryRefresh, this);
+    m_flyPayer.InitMsg();
 }
 
 void CurrencyMgr::ClearMsg() {
     Send::UnregisterMsg<&CurrencyMgr::OnFactoryRefresh>(SendType::FactoryRefresh, this);
+    m_flyPayer.ClearMsg();
 }
 
 void CurrencyMgr::OnFactoryRefresh(const Payload&) {
@@ -127,35 +132,32 @@ void CurrencyMgr::MinusDiamond(double value) {
 
 void CurrencyMgr::AddFlyCash(bool isForce, glm::vec3 start, glm::vec3 final, double price,
                              int count, int sortLayer, CurrencyType _type, float size) {
-    if (count <= 0) return;
+    FlyCoinRequest request{_type, start, count, price, isForce && _type == CurrencyType::Cash};
+    // With no icon the flight settles as it goes out of scope here.
+    auto flight = m_flyPayer.StartFlight(request);
+    if (count > 0) FlyIcons(flight, final, sortLayer, size);
+}
+
+void CurrencyMgr::FlyIcons(const std::shared_ptr<FlyCoinFlight>& flight, glm::vec3 final,
+                           int sortLayer, float size) {
+    if (!flight) return;
+    const FlyCoinRequest& r = flight->Request();
     std::string icon;
-    std::function<void()> pay;
-    // Whole shares that add up to the price, in the order the icons land: cash and diamonds
-    // are kept whole, so equal fractional shares would each be rounded away (5 over 10 icons
-    // would pay nothing).
-    auto landed = std::make_shared<int>(0);
-    auto nextShare = [landed, price, count] {
-        const int i = (*landed)++;
-        return std::floor(price * (i + 1) / count) - std::floor(price * i / count);
-    };
-    switch (_type) {
+    switch (r.type) {
         case CurrencyType::Cash:
             icon = "money17";
-            if (price > 0)
-                pay = [nextShare, isForce] {
-                    CurrencyMgr::Instance().AddCoin(nextShare(), isForce);
-                };
             break;
         case CurrencyType::Diamond:
             icon = "diamond_33";
-            if (price > 0) pay = [nextShare] { CurrencyMgr::Instance().AddDiamond(nextShare()); };
             break;
         case CurrencyType::Star:
             icon = "star01";
-            pay = [] { CurrencyMgr::Instance().AddStar(1); };
             break;
     }
-    ShowFlyEffect(start, final, count, size, 1.0f, icon, sortLayer, pay, true);
+    // Every icon holds the flight: the last one to go settles what did not land.
+    ShowFlyEffect(
+        r.start, final, flight->Shares() - flight->Landed(), size, 1.0f, icon, sortLayer,
+        [flight] { flight->Land(); }, true);
 }
 
 std::vector<FxCoinProxy*> CurrencyMgr::ShowFlyEffect(glm::vec3 start, glm::vec3 final, int count,

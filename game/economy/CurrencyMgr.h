@@ -13,12 +13,15 @@
 #include "core/Singleton.h"
 #include "economy/CurrencyInfo.h"
 #include "economy/CurrencyType.h"
+#include "economy/FlyCoinPayer.h"
 
 class FxCoinProxy;
 
 class CurrencyMgr : public Singleton<CurrencyMgr> {
   public:
     inline static const std::string DIAMOND_KEY = "Diamond";
+    // Diamonds of a new game (the tutorial skips its first countdown with them).
+    static constexpr double kStartDiamond = 5;
     inline static const std::string BUILD_COUNT_KEY = "BUILD_COUNT";
     inline static const std::string RESEARCH_COUNT_KEY = "RESEARCH_COUNT";
 
@@ -54,9 +57,16 @@ class CurrencyMgr : public Singleton<CurrencyMgr> {
     void AddDiamond(double value);
     void MinusDiamond(double value);
 
-    // A reward as count flying icons; each credits price / count (stars: one each) on landing.
+    // A reward as count flying icons; each credits its share (stars: one each) on landing, and
+    // what has not landed when the icons go is credited then (see FlyCoinFlight).
     void AddFlyCash(bool isForce, glm::vec3 start, glm::vec3 final, double price, int count,
                     int sortLayer, CurrencyType _type, float size);
+    // Flies a flight's icons from its start to final; each arriving icon lands one share. The
+    // presenter's half of a ShowFlyCoin reward.
+    void FlyIcons(const std::shared_ptr<FlyCoinFlight>& flight, glm::vec3 final, int sortLayer,
+                  float size);
+    // The ShowFlyCoin listener; the HUD registers its presenter here.
+    FlyCoinPayer& FlyPayer() { return m_flyPayer; }
     std::vector<FxCoinProxy*> ShowFlyEffect(glm::vec3 start, glm::vec3 final, int count, float size,
                                             float radius, const std::string& iconStr, int sortLayer,
                                             const std::function<void()>& action, bool isCollect);
@@ -72,4 +82,5 @@ class CurrencyMgr : public Singleton<CurrencyMgr> {
     int m_build = 1;
     int m_research = 1;
     CurrencyInfo* curInfo = nullptr;
+    FlyCoinPayer m_flyPayer;
 };

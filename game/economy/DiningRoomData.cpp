@@ -1,29 +1,20 @@
 #include "economy/DiningRoomData.h"
 
-#include "core/Seam.h"
 #include "core/Send.h"
 #include "economy/DiningRoomInfo.h"
 #include "economy/EconomyEvents.h"
-#include "economy/IResearchSeam.h"
 #include "refdata/MissionType.h"
 
 DiningRoomData::DiningRoomData(::DiningRoomInfo* room, const RefDiningRoom* row,
                                const ::RefRoomLvCost* costRow)
-    : DiningRoomID(room->DiningRoomID),
+    : AreaLineData(room, row, costRow, AreaType::DiningRoom),
+      DiningRoomID(room->DiningRoomID),
       FactoryID(room->FactoryID),
       DiningRoomType(row->DiningRoomType),
       DiningRoomInfo(room),
       refDiningRoom(row) {
-    Index = room->Index;
-    BindCost(room, costRow, static_cast<int>(DiningRoomType));
-    Init("DiningRoom_Lv_" + EnumName(DiningRoomType) + "_" + std::to_string(DiningRoomID) + "_" +
-             std::to_string(FactoryID),
-         row->DefaultLv);
-    CheckMax({}, 0);
-}
-
-void DiningRoomData::CheckMax(const std::vector<int>& /*stepList*/, int /*areaLv*/) {
-    BaseDataInfo::CheckMax(refDiningRoom->MaxLvStepList, DiningRoomInfo->Lv());
+    Load("DiningRoom_Lv_" + EnumName(DiningRoomType) + "_" + std::to_string(DiningRoomID) + "_" +
+         std::to_string(FactoryID));
 }
 
 float DiningRoomData::GetValue(int _lv) const {
@@ -39,11 +30,6 @@ float DiningRoomData::GetValue(int _lv) const {
             return 2.0f * lv + 2.0f;
     }
     return 0.0f;
-}
-
-void DiningRoomData::RefreshResearchDiscount() {
-    RaiseDiscount(
-        Seam<IResearchSeam>::Get().CurrentBest(AreaType::DiningRoom, ResearchType::Discount));
 }
 
 void DiningRoomData::LvUp(bool isFree) {

@@ -6,26 +6,21 @@
 #include "economy/DressInfo.h"
 #include "economy/EconomyEvents.h"
 #include "economy/IDressTutorialSeam.h"
-#include "economy/IResearchSeam.h"
 #include "refdata/MissionType.h"
 
 DressData::DressData(::DressInfo* area, const RefDress* row, const ::RefRoomLvCost* costRow)
-    : FactoryID(area->FactoryID), DressType(row->DressType), DressInfo(area), refDress(row) {
-    Index = area->Index;
-    BindCost(area, costRow, static_cast<int>(DressType));
-    Init("Dress_Lv_" + EnumName(DressType) + "_" + std::to_string(Index) + "_" +
-             std::to_string(FactoryID),
-         row->DefaultLv);
-    CheckMax({}, 0);
+    : AreaLineData(area, row, costRow, AreaType::Dress),
+      FactoryID(area->FactoryID),
+      DressType(row->DressType),
+      DressInfo(area),
+      refDress(row) {
+    Load("Dress_Lv_" + EnumName(DressType) + "_" + std::to_string(Index) + "_" +
+         std::to_string(FactoryID));
     // The first dress of the first shop comes free outside the tutorial; on a brand-new game
     // the area has no rank yet at this point, so it arrives at the next start.
     if (!Seam<ITutorialSeam>::Get().InBaseTutorial() && DressType == ::DressType::AddDress &&
         m_lv == 0 && FactoryID == 1)
         LvUp(true);
-}
-
-void DressData::CheckMax(const std::vector<int>& /*stepList*/, int /*areaLv*/) {
-    BaseDataInfo::CheckMax(refDress->MaxLvStepList, DressInfo->Lv());
 }
 
 float DressData::GetValue(int _lv) const {
@@ -39,10 +34,6 @@ float DressData::GetValue(int _lv) const {
             return lv;
     }
     return 0.0f;
-}
-
-void DressData::RefreshResearchDiscount() {
-    RaiseDiscount(Seam<IResearchSeam>::Get().CurrentBest(AreaType::Dress, ResearchType::Discount));
 }
 
 void DressData::LvUp(bool isFree) {

@@ -1,20 +1,17 @@
 #pragma once
 // One upgrade line of a dress area: profit, changing speed, or the dresses on show.
-#include "economy/BaseDataInfo.h"
+#include "economy/AreaLineData.h"
 #include "refdata/DressType.h"
 #include "refdata/RefDress.h"
 
 class DressInfo;
 
-class DressData final : public BaseDataInfo {
+class DressData final : public AreaLineData<RefDress> {
   public:
     DressData(::DressInfo* area, const RefDress* row, const ::RefRoomLvCost* costRow);
 
     void LvUp(bool isFree) override;
-    void CheckMax(const std::vector<int>& stepList, int areaLv) override;
-    double GetUpgradeCost() const override { return DiscountedCost(); }
     float GetValue(int _lv) const override;
-    void RefreshResearchDiscount() override;
 
     int FactoryID = 0;
     ::DressType DressType = ::DressType::AddProfit;

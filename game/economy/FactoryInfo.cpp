@@ -93,11 +93,8 @@ void FactoryInfo::RefreshProfit() {
         d->RefreshProfit();
     const ReceptionData* profit = GetData(ReceptionType::AddProfit);
     revenueMul = (profit ? profit->GetValue(-1) : 0.0f) + 1.0f;
-    // The current shop's research counts for every shop, and the profit never falls.
-    const float r =
-        Seam<IResearchSeam>::Get().CurrentBest(::AreaType::Reception, ResearchType::UpProfit) +
-        1.0f;
-    if (r > researchProfit) researchProfit = r;
+    // The shop's own research, recomputed: the same figure before and after a restart.
+    researchProfit = ShopResearchBest(::AreaType::Reception, ResearchType::UpProfit) + 1.0f;
     for (auto& [k, line] : dataDic)
         line->RefreshResearchDiscount();
     RefreshData();

@@ -1,28 +1,20 @@
 #include "economy/FloorData.h"
 
-#include "core/Seam.h"
 #include "core/Send.h"
 #include "economy/EconomyEvents.h"
 #include "economy/FloorInfo.h"
-#include "economy/IResearchSeam.h"
 #include "refdata/MissionType.h"
 
 FloorData::FloorData(::FloorInfo* floor, const RefFloor* row, const ::RefRoomLvCost* costRow)
-    : FloorID(floor->FloorID),
+    : AreaLineData(floor, row, costRow,
+                   floor->IsIndoor() ? AreaType::PhotoStudio : AreaType::OutdoorPhotoStudio),
+      FloorID(floor->FloorID),
       FactoryID(floor->FactoryID),
       FloorType(row->FloorType),
       FloorInfo(floor),
       refFloor(row) {
-    Index = floor->Index;
-    BindCost(floor, costRow, static_cast<int>(FloorType));
-    Init("Floor_Lv_" + EnumName(FloorType) + "_" + std::to_string(FloorID) + "_" +
-             std::to_string(FactoryID),
-         row->DefaultLv);
-    CheckMax({}, 0);
-}
-
-void FloorData::CheckMax(const std::vector<int>& /*stepList*/, int /*areaLv*/) {
-    BaseDataInfo::CheckMax(refFloor->MaxLvStepList, FloorInfo->Lv());
+    Load("Floor_Lv_" + EnumName(FloorType) + "_" + std::to_string(FloorID) + "_" +
+         std::to_string(FactoryID));
 }
 
 float FloorData::GetValue(int _lv) const {
@@ -36,12 +28,6 @@ float FloorData::GetValue(int _lv) const {
             return 0.0f;
     }
     return 0.0f;
-}
-
-void FloorData::RefreshResearchDiscount() {
-    RaiseDiscount(Seam<IResearchSeam>::Get().CurrentBest(
-        FloorInfo->IsIndoor() ? AreaType::PhotoStudio : AreaType::OutdoorPhotoStudio,
-        ResearchType::Discount));
 }
 
 void FloorData::LvUp(bool isFree) {

@@ -45,9 +45,7 @@ void FloorInfo::RefreshProfit() {
     const FloorData* profit = GetData(FloorType::AddProfit);
     revenueMul = 1.0f + (profit ? profit->GetValue(-1) : 0.0f);
     // Indoor and outdoor floors alike take the indoor group's profit research.
-    researchProfit =
-        std::max(researchProfit, 1.0f + Seam<IResearchSeam>::Get().CurrentBest(
-                                            ::AreaType::PhotoStudio, ResearchType::UpProfit));
+    researchProfit = 1.0f + ShopResearchBest(::AreaType::PhotoStudio, ResearchType::UpProfit);
     for (auto& [type, line] : dataDic)
         line->RefreshResearchDiscount();
     RefreshData();
@@ -68,7 +66,7 @@ bool FloorInfo::CanUnlockNew() const {
     if (ResearchGroup)
         reward = ResearchGroup->GetLastCompletedReward(AreaType, ResearchType::NewBuild);
     const int r = reward ? static_cast<int>(*reward) : 0;
-    const int limit = IsIndoor() ? r : r + 5;
+    const int limit = IsIndoor() ? r : r + kOutdoorBuildOffset;
     return Index <= limit;
 }
 

@@ -15,6 +15,8 @@ class FloorInfo final : public BaseAreaInfo {
     static constexpr float InDoorFloorBaseGain = 200.0f;
     static constexpr float OutDoorFloorBaseGain = 1400.0f;
     static constexpr int kIndoorCount = 4;
+    // An outdoor floor may be built up to this index plus the last building research's reward.
+    static constexpr int kOutdoorBuildOffset = 5;
     inline static const std::string FLOOR_LEVEL = "FLOOR_LEVEL";
     inline static const std::string FLOOR_UNLOCK_TIME = "FLOOR_UNLOCK_TIME";
 

@@ -61,6 +61,8 @@ void FxCoinProxy::Collect() {
 }
 
 void FxCoinProxy::Clear() {
+    // An icon taken off before it lands lets go of its reward, which is then credited.
+    action = nullptr;
     if (m_tw) m_tw->Kill();
     if (m_scaleTw) m_scaleTw->Kill();
     m_tw.reset();
@@ -69,6 +71,7 @@ void FxCoinProxy::Clear() {
 }
 
 void FxCoinProxy::OnDestroy() {
+    action = nullptr;
     if (m_tw) m_tw->Kill();
     if (m_scaleTw) m_scaleTw->Kill();
 }

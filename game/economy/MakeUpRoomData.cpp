@@ -1,29 +1,20 @@
 #include "economy/MakeUpRoomData.h"
 
-#include "core/Seam.h"
 #include "core/Send.h"
 #include "economy/EconomyEvents.h"
-#include "economy/IResearchSeam.h"
 #include "economy/MakeUpRoomInfo.h"
 #include "refdata/MissionType.h"
 
 MakeUpRoomData::MakeUpRoomData(::MakeUpRoomInfo* room, const RefMakeUpRoom* row,
                                const ::RefRoomLvCost* costRow)
-    : MakeUpRoomID(room->MakeUpRoomID),
+    : AreaLineData(room, row, costRow, AreaType::MakeUpRoom),
+      MakeUpRoomID(room->MakeUpRoomID),
       FactoryID(room->FactoryID),
       MakeUpRoomType(row->MakeUpRoomType),
       MakeUpRoomInfo(room),
       refMakeUpRoom(row) {
-    Index = room->Index;
-    BindCost(room, costRow, static_cast<int>(MakeUpRoomType));
-    Init("MakeUpRoom_Lv_" + EnumName(MakeUpRoomType) + "_" + std::to_string(MakeUpRoomID) + "_" +
-             std::to_string(FactoryID),
-         row->DefaultLv);
-    CheckMax({}, 0);
-}
-
-void MakeUpRoomData::CheckMax(const std::vector<int>& /*stepList*/, int /*areaLv*/) {
-    BaseDataInfo::CheckMax(refMakeUpRoom->MaxLvStepList, MakeUpRoomInfo->Lv());
+    Load("MakeUpRoom_Lv_" + EnumName(MakeUpRoomType) + "_" + std::to_string(MakeUpRoomID) + "_" +
+         std::to_string(FactoryID));
 }
 
 float MakeUpRoomData::GetValue(int _lv) const {
@@ -38,11 +29,6 @@ float MakeUpRoomData::GetValue(int _lv) const {
             return 0.0f;
     }
     return 0.0f;
-}
-
-void MakeUpRoomData::RefreshResearchDiscount() {
-    RaiseDiscount(
-        Seam<IResearchSeam>::Get().CurrentBest(AreaType::MakeUpRoom, ResearchType::Discount));
 }
 
 void MakeUpRoomData::LvUp(bool isFree) {

@@ -1,27 +1,18 @@
 #include "economy/ReceptionData.h"
 
-#include "core/Seam.h"
 #include "core/Send.h"
 #include "economy/EconomyEvents.h"
 #include "economy/FactoryInfo.h"
-#include "economy/IResearchSeam.h"
 #include "refdata/MissionType.h"
 
 ReceptionData::ReceptionData(::FactoryInfo* shop, const RefReception* row,
                              const ::RefRoomLvCost* costRow)
-    : FactoryID(shop->FactoryID),
+    : AreaLineData(shop, row, costRow, AreaType::Reception),
+      FactoryID(shop->FactoryID),
       ReceptionType(row->ReceptionType),
       FactoryInfo(shop),
       refReception(row) {
-    Index = shop->Index;
-    BindCost(shop, costRow, static_cast<int>(ReceptionType));
-    Init("Reception_Lv_" + EnumName(ReceptionType) + "_" + std::to_string(FactoryID),
-         row->DefaultLv);
-    CheckMax({}, 0);
-}
-
-void ReceptionData::CheckMax(const std::vector<int>& /*stepList*/, int /*areaLv*/) {
-    BaseDataInfo::CheckMax(refReception->MaxLvStepList, FactoryInfo->Lv());
+    Load("Reception_Lv_" + EnumName(ReceptionType) + "_" + std::to_string(FactoryID));
 }
 
 float ReceptionData::GetValue(int _lv) const {
@@ -37,11 +28,6 @@ float ReceptionData::GetValue(int _lv) const {
             return lv + 1.0f;
     }
     return 0.0f;
-}
-
-void ReceptionData::RefreshResearchDiscount() {
-    RaiseDiscount(
-        Seam<IResearchSeam>::Get().CurrentBest(AreaType::Reception, ResearchType::Discount));
 }
 
 void ReceptionData::LvUp(bool isFree) {

@@ -1,9 +1,6 @@
 #include "economy/VaultRoomInfo.h"
 
-#include "core/LocalAssetMgr.h"
 #include "core/LocalSave.h"
-#include "core/Seam.h"
-#include "core/Send.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/EconomyEvents.h"
 #include "economy/FactoryInfo.h"
@@ -13,14 +10,9 @@
 #include "refdata/RefRoomLvCost.h"
 
 VaultRoomInfo::VaultRoomInfo(int index, ::FactoryInfo* shop, const ::RefRoom* refRoom)
-    : FactoryInfo(shop) {
-    Index = index;
-    RefRoom = refRoom;
-    FactoryID = shop ? shop->FactoryID : 0;
-    VaultRoomID = FactoryID + Index;
-    LV_KEY = Key(VAULT_LV, std::to_string(VaultRoomID), std::to_string(FactoryID));
-    UNLOCK_TIME_KEY =
-        Key(VAULT_UNLOCK_TIME, std::to_string(VaultRoomID), std::to_string(FactoryID));
+    : RoomInfo(index, shop, refRoom, ::AreaType::Vault, VAULT_LV, VAULT_UNLOCK_TIME,
+               MissionType::VaultRank, "") {
+    VaultRoomID = RoomID;
     AreaType = ::AreaType::Vault;
     // Set first: the countdown length of rank 5 and above depends on it.
     MaxRank = kMaxRank;
@@ -34,55 +26,15 @@ VaultRoomInfo::VaultRoomInfo(int index, ::FactoryInfo* shop, const ::RefRoom* re
     if (FactoryID == 1 && m_lv == 0 && Index == 0) Unlock();
     m_unlockTime = LocalSave::GetLong(UNLOCK_TIME_KEY, 0);
     State = RoomStateOf(m_lv, m_unlockTime);
-    const ::RefRoomLvCost* cost = refRoom ? RefRoomLvCost::GetRef(refRoom->Index) : nullptr;
-    for (const auto& [key, row] : RefVaultRoom::cacheMap())
-        AddLine(dataDic, row->VaultRoomType,
-                std::make_unique<VaultRoomData>(this, row.get(), cost));
-    RefreshProfit();
-    ResearchGroup = Seam<IResearchSeam>::Get().ResearchGroup(AreaType, FactoryID);
+    AddLines<RefVaultRoom>(this);
+    BindResearch();
 }
 
-VaultRoomData* VaultRoomInfo::GetData(VaultRoomType type) const {
-    auto it = dataDic.find(type);
-    return it == dataDic.end() ? nullptr : it->second.get();
-}
-
-void VaultRoomInfo::RefreshProfit() {
-    for (auto& [type, line] : dataDic)
-        line->RefreshResearchDiscount();
-    RefreshData();
-}
-
-void VaultRoomInfo::RefreshData() {
-    TotalUnlockTime = static_cast<float>(GetUnlockTime());
-}
-
-void VaultRoomInfo::Unlock() {
-    UpgradeSuccess();
-    if (FactoryInfo && FactoryInfo->IsCurrntChooseFactory()) {
-        Send::SendMsg(SendType::RoomUnlock);
-        LocalAssetMgr::Instance().ReleaseUnused();
-    }
-}
-
-void VaultRoomInfo::UpgradeSuccess() {
-    BaseAreaInfo::UpgradeSuccess();
-    if (FactoryInfo) FactoryInfo->CleanInBuildArea(this);
-    CheckMaxAll(dataDic);
-    RefreshData();
+void VaultRoomInfo::RankedUp() {
     EconomyEvents::Log("VaultRoom", {FactoryID, m_lv});
     if (CurrencyInfo* purse = CurrencyMgr::Instance().GetInfo(FactoryID))
         purse->SetVaultRoomLv(m_lv);
     else
         eng::Log::Error("{}: no purse for shop {}, the cash capacity stays", Describe(), FactoryID);
-    Send::SendMsg(SendType::MissionValueAdd,
-                  {MissionType::VaultRank, static_cast<double>(m_lv), 0, FactoryID});
     Send::SendMsg(SendType::GoldChange);
-    Send::SendMsg(SendType::RoomUpgrade, {AreaType::Vault});
-}
-
-void VaultRoomInfo::Reset() {
-    BaseAreaInfo::Reset();
-    State = RoomState::Lock;
-    RefreshProfit();
 }

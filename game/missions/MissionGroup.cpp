@@ -44,11 +44,9 @@ bool MissionGroup::IsCurMissionAllComplete() const {
 int MissionGroup::GetCompleteCount(bool hasComplete) const {
     int n = 0;
     for (auto* m : curMissionList) {
+        // Collected ones when asked for, else the ones ready to collect.
         const bool collected = m->IsComplete();
-        if (hasComplete && collected)
-            ++n;
-        else if (!collected && m->CanComplete())
-            ++n;
+        if ((hasComplete && collected) || (!collected && m->CanComplete())) ++n;
     }
     return n;
 }

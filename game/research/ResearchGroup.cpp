@@ -53,6 +53,15 @@ void ResearchGroup::CleanResearch(const ResearchInfo* info) {
     if (curResearch == info) curResearch = nullptr;
 }
 
+std::vector<ResearchInfo*> ResearchGroup::RunningResearches() const {
+    std::vector<ResearchInfo*> out;
+    for (auto& [a, g] : areaDic)
+        g->ForEach([&out](ResearchInfo& r) {
+            if (r.state == ResearchState::Researching) out.push_back(&r);
+        });
+    return out;
+}
+
 int ResearchGroup::RunningCount() const {
     int n = 0;
     for (auto& [a, g] : areaDic)

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "refdata/AreaType.h"
 #include "research/ResearchAreaGroup.h"
@@ -23,6 +24,8 @@ class ResearchGroup {
     void SetResearch(ResearchInfo* info);
     void CleanResearch(const ResearchInfo* info);
     // Researches of this shop in state Researching.
+    // The researches of the shop running now, every area kind.
+    std::vector<ResearchInfo*> RunningResearches() const;
     int RunningCount() const;
 
     int FactoryID = 0;

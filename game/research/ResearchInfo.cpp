@@ -7,8 +7,10 @@
 #include "core/TimeMgr.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
+#include "economy/Countdown.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
+#include "engine/base/Log.h"
 #include "research/ResearchAreaGroup.h"
 #include "research/ResearchGroup.h"
 
@@ -81,12 +83,14 @@ float ResearchInfo::GetTimeProgress() {
     if (m_isUnlock) return 1.0f;
     if (m_researchTime == 0) return 0.0f;
     curTimeStamp = TimeMgr::Instance().GetTimeStamp(true);
+    if (m_researchTime > curTimeStamp) {
+        eng::Log::Warning(
+            "research {} of shop {}: started in the future ({} > {}), counted from now",
+            refResearch->Index, FactoryID(), m_researchTime, curTimeStamp);
+        SetResearchTime(Countdown::Restamp(m_researchTime, curTimeStamp));
+    }
     needTime = refResearch->Time;
-    const double left = needTime != 0
-                            ? static_cast<double>(m_researchTime + needTime - curTimeStamp) /
-                                  static_cast<double>(needTime)
-                            : 0.0;
-    progress = static_cast<float>(std::clamp(1.0 - left, 0.0, 1.0));
+    progress = Countdown::Progress(m_researchTime, needTime, curTimeStamp);
     return progress;
 }
 
@@ -117,8 +121,7 @@ void ResearchInfo::CheckTime(float deltaTime) {
 double ResearchInfo::GetSkipCost() {
     // Priced from a fresh check, so a price asked before the first check is not stale.
     if (!m_isUnlock && m_researchTime != 0) GetTimeProgress();
-    const int64_t left = m_researchTime + needTime - curTimeStamp;
-    return static_cast<double>(perMinuteCost) * static_cast<double>(left / 60 + 1);
+    return Countdown::SkipPrice(m_researchTime, needTime, curTimeStamp, perMinuteCost);
 }
 
 bool ResearchInfo::CanSkip() {
@@ -126,8 +129,16 @@ bool ResearchInfo::CanSkip() {
 }
 
 void ResearchInfo::Skip() {
-    CurrencyMgr::Instance().MinusDiamond(GetSkipCost());
-    SetResearchTime(TimeMgr::Instance().GetTimeStamp(true) - refResearch->Time);
+    if (m_isUnlock) return;
+    if (m_researchTime == 0) {
+        eng::Log::Warning("research {} of shop {}: skip asked before it started, ignored",
+                          refResearch->Index, FactoryID());
+        return;
+    }
+    // Run out but not yet checked: it completes, nothing to pay.
+    if (GetTimeProgress() < 1.0f) CurrencyMgr::Instance().MinusDiamond(GetSkipCost());
+    SetResearchTime(
+        Countdown::Sub(TimeMgr::Instance().GetTimeStamp(true), std::max(0, refResearch->Time)));
     Unlock();
 }
 

@@ -50,9 +50,12 @@ void ResearchMgr::Init() {
 }
 
 void ResearchMgr::m_Update(float deltaTime) {
+    // Every running research of the current shop, whatever its area kind: with more than one
+    // research slot several run at once.
     ResearchGroup* g = GetGroup(FactoryMgr::Instance().CurFactoryID());
-    if (g && g->curResearch && g->curResearch->state == ResearchState::Researching)
-        g->curResearch->CheckTime(deltaTime);
+    if (!g) return;
+    for (ResearchInfo* r : g->RunningResearches())
+        if (r->state == ResearchState::Researching) r->CheckTime(deltaTime);
 }
 
 ResearchGroup* ResearchMgr::GetGroup(int worldID) const {

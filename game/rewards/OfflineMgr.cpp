@@ -4,8 +4,14 @@
 
 #include "core/LocalSave.h"
 #include "core/TimeMgr.h"
+#include "economy/Countdown.h"
 #include "engine/base/Log.h"
 #include "rewards/OfflineOffer.h"
+
+void OfflineMgr::Configure(const OfflineSettings& settings) {
+    showWindowTime = std::max(0, settings.minSeconds);
+    maxOffTime = std::max(0, settings.capSeconds);
+}
 
 void OfflineMgr::Init() {
     m_offlineDate = LocalSave::GetLong(OFFLINE_DATE_KEY, 0);
@@ -13,7 +19,17 @@ void OfflineMgr::Init() {
     if (maxOffTime < showWindowTime)
         eng::Log::Warning("Offline cap {} s is below the minimum {} s: no reward will be offered",
                           maxOffTime, showWindowTime);
+    OfflineOffer::Instance().Load();
     hasInit = true;
+}
+
+void OfflineMgr::Stamp(int64_t now) {
+    if (now < m_offlineDate) {
+        eng::Log::Warning("clock {} is behind the offline stamp {}: the stamp is kept", now,
+                          m_offlineDate);
+        return;
+    }
+    SetOfflineDate(now);
 }
 
 void OfflineMgr::SetOfflineDate(int64_t v) {
@@ -23,7 +39,7 @@ void OfflineMgr::SetOfflineDate(int64_t v) {
 
 int64_t OfflineMgr::CountOffTime() const {
     if (m_offlineDate == 0) return 0;
-    const int64_t off = TimeMgr::Instance().GetTimeStamp(true) - m_offlineDate;
+    const int64_t off = Countdown::Sub(TimeMgr::Instance().GetTimeStamp(true), m_offlineDate);
     // A clock set back counts as no absence.
     return std::clamp<int64_t>(off, 0, maxOffTime);
 }
@@ -32,13 +48,17 @@ void OfflineMgr::OnPause(bool pause) {
     if (!hasInit) return;
     const int64_t now = TimeMgr::Instance().GetTimeStamp(true);
     if (pause) {
-        SetOfflineDate(now);
+        Stamp(now);
         m_away = true;
         return;
     }
     const int64_t off = m_away ? CountOffTime() : 0;
     m_away = false;
     eng::Log::Info("OffTime :{}", off);
-    SetOfflineDate(now);  // the same absence is never counted twice
-    if (off >= showWindowTime) OfflineOffer::Instance().Open(off);
+    Stamp(now);  // the same absence is never counted twice
+    // An offer left unpaid (window closed, game quit) is offered again, with this absence
+    // added when it counts.
+    const int64_t counted = off >= showWindowTime ? off : 0;
+    if (counted > 0 || OfflineOffer::Instance().HasPending())
+        OfflineOffer::Instance().Open(counted);
 }

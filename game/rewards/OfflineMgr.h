@@ -5,11 +5,14 @@
 #include <string>
 
 #include "core/Singleton.h"
+#include "rewards/OfflineSettings.h"
 
 class OfflineMgr : public Singleton<OfflineMgr> {
   public:
     inline static const std::string OFFLINE_DATE_KEY = "OfflineDate";
 
+    // Minimum and cap from the settings; before Init.
+    void Configure(const OfflineSettings& settings);
     void Init();
     void Clear() {}
     // true: focus lost or quitting; false: focus back or the main state entered.
@@ -21,11 +24,15 @@ class OfflineMgr : public Singleton<OfflineMgr> {
     void SetOfflineDate(int64_t v);
 
     bool hasInit = false;
-    // The cap must be at least the minimum or the reward is never offered.
-    int maxOffTime = 10800;
-    int showWindowTime = 300;
+    // From OfflineSettings: the cap must be at least the minimum or no reward is offered.
+    int maxOffTime = OfflineSettings{}.capSeconds;
+    int showWindowTime = OfflineSettings{}.minSeconds;
 
   private:
+    // Moves the stamp to now, never backwards: a clock set back and forth again would
+    // otherwise count the same absence twice.
+    void Stamp(int64_t now);
+
     int64_t m_offlineDate = 0;
     // A stamp that ended a run or a focus loss; a main-state entry during play (a shop
     // change) finds none and counts nothing, or time played would be paid as time away.

@@ -4,15 +4,23 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <string>
 
 #include "core/Singleton.h"
 
 class OfflineOffer : public Singleton<OfflineOffer> {
   public:
     static constexpr int diamondCost = 50;
+    // The unpaid offer, kept until it is collected.
+    inline static const std::string PENDING_TIME_KEY = "OfflinePendingTime";
+    inline static const std::string PENDING_REWARD_KEY = "OfflinePendingReward";
 
-    // Computes the reward and opens the window; false (and no window) when it would be 0.
+    // Reads an offer left unpaid by the previous run.
+    void Load();
+    // Adds an absence to the offer (the total within the offline cap) at the current income
+    // and opens the window; false (and no window) when there is nothing to pay.
     bool Open(int64_t seconds);
+    bool HasPending() const { return reward > 0.0; }
     bool IsOpen() const { return m_open; }
 
     // The three choices; each returns true when it paid (the window then closes).
@@ -26,5 +34,6 @@ class OfflineOffer : public Singleton<OfflineOffer> {
 
   private:
     bool Pay(int multiple, const glm::vec3& windowPos);
+    void Store();
     bool m_open = false;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 Color Hex(unsigned rgb, float a) {
     return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, a};
@@ -42,7 +43,7 @@ Shape RoundRect(float x0, float y0, float x1, float y1, float r) {
     };
 }
 Shape Polygon(std::vector<P> pts) {
-    return [pts](float x, float y) {
+    return [pts = std::move(pts)](float x, float y) {
         bool in = false;
         for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
             if ((pts[i].y > y) != (pts[j].y > y) &&
@@ -84,16 +85,16 @@ Shape Arc(float cx, float cy, float r0, float r1, float from, float to) {
     };
 }
 Shape And(Shape a, Shape b) {
-    return [=](float x, float y) { return a(x, y) && b(x, y); };
+    return [a = std::move(a), b = std::move(b)](float x, float y) { return a(x, y) && b(x, y); };
 }
 Shape Or(Shape a, Shape b) {
-    return [=](float x, float y) { return a(x, y) || b(x, y); };
+    return [a = std::move(a), b = std::move(b)](float x, float y) { return a(x, y) || b(x, y); };
 }
 Shape Minus(Shape a, Shape b) {
-    return [=](float x, float y) { return a(x, y) && !b(x, y); };
+    return [a = std::move(a), b = std::move(b)](float x, float y) { return a(x, y) && !b(x, y); };
 }
 Shape Offset(Shape s, float dx, float dy) {
-    return [=](float x, float y) { return s(x - dx, y - dy); };
+    return [s = std::move(s), dx, dy](float x, float y) { return s(x - dx, y - dy); };
 }
 }  // namespace shape
 

@@ -7,6 +7,13 @@
 #include <map>
 #include <set>
 
+#include "economy/BaseAreaInfo.h"
+#include "economy/Countdown.h"
+#include "economy/CurrencyInfo.h"
+#include "economy/CurrencyMgr.h"
+#include "economy/FactoryMgr.h"
+#include "economy/FloorInfo.h"
+#include "economy/VaultRoomInfo.h"
 #include "refdata/RefBoost.h"
 #include "refdata/RefDiningRoom.h"
 #include "refdata/RefDress.h"
@@ -26,15 +33,18 @@
 
 namespace {
 
-// Cash the wallet holds by vault rank; the game's own figures.
-constexpr double kCapacity[] = {10000,   10000,   55000,    100000,   500000,  850000,
-                                2000000, 5000000, 10000000, 20000000, 50000000};
-constexpr int kMaxVaultRank = 10;
-constexpr int kMaxRank = 5;
-constexpr int kMaxFloors = 10;
-constexpr int kIndoorFloors = 4;
-constexpr double kStartCash = 800;
-constexpr int kStartDiamonds = 5;
+// The game's own figures, read from its headers so a balance change cannot leave them behind.
+constexpr const auto& kCapacity = CurrencyInfo::maxMoneyCapacity;
+constexpr int kMaxVaultRank = VaultRoomInfo::kMaxRank;
+constexpr int kMaxRank = BaseAreaInfo::kDefaultMaxRank;
+constexpr int kRankCapWithoutResearch = BaseAreaInfo::kRankCapWithoutResearch;
+constexpr int kMaxFloors = FactoryMgr::MAX_FLOOR_COUNT;
+constexpr int kIndoorFloors = FloorInfo::kIndoorCount;
+constexpr int kOutdoorBuildOffset = FloorInfo::kOutdoorBuildOffset;
+constexpr double kStartCash = CurrencyInfo::kStartGold;
+constexpr double kStartDiamonds = CurrencyMgr::kStartDiamond;
+static_assert(kCapacity.size() == kMaxVaultRank + 1, "one capacity per vault rank");
+// Balance rules of this check alone: the shortest and longest countdown a table may ask for.
 constexpr int kMinCountdown = 30;
 constexpr int kMaxCountdown = 4 * 3600;
 
@@ -578,9 +588,11 @@ void TableCheck::CheckProgression(bool firstShop) {
         const bool indoor = a.floorIndex < kIndoorFloors;
         const int r = lastReward(indoor ? AreaType::PhotoStudio : AreaType::OutdoorPhotoStudio,
                                  ResearchType::NewBuild, 0);
-        return a.floorIndex <= (indoor ? r : r + 5);
+        return a.floorIndex <= (indoor ? r : r + kOutdoorBuildOffset);
     };
-    auto capacity = [&] { return kCapacity[std::clamp(vault->rank, 0, kMaxVaultRank)]; };
+    auto capacity = [&] {
+        return kCapacity[static_cast<size_t>(std::clamp(vault->rank, 0, kMaxVaultRank))];
+    };
 
     bool changed = true;
     while (changed) {
@@ -606,7 +618,8 @@ void TableCheck::CheckProgression(bool firstShop) {
                 }
                 continue;
             }
-            if (a.rank >= maxRank || a.rank >= lastReward(a.type, ResearchType::UpRank, 2))
+            if (a.rank >= maxRank ||
+                a.rank >= lastReward(a.type, ResearchType::UpRank, kRankCapWithoutResearch))
                 continue;
             const double lines = DearestLine(a, a.rank);
             const size_t i = static_cast<size_t>(a.rank - 1);
@@ -637,7 +650,7 @@ void TableCheck::CheckProgression(bool firstShop) {
                              shop, a.rank, a.row->Title, Money(last), Money(capacity())));
         if (a.rank >= maxRank) continue;
         const size_t i = static_cast<size_t>(a.rank - 1);
-        if (a.rank >= lastReward(a.type, ResearchType::UpRank, 2))
+        if (a.rank >= lastReward(a.type, ResearchType::UpRank, kRankCapWithoutResearch))
             Fail("research", "-", "Reward",
                  fmt::format("{}: {} stops at rank {}: the rank research it needs is never done",
                              shop, a.row->Title, a.rank));
@@ -676,10 +689,12 @@ void TableCheck::CheckProgression(bool firstShop) {
                      fmt::format("the tutorial needs floor 0 and the two first dresses ({}) to fit "
                                  "the starting cash {}",
                                  Money(a.row->UnlockCost + firstDresses), kStartCash));
-            if (a.row->UnlockTime / 60 + 1 > kStartDiamonds)
+            // Skipped right after the build starts, with the rooms' price of one a minute.
+            const double skip = Countdown::SkipPrice(0, a.row->UnlockTime, 0, 1);
+            if (skip > kStartDiamonds)
                 Fail("room", std::to_string(a.row->Index), "UnlockTime",
-                     fmt::format("skipping it costs {} diamonds, the tutorial has {}",
-                                 a.row->UnlockTime / 60 + 1, kStartDiamonds));
+                     fmt::format("skipping it costs {} diamonds, the tutorial has {}", skip,
+                                 kStartDiamonds));
         }
     }
     if (vault->rank < kMaxVaultRank)
@@ -734,7 +749,7 @@ void TableCheck::CheckMissions() {
             Fail("mission", k, "Desc", "the text needs {0} for the goal");
         if (m->RewardType == RewardType::Item || m->RewardValue <= 0)
             Fail("mission", k, "RewardValue", "needs a positive cash or diamond reward");
-        if (m->RewardType == RewardType::Coin && m->RewardValue > kCapacity[kMaxVaultRank])
+        if (m->RewardType == RewardType::Coin && m->RewardValue > kCapacity.back())
             Fail("mission", k, "RewardValue", "more cash than any vault holds");
         int limit = -1;  // -1: not a goal a player can reach
         bool floorTarget = false;

@@ -58,9 +58,10 @@ TEST_F(AreaModelTest, ProgressStaysInsideZeroToOneAndReportsEachSecond) {
     ASSERT_TRUE(f.TryUnlock());
     EXPECT_EQ(Wallet().GetGold(), 4500);
     EXPECT_FALSE(f.TryUnlock());  // already counting down: not paid twice
-    AdvanceClock(-600);           // the device clock moved back
+    AdvanceClock(-600);           // the device clock moved back: the start counts as now
     EXPECT_EQ(f.GetTimeProgress(), 0.0f);
-    AdvanceClock(600 + 15);
+    EXPECT_EQ(f.UnlockTime(), Now());
+    AdvanceClock(15);
     EXPECT_FLOAT_EQ(f.GetTimeProgress(), 0.25f);
     RunFrames(10);
     ASSERT_EQ(bus->Count(SendType::CheckUnlockTimeChange), 1);
@@ -167,4 +168,45 @@ TEST_F(AreaModelTest, ARankOrLevelTheTableDoesNotPriceIsRefused) {
     EXPECT_TRUE(log.Contains("has no price list for level 1 at rank 2"));
     line.LvUp(true);  // a gift needs no price
     EXPECT_EQ(line.Lv(), 1);
+}
+
+TEST_F(AreaModelTest, AClockMovedAroundACountdownNeitherPaysNorBlocks) {
+    // A 60 s rank-up of the given floor; the clock moved while it runs.
+    struct Case {
+        const char* what;
+        int64_t move;       // seconds, before the skip price is asked
+        double price;       // diamonds for a skip
+        bool doneByItself;  // finishes at the next check without a skip
+    };
+    const Case cases[] = {
+        {"a day back", -86400, 2, false},
+        {"a year forward", 365 * 86400, 0, true},
+        {"run out, not yet checked", 200, 0, true},
+    };
+    for (const Case& c : cases) {
+        Restart([this] { StandardTables(); });
+        SetCash(100000);
+        FloorInfo& f = Floor(1, 0);
+        const int rank = f.Lv();  // the store is kept across the cases
+        ASSERT_TRUE(f.TryUpgrade()) << c.what;
+        AdvanceClock(c.move);
+        if (c.price > 0) {
+            EXPECT_EQ(f.GetSkipUnlockTimeCost(), c.price) << c.what;
+        }
+        EXPECT_GE(f.GetSkipUnlockTimeCost(), 1) << c.what;
+        Wallet().SetDiamond(3);
+        if (c.doneByItself) {
+            // Skipping what has run out finishes it and takes nothing.
+            ASSERT_TRUE(f.TrySkipTime(UnLockType::Diamond)) << c.what;
+            EXPECT_EQ(Wallet().Diamond(), 3) << c.what;
+            EXPECT_EQ(f.Lv(), rank + 1) << c.what;
+            continue;
+        }
+        RunFrames(11);
+        EXPECT_EQ(f.Lv(), rank) << c.what;
+        // Counted from when the clock went back: done one length later, not a day later.
+        RunFrames(600);
+        EXPECT_EQ(f.Lv(), rank + 1) << c.what;
+        EXPECT_EQ(Wallet().Diamond(), 3) << c.what;
+    }
 }

@@ -121,4 +121,9 @@ TEST_F(ReceptionDressTest, ADressAreaUnlocksAtOnceForItsPrice) {
     EXPECT_EQ(Wallet().GetGold(), 0);
     ASSERT_EQ(bus->Count(SendType::ShowNewFloor), 1);
     EXPECT_EQ(bus->Last(SendType::ShowNewFloor)[0].AsObject<DressInfo>(), &Dress(1, 0));
+    // Open now: a second unlock is refused and takes nothing.
+    SetCash(300);
+    EXPECT_FALSE(Dress(1, 0).TryUnlock());
+    EXPECT_EQ(Dress(1, 0).Lv(), 1);
+    EXPECT_EQ(Wallet().GetGold(), 300);
 }

@@ -5,6 +5,9 @@ class ResearchTest : public EconomyFixture {
   protected:
     void SetUp() override {
         EconomyFixture::SetUp();
+        Tables();
+    }
+    void Tables() {
         StandardTables();
         // A make-up chain: 1 -> 2 (both UpRank, so 2 is the second of its chain) and a profit
         // research 3 that needs 1; a reception discount without prerequisites.
@@ -145,8 +148,64 @@ TEST_F(ResearchTest, SlotsInUseDecideWhetherAnotherMayStart) {
     Wallet().SetResearchCount(3);
     ResearchMgr::Instance().GetResearchUseCount();
     EXPECT_TRUE(ResearchMgr::Instance().CanResearch);
-    // The first one started is the one checked; the other waits its turn.
     EXPECT_EQ(ResearchMgr::Instance().GetGroup(1)->curResearch, &Info(1, 1));
+}
+
+TEST_F(ResearchTest, AClockMovedAroundAResearchNeitherPaysNorBlocks) {
+    Boot();
+    SetCash(1e6);
+    Wallet().SetDiamond(3);
+    ResearchInfo& r = Info(1, 4);  // 60 s
+    r.StartResearch();
+    AdvanceClock(-86400);
+    EXPECT_EQ(r.GetSkipCost(), 2);  // the full length at most
+    RunFrames(620);                 // one length after the clock went back
+    EXPECT_EQ(r.state, ResearchState::ResearchComplete);
+    // Run out but not checked yet: the skip completes it and takes nothing.
+    ResearchInfo& longer = Info(1, 1);  // 600 s
+    longer.StartResearch();
+    AdvanceClock(365 * 86400);
+    EXPECT_GE(longer.GetSkipCost(), 1);
+    longer.Skip();
+    EXPECT_EQ(longer.state, ResearchState::ResearchComplete);
+    EXPECT_EQ(Wallet().Diamond(), 3);
+}
+
+TEST_F(ResearchTest, EveryRunningResearchOfTheCurrentShopIsChecked) {
+    Boot();
+    SetCash(1e6);
+    Wallet().SetResearchCount(2);
+    Info(1, 1).StartResearch();  // make-up, 600 s: the group's first
+    Info(1, 4).StartResearch();  // reception, 60 s
+    RunFrames(620);
+    EXPECT_EQ(Info(1, 4).state, ResearchState::ResearchComplete);
+    EXPECT_EQ(Info(1, 1).state, ResearchState::Researching);
+    RunFrames(5400);
+    EXPECT_EQ(Info(1, 1).state, ResearchState::ResearchComplete);
+}
+
+TEST_F(ResearchTest, AShopsResearchRaisesOnlyThatShopTheSameAfterARestart) {
+    LocalSave::SetBool("1_1_ResearchUnlock", true);
+    LocalSave::SetBool("1_3_ResearchUnlock", true);  // make-up profit +25 % in shop 1
+    LocalSave::SetBool("1_4_ResearchUnlock", true);  // reception discount 10 % in shop 1
+    Boot();
+    auto expectShops = [this](const char* when) {
+        EXPECT_FLOAT_EQ(Shop(1).makeupRoomInfo->researchProfit, 1.25f) << when;
+        EXPECT_FLOAT_EQ(Shop(2).makeupRoomInfo->researchProfit, 1.0f) << when;
+        EXPECT_FLOAT_EQ(static_cast<float>(Shop(2).makeupRoomInfo->Gain), 310.0f) << when;
+        EXPECT_FLOAT_EQ(Shop(1).GetData(ReceptionType::Speed)->researchDiscount, 0.1f) << when;
+        EXPECT_FLOAT_EQ(Shop(2).GetData(ReceptionType::Speed)->researchDiscount, 0.0f) << when;
+    };
+    expectShops("first start in shop 1");
+    // Switching to shop 2 and back recomputes from each shop's own tree.
+    Wallet().GetInfo(1)->SetStarLv(10);
+    Shop(2).TryUnlock();
+    Shops().SetCurFactoryID(2);
+    Shop(1).RefreshProfit();
+    Shop(2).RefreshProfit();
+    expectShops("in shop 2");
+    Restart([this] { Tables(); });
+    expectShops("after a restart in shop 2");
 }
 
 TEST_F(ResearchTest, AProfitResearchRaisesTheCurrentShopsRoomProfit) {

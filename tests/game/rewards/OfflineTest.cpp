@@ -136,3 +136,57 @@ TEST_F(OfflineTest, TooFewDiamondsShowsTheTipAndKeepsTheOffer) {
     EXPECT_TRUE(OfflineOffer::Instance().IsOpen());
     EXPECT_EQ(msgs.Count(SendType::ShowFlyCoin), 0);
 }
+
+TEST_F(OfflineTest, AnUnpaidOfferIsKeptAcrossAQuitAndGrowsWithinTheCap) {
+    auto& mgr = OfflineMgr::Instance();
+    Away(400);
+    EXPECT_DOUBLE_EQ(OfflineOffer::Instance().reward, 4000);
+    mgr.OnPause(true);  // quit without collecting
+    // The next run reads what it stored.
+    OfflineOffer::Instance().reward = 0;
+    mgr.Init();
+    EXPECT_DOUBLE_EQ(OfflineOffer::Instance().reward, 4000);
+    clock->AdvanceSeconds(500);
+    mgr.OnPause(false);
+    EXPECT_DOUBLE_EQ(OfflineOffer::Instance().reward, 9000);
+    EXPECT_EQ(OfflineOffer::Instance().offSeconds, 900);
+    Away(20);  // too short to count, but the unpaid offer is offered again
+    EXPECT_TRUE(OfflineOffer::Instance().IsOpen());
+    EXPECT_DOUBLE_EQ(OfflineOffer::Instance().reward, 9000);
+    Away(50000);  // capped with what is unpaid: 10 800 s in all
+    EXPECT_DOUBLE_EQ(OfflineOffer::Instance().reward, 108000);
+    ASSERT_TRUE(OfflineOffer::Instance().Collect(glm::vec3(0.0f)));
+    EXPECT_DOUBLE_EQ(msgs.last[SendType::ShowFlyCoin][3].AsDouble(), 108000);
+    OfflineOffer::Instance().Load();
+    EXPECT_FALSE(OfflineOffer::Instance().HasPending());  // paid: nothing left stored
+}
+
+TEST_F(OfflineTest, TogglingTheClockDoesNotRepeatTheReward) {
+    auto& mgr = OfflineMgr::Instance();
+    Away(10800);  // the clock moved three hours on
+    ASSERT_TRUE(OfflineOffer::Instance().Collect(glm::vec3(0.0f)));
+    const int64_t stamp = mgr.OfflineDate();
+    mgr.OnPause(true);
+    clock->AdvanceSeconds(-10800);  // set back to the real time...
+    mgr.OnPause(false);
+    mgr.OnPause(true);
+    EXPECT_EQ(mgr.OfflineDate(), stamp);  // ...the stamp never moves back
+    clock->AdvanceSeconds(10800);         // ...and forward again
+    mgr.OnPause(false);
+    EXPECT_FALSE(OfflineOffer::Instance().IsOpen());
+    EXPECT_EQ(msgs.Count(SendType::ShowFlyCoin), 1);
+    // A year on is an absence like any other, paid up to the cap.
+    Away(365LL * 86400);
+    EXPECT_DOUBLE_EQ(OfflineOffer::Instance().reward, 108000);
+}
+
+TEST_F(OfflineTest, MinimumAndCapComeFromTheSettings) {
+    OfflineMgr::Instance().Configure(OfflineSettings{60, 120});
+    Away(59);
+    EXPECT_FALSE(OfflineOffer::Instance().IsOpen());
+    Away(100);
+    EXPECT_DOUBLE_EQ(OfflineOffer::Instance().reward, 1000);
+    Away(500);
+    EXPECT_DOUBLE_EQ(OfflineOffer::Instance().reward, 1200);
+    OfflineMgr::Instance().Configure(OfflineSettings{});
+}
