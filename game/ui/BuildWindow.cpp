@@ -12,7 +12,6 @@
 #include "ui/LangProxy.h"
 #include "ui/PressReport.h"
 #include "ui/ResearchLink.h"
-#include "ui/WindowAboveMask.h"
 #include "ui/WindowMgr.h"
 
 namespace {
@@ -37,7 +36,6 @@ void BuildWindow::SetData(BaseAreaInfo* info, AreaType areaType) {
     w->Fill();
     w->Refresh();  // before it shows, so the first frame has the right buttons
     WindowMgr::Instance().OpenWindow<BuildWindow>();
-    WindowAboveMask::Ensure(*w);
 }
 
 void BuildWindow::CloseWindow() {
@@ -135,6 +133,4 @@ void BuildWindow::OnLangChange(const Payload&) {
     Fill();  // the names inside the texts are looked up when they are made
 }
 
-void BuildWindow::OnUpdate(float /*unscaledDt*/) {
-    WindowAboveMask::Ensure(*this);
-}
+void BuildWindow::OnUpdate(float /*unscaledDt*/) {}

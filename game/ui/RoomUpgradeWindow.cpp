@@ -16,7 +16,6 @@
 #include "ui/LangProxy.h"
 #include "ui/PressReport.h"
 #include "ui/ResearchLink.h"
-#include "ui/WindowAboveMask.h"
 #include "ui/WindowMgr.h"
 
 namespace {
@@ -36,7 +35,6 @@ void RoomUpgradeWindow::SetData(BaseAreaInfo* info, AreaType areaType) {
     if (!w->rules.SetData(info, areaType)) return;
     w->Fill();
     WindowMgr::Instance().OpenWindow<RoomUpgradeWindow>();
-    WindowAboveMask::Ensure(*w);
 }
 
 void RoomUpgradeWindow::InitCtrl() {
@@ -98,7 +96,6 @@ void RoomUpgradeWindow::InitMsg() {
 }
 
 void RoomUpgradeWindow::OnUpdate(float unscaledDt) {
-    WindowAboveMask::Ensure(*this);
     if (!m_refreshPending) return;
     m_refreshDelay -= unscaledDt;
     if (m_refreshDelay > 0.0f) return;

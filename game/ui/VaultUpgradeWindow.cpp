@@ -8,7 +8,6 @@
 #include "ui/LangProxy.h"
 #include "ui/PressReport.h"
 #include "ui/ResearchLink.h"
-#include "ui/WindowAboveMask.h"
 #include "ui/WindowMgr.h"
 
 namespace {
@@ -29,7 +28,6 @@ void VaultUpgradeWindow::SetData(VaultRoomInfo* info) {
     w->RefreshState();
     w->RefreshTime();
     WindowMgr::Instance().OpenWindow<VaultUpgradeWindow>();
-    WindowAboveMask::Ensure(*w);
 }
 
 void VaultUpgradeWindow::InitCtrl() {
@@ -118,6 +116,4 @@ void VaultUpgradeWindow::OnCheckUnlockTimeChange(const Payload&) {
     RefreshTime();
 }
 
-void VaultUpgradeWindow::OnUpdate(float /*unscaledDt*/) {
-    WindowAboveMask::Ensure(*this);
-}
+void VaultUpgradeWindow::OnUpdate(float /*unscaledDt*/) {}

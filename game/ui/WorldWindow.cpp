@@ -1,7 +1,5 @@
 #include "ui/WorldWindow.h"
 
-#include "ui/WindowAboveMask.h"
-
 #include <string>
 
 #include "core/LocalAssetMgr.h"
@@ -49,6 +47,4 @@ void WorldWindow::RefreshList() {
     }
 }
 
-void WorldWindow::OnUpdate(float /*unscaledDt*/) {
-    WindowAboveMask::Ensure(*this);
-}
+void WorldWindow::OnUpdate(float /*unscaledDt*/) {}
