@@ -37,8 +37,10 @@ void ColliderPointer::RemoveListener(int id) {
 void ColliderPointer::Notify(ColliderPhase phase, const ColliderPointerEvent& e) {
     // A listener may add or remove listeners: walk a copy.
     const auto listeners = m_listeners;
-    for (auto& [id, l] : listeners)
+    for (const auto& entry : listeners) {
+        const Listener& l = entry.second;
         Guard::Run("collider pointer listener", [&] { l(phase, e); });
+    }
 }
 
 void ColliderPointer::Update(const FrameTime&) {

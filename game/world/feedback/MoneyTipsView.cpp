@@ -113,7 +113,7 @@ void MoneyTipsView::Shake(eng::GameObject* obj, eng::TweenPtr& tw) {
     tw = eng::tw::DOShakeScale(obj, 0.3f, 0.5f, 10);
 }
 
-void MoneyTipsView::Land(eng::Handle<TipsProxy> gem) {
+void MoneyTipsView::Land(const eng::Handle<TipsProxy>& gem) {
     Shake(imgTip.Get(), imgTw);
     Shake(jarTr.Get(), tipTw);
     if (TipsProxy* t = gem.Get()) t->gameObject()->SetActive(false);

@@ -57,7 +57,7 @@ class MoneyTipsView : public eng::Component, public eng::ColliderPointerHandler 
 
   private:
     void OnTipsChange(const Payload&) { RefreshTips(); }
-    void Land(eng::Handle<TipsProxy> gem);
+    void Land(const eng::Handle<TipsProxy>& gem);
     TipsProxy* TakeGem();
     void Shake(eng::GameObject* obj, eng::TweenPtr& tw);
 

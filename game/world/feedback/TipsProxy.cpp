@@ -19,6 +19,7 @@ void TipsProxy::MoveLocalPath(const std::vector<glm::vec3>& path, float time,
     // The jar stands still while a gem flies: its points are fixed in the world at the start.
     const eng::GameObject* parent = go->parent();
     std::vector<glm::vec3> world;
+    world.reserve(path.size());
     for (const glm::vec3& p : path)
         world.push_back(parent ? parent->TransformPoint(p) : p);
     m_tween = eng::tw::DOPath(go, world, time, eng::PathType::CatmullRom);
