@@ -106,11 +106,11 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    RegisterDevCommands();
     // Before the boot wires the language lookup, so the test texts stay in its place.
     std::unique_ptr<PseudoLanguage> pseudo = PseudoLanguage::Make(o.pseudoLang);
     if (pseudo) Seam<ILanguageSeam>::Set(pseudo.get());
 
+    RegisterDevCommands();
     GameApp app;
     int rc = 0;
     bool ran = false;

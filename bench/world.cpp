@@ -18,10 +18,9 @@
 #include "engine/base/Log.h"
 #include "engine/base/SingletonRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/host/EngineComponents.h"
 #include "engine/host/Host.h"
-#include "engine/input/InputSystem.h"
 #include "engine/prefs/MemoryPrefs.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/time/WallClock.h"
 #include "missions/TutorialMgr.h"
 #include "world/FactoryViewMgr.h"
@@ -83,8 +82,7 @@ std::unique_ptr<Studio> BuildStudio(double warmUp) {
     eng::Engine::Get().SetClock(std::make_unique<eng::ManualClock>(1773144000000, 0));
     LocalSave::SetStore(std::make_unique<eng::MemoryPrefs>());
     LocalSave::SetInt(TutorialMgr::GAME_COUNT_KEY, 1);
-    eng::RegisterRenderComponents();
-    eng::Engine::Get().System<eng::InputSystem>();
+    eng::RegisterEngineComponents();
     eng::Engine::Get().System<eng::AnimatorSystem>().SetAssetRoot(BS_DEFAULT_ASSET_DIR);
     auto s = std::make_unique<Studio>();
     s->host.SetApp(&s->app);
@@ -105,15 +103,21 @@ void Describe(benchmark::State& state) {
 }
 
 // The world's own step (reception, couples, receptionists, photographers), no crowd update.
+// The shop runs on in whole frames between the samples; each sample is one more pass of the
+// world's step over that frame's state (with no time passing, so the sample changes nothing).
 void BM_WorldLogicFrame(benchmark::State& state) {
     auto s = BuildStudio(240.0);
-    const float dt = 1.0f / 60.0f;
     auto& world = SampleView::FactoryViewMgr::Instance();
-    for (auto _ : state)
-        world.Update(dt);
+    for (auto _ : state) {
+        s->host.RunFrames(1);
+        const auto t0 = std::chrono::steady_clock::now();
+        world.Update(0.0f);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
     Describe(state);
 }
-BENCHMARK(BM_WorldLogicFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldLogicFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One whole headless frame: the game's steps, the crowd, the animators and the tweens.
 void BM_WorldFrameWithCrowd(benchmark::State& state) {

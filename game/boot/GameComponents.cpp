@@ -16,11 +16,14 @@
 #include "world/floors/PhotographerProxy.h"
 #include "world/rooms/FxEarnProxy.h"
 
+#include "world/CustomerButtonProxy.h"
+#include "world/CustomerProxy.h"
+#include "world/Eyes.h"
+#include "world/ReceptionArea.h"
+#include "world/WaiterProxy.h"
+
 void RegisterGameComponents() {
     eng::ComponentRegistry::Register<FxCoinProxy>("FxCoinProxy");
-    eng::ComponentRegistry::Register<PhotographerProxy>("PhotographerProxy");
-    eng::ComponentRegistry::Register<CameraRender>("CameraRender");
-    eng::ComponentRegistry::Register<FxEarnProxy>("FxEarnProxy");
     eng::ComponentRegistry::Register<MoneyTipsView>("MoneyTipsView");
     eng::ComponentRegistry::Register<TipsProxy>("TipsProxy");
     eng::ComponentRegistry::Register<UnlockUI>("UnlockUI");
@@ -30,4 +33,12 @@ void RegisterGameComponents() {
     eng::ComponentRegistry::Register<AnimationEventProxy>("AnimationEventProxy");
     RegisterUiComponents();  // the windows and their helpers
     RegisterUpgradeWindows();
+    eng::ComponentRegistry::Register<CustomerProxy>("CustomerProxy");
+    eng::ComponentRegistry::Register<WaiterProxy>("WaiterProxy");
+    eng::ComponentRegistry::Register<ReceptionArea>("ReceptionArea");
+    eng::ComponentRegistry::Register<Eyes>("Eyes");
+    eng::ComponentRegistry::Register<CustomerButtonProxy>("CustomerButtonProxy");
+    eng::ComponentRegistry::Register<PhotographerProxy>("PhotographerProxy");
+    eng::ComponentRegistry::Register<CameraRender>("CameraRender");
+    eng::ComponentRegistry::Register<FxEarnProxy>("FxEarnProxy");
 }

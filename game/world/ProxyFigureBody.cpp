@@ -37,6 +37,11 @@ glm::vec3 ProxyFigureBody::ReachablePoint(const glm::vec3& target) const {
     return target;
 }
 
+float ProxyFigureBody::RemainingDistance() const {
+    auto* p = proxy();
+    return p && p->m_agent ? p->m_agent->remainingDistance() : -1.0f;
+}
+
 bool ProxyFigureBody::SetDestination(const glm::vec3& target) {
     auto* p = proxy();
     return p && p->m_agent && p->m_agent->SetDestination(target);
@@ -50,7 +55,14 @@ bool ProxyFigureBody::AgentActive() const {
 
 void ProxyFigureBody::EnableAgent(bool enabled) {
     auto* p = proxy();
-    if (p && p->m_agent) p->m_agent->SetEnabled(enabled);
+    if (!p || !p->m_agent) return;
+    if (enabled && !p->m_agent->enabled()) {
+        // Up from a seat, which may stand off the walkable surface: step onto it first.
+        const glm::vec3 at = p->gameObject()->position();
+        const glm::vec3 onto = ReachablePoint(at);
+        if (glm::distance(at, onto) > 0.01f) p->gameObject()->SetPosition(onto);
+    }
+    p->m_agent->SetEnabled(enabled);
 }
 
 void ProxyFigureBody::Stop() {

@@ -14,6 +14,7 @@ class ProxyFigureBody : public FigureBody {
     glm::vec3 Position() const override;
     glm::vec3 Velocity() const override;
     glm::vec3 ReachablePoint(const glm::vec3& target) const override;
+    float RemainingDistance() const override;
     bool SetDestination(const glm::vec3& target) override;
     bool AgentActive() const override;
     void EnableAgent(bool enabled) override;

@@ -3,7 +3,6 @@
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
 eng::Camera* CameraRender::Cam() {
@@ -11,11 +10,11 @@ eng::Camera* CameraRender::Cam() {
 }
 
 void CameraRender::Awake() {
+    if (!m_texture) m_texture = std::make_shared<eng::RenderTexture>(kSize, kSize);
     eng::Camera* cam = Cam();
     if (!cam) return;
     // Off, so that it draws only on request, never as a second view of the studio.
     cam->SetEnabled(false);
-    if (!m_texture) m_texture = std::make_shared<eng::RenderTexture>(kSize, kSize);
     cam->SetTargetTexture(m_texture);
 }
 

@@ -19,31 +19,21 @@
 #include "world/ReceptionArea.h"
 #include "world/WorldStats.h"
 #include "world/floors/CameraRender.h"
+#include "world/floors/PhotoPreview.h"
 #include "world/floors/PhotographerProxy.h"
 #include "world/rooms/IAreaTapSeam.h"
-
-const std::vector<std::string>& FloorView::ChildPaths() {
-    static const std::vector<std::string> paths = {
-        "Root/Camera",           "Root/Camera/Canvas/Root", "Root/Camera/progressUI/Root/btnTake",
-        "Root/Camera/FX_light",  "Root/Camera/FPV",         "Root/Camera/CameraLv",
-        "Root/Camera/TakePlace", "Root/StandPlace",         "Root/Item",
-    };
-    return paths;
-}
 
 void FloorView::Init(int index) {
     BaseRoomView::Init(index);
     if (m_inited) return;
     m_inited = true;
     eng::GameObject* go = gameObject();
-    for (const std::string& p : ChildPaths())
-        if (!go->Find(p)) eng::Log::Warning("floor {}: missing child {}", go->Path(), p);
     BuildUI = std::make_unique<RoomMarker>(LockUIObj());
-    m_camera = SceneRef(go->Find("Root/Camera"));
-    CameraUI = SceneRef(go->Find("Root/Camera/Canvas/Root"));
-    takePhotoUI = SceneRef(go->Find("Root/Camera/progressUI/Root/btnTake"));
-    takePlace = SceneRef(go->Find("Root/Camera/TakePlace"));
-    standPlace = SceneRef(go->Find("Root/StandPlace"));
+    m_camera = HandleOf(go->Find("Root/Camera"));
+    CameraUI = HandleOf(go->Find("Root/Camera/Canvas/Root"));
+    takePhotoUI = HandleOf(go->Find("Root/Camera/progressUI/Root/btnTake"));
+    takePlace = HandleOf(go->Find("Root/Camera/TakePlace"));
+    standPlace = HandleOf(go->Find("Root/StandPlace"));
     if (eng::GameObject* f = go->Find("Root/Camera/FX_light"))
         cameraPS = f->GetComponent<eng::ParticleSystem>();
     if (eng::GameObject* f = go->Find("Root/Camera/FPV")) {
@@ -54,6 +44,10 @@ void FloorView::Init(int index) {
     if (eng::GameObject* ui = CameraUI.Get()) {
         ui->SetLocalScale(glm::vec3(0.0f));
         ui->SetActive(false);
+        // The panel shows the picture the preview camera draws.
+        auto* preview = ui->GetComponent<PhotoPreview>();
+        if (!preview) preview = ui->AddComponent<PhotoPreview>();
+        if (cameraRender) preview->SetTexture(cameraRender->Texture());
     }
     if (eng::GameObject* b = takePhotoUI.Get()) b->SetActive(false);
     for (eng::GameObject* m : ChildrenOf("Root/Camera/CameraLv")) {
@@ -67,11 +61,17 @@ void FloorView::Init(int index) {
         cameraAnim = cam->GetComponent<eng::Animator>();
         auto* relay = cam->GetComponent<eng::AnimEventRelay>();
         if (!relay) relay = cam->AddComponent<eng::AnimEventRelay>();
-        m_relayValue = relay->AddValueHandler([this](int v) {
-            eng::Guard::Run("FloorView.AnimEvent(int)", [this, v] { AnimEvent(v); });
+        // The relay sits on a child; it cannot outlive this view's object, but the view can
+        // be removed from it.
+        eng::Handle<FloorView> self(this);
+        m_relayValue = relay->AddValueHandler([self](int v) {
+            if (FloorView* f = self.Get())
+                eng::Guard::Run("FloorView.AnimEvent(int)", [f, v] { f->AnimEvent(v); });
         });
-        m_relayPlain = relay->AddEventHandler(
-            [this] { eng::Guard::Run("FloorView.AnimEvent", [this] { AnimEvent(); }); });
+        m_relayPlain = relay->AddEventHandler([self] {
+            if (FloorView* f = self.Get())
+                eng::Guard::Run("FloorView.AnimEvent", [f] { f->AnimEvent(); });
+        });
     }
     if (!cameraAnim)
         eng::Log::Warning("floor {}: no camera animator; shots end on their timer", go->Path());

@@ -26,7 +26,21 @@ class FloorView : public BaseRoomView {
     static constexpr float kDefaultClipSeconds = 4.0f;
     // Slack on top of the camera clip before its photo event is given up on.
     static constexpr float kEventMargin = 1.0f;
-    static const std::vector<std::string>& ChildPaths();
+    static constexpr eng::BoundChild kChildren[] = {{"FX_up2", "ParticleSystem"},
+                                                    {"Root", ""},
+                                                    {"Root/Center", ""},
+                                                    {"Root/WaitPlace", ""},
+                                                    {"LockUI", ""},
+                                                    {"Root/Camera", "Animator"},
+                                                    {"Root/Camera/Canvas/Root", ""},
+                                                    {"Root/Camera/progressUI/Root/btnTake", ""},
+                                                    {"Root/Camera/FX_light", "ParticleSystem"},
+                                                    {"Root/Camera/FPV", "Camera"},
+                                                    {"Root/Camera/CameraLv", ""},
+                                                    {"Root/Camera/TakePlace", ""},
+                                                    {"Root/StandPlace", ""},
+                                                    {"Root/Item", ""}};
+    std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
 
     void Init(int index) override;
     void SetData(SampleView::FactoryView* view, ::FloorInfo* floor);
@@ -76,10 +90,10 @@ class FloorView : public BaseRoomView {
     void PlayFlash();
 
     eng::Animator* cameraAnim = nullptr;
-    SceneRef m_camera, CameraUI, takePhotoUI, takePlace, standPlace;
+    eng::ObjectHandle m_camera, CameraUI, takePhotoUI, takePlace, standPlace;
     eng::ParticleSystem* cameraPS = nullptr;
     CameraRender* cameraRender = nullptr;
-    std::vector<SceneRef> cameraModelList;
+    std::vector<eng::ObjectHandle> cameraModelList;
     eng::TweenPtr cameraTw, m_previewHide, m_shotTimeout;
     int m_relayValue = 0, m_relayPlain = 0;
     uint32_t m_shot = 0;  // bumped per shot and per clearing: a stale timer does nothing

@@ -6,14 +6,12 @@
 #include "engine/core/Engine.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavSystem.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "world/WorldStats.h"
 #include "world/floors/FloorView.h"
 #include "world/rooms/RestRoomView.h"
 
 namespace {
-
 glm::vec3 Reachable(const glm::vec3& target) {
     glm::vec3 out = target;
     auto* nav = eng::Engine::Get().FindSystem<eng::NavSystem>();
@@ -22,9 +20,8 @@ glm::vec3 Reachable(const glm::vec3& target) {
 }
 }  // namespace
 
-const std::vector<std::string>& PhotographerProxy::ChildPaths() {
-    static const std::vector<std::string> paths = {"cameraman"};
-    return paths;
+FloorView* PhotographerProxy::TargetFloor() const {
+    return targetFloor.Get();
 }
 
 void PhotographerProxy::Init() {
@@ -51,7 +48,7 @@ void PhotographerProxy::SetData(RestRoomView* room, eng::GameObject* chairObj) {
     Reset();
     roomView = room;
     roomInfo = room ? room->RestRoomInfo : nullptr;
-    chair = SceneRef(chairObj);
+    chair = HandleOf(chairObj);
     if (m_agent) m_agent->SetEnabled(false);
     if (chairObj) chairObj->SetActive(true);
     if (m_anim) m_anim->Rebind();
@@ -97,7 +94,12 @@ bool PhotographerProxy::Arrived(float d, float dt) {
     eng::GameObject* go = gameObject();
     const glm::vec3 pos = go->position();
     const glm::vec3 goal = Reachable(targetPos);
-    const glm::vec3 vel = m_agent ? m_agent->velocity() : glm::vec3(0.0f);
+    if (!m_agent) {
+        // Nothing to walk with (logged at Init): it is placed at its goal.
+        go->SetPosition(goal);
+        return true;
+    }
+    const glm::vec3 vel = m_agent->velocity();
     if (ArrivalTest::CheckDis(pos, goal, vel, d)) return true;
     if (m_watchdog.Tick(ArrivalTest::PlanarDistance(pos, goal), dt)) {
         eng::Log::Warning("photographer {} made no headway for {} s; placed at its goal",

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/BoundChild.h"
 #include "engine/scene/Component.h"
-#include "world/SceneRef.h"
 #include "world/floors/PhotographerState.h"
 #include "world/journey/ArrivalTest.h"
 #include "world/rooms/ViewRef.h"
@@ -26,7 +26,8 @@ class PhotographerProxy : public eng::Component {
     static constexpr float checkTime = 0.2f;
     static constexpr float kPhotoDistance = 0.1f;
     static constexpr float kChairDistance = 0.5f;
-    static const std::vector<std::string>& ChildPaths();
+    static constexpr eng::BoundChild kChildren[] = {{"cameraman", "Animator"}};
+    std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
 
     void Init();
     void SetData(RestRoomView* room, eng::GameObject* chair);
@@ -35,7 +36,7 @@ class PhotographerProxy : public eng::Component {
     void ChangeState(PhotographerState state);
 
     PhotographerState state() const { return m_state; }
-    FloorView* TargetFloor() const { return targetFloor.Get(); }
+    FloorView* TargetFloor() const;
     uint32_t generation() const { return m_generation; }
     glm::vec3 targetPos{0.0f};
     float curTime = 0.0f;
@@ -52,7 +53,7 @@ class PhotographerProxy : public eng::Component {
     eng::Animator* m_anim = nullptr;
     eng::NavAgent* m_agent = nullptr;
     PhotographerState m_state = PhotographerState::Idle;
-    SceneRef chair;
+    eng::ObjectHandle chair;
     ViewRef<FloorView> targetFloor;
     ArrivalWatchdog m_watchdog;
     bool m_pendingGo = false;

@@ -16,10 +16,12 @@ bool CheckDis(const glm::vec3& pos, const glm::vec3& target, const glm::vec3& ve
 
 }  // namespace ArrivalTest
 
-bool ArrivalWatchdog::Tick(float distance, float dt) {
-    if (!m_started || distance < m_best - kMinHeadway) {
+bool ArrivalWatchdog::Tick(float distance, const glm::vec3& position, float dt) {
+    if (!m_started || distance < m_best - kMinHeadway ||
+        ArrivalTest::PlanarDistance(position, m_mark) >= kMinWalk) {
         m_started = true;
         m_best = distance;
+        m_mark = position;
         m_stall = 0.0f;
         return false;
     }

@@ -18,17 +18,24 @@ class ArrivalWatchdog {
     static constexpr float kStallSeconds = 6.0f;
     // Headway below this many units does not count.
     static constexpr float kMinHeadway = 0.05f;
+    // A figure that walked this far from where it last made headway is on its way (a detour),
+    // not stuck; jostling in a crowd moves it less.
+    static constexpr float kMinWalk = 0.5f;
 
     void Reset() {
         m_started = false;
         m_stall = 0.0f;
     }
-    // true once the distance has not shrunk for kStallSeconds.
-    bool Tick(float distance, float dt);
+    // true once, for kStallSeconds, the distance has not shrunk and the figure has not
+    // walked away from where it last did.
+    bool Tick(float distance, const glm::vec3& position, float dt);
+    // Headway by the distance alone.
+    bool Tick(float distance, float dt) { return Tick(distance, m_mark, dt); }
     float stallTime() const { return m_stall; }
 
   private:
     bool m_started = false;
     float m_best = 0.0f;
+    glm::vec3 m_mark{0.0f};
     float m_stall = 0.0f;
 };

@@ -116,6 +116,7 @@ void CustomerFigure::SetTarget(const glm::vec3& p) {
 
 void CustomerFigure::Go() {
     m_walking = true;
+    m_repathed = false;
     m_watchdog.Reset();
     auto* b = body();
     if (!b) return;
@@ -473,9 +474,23 @@ void CustomerFigure::OnUpdate(float dt) {
         OnArrived();
         return;
     }
-    if (m_watchdog.Tick(ArrivalTest::PlanarDistance(b->Position(), m_reach), dt)) {
-        eng::Log::Warning("the {} made no headway in {} for {} s; warped to its goal",
-                          Who(m_female), EnumName(m_state), ArrivalWatchdog::kStallSeconds);
+    // Headway along the path, so that a detour around a wall is not taken for a stall.
+    float left = b->RemainingDistance();
+    if (left < 0.0f) left = ArrivalTest::PlanarDistance(b->Position(), m_reach);
+    const bool stalled = m_watchdog.Tick(left, b->Position(), dt);
+    // Half way to the warp, the walk is asked for once more (a path through a crowd that
+    // has since moved).
+    if (!m_repathed && m_watchdog.stallTime() >= ArrivalWatchdog::kStallSeconds * 0.5f) {
+        m_repathed = true;
+        if (b->AgentActive()) b->SetDestination(m_targetPos);
+    }
+    if (stalled) {
+        const glm::vec3 p = b->Position();
+        eng::Log::Warning(
+            "the {} made no headway in {} for {} s; warped from ({:.1f}, {:.1f}) to its goal "
+            "({:.1f}, {:.1f})",
+            Who(m_female), EnumName(m_state), ArrivalWatchdog::kStallSeconds, p.x, p.z, m_reach.x,
+            m_reach.z);
         m_walking = false;
         b->Warp(m_reach);
         OnArrived();

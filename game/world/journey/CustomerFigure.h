@@ -71,6 +71,7 @@ class CustomerFigure {
     glm::vec3 m_exit{0.0f};
     bool m_pendingGo = false;
     bool m_walking = false;
+    bool m_repathed = false;
     ArrivalWatchdog m_watchdog;
     float m_admireLeft = 0.0f;
     float m_speedMul = 1.0f;

@@ -24,6 +24,8 @@ class FigureBody {
     virtual glm::vec3 Velocity() const = 0;
     // The point of the walkable surface nearest to target: where a walk there really ends.
     virtual glm::vec3 ReachablePoint(const glm::vec3& target) const = 0;
+    // Distance left along the current path (a detour counts); negative when unknown.
+    virtual float RemainingDistance() const = 0;
 
     // Starts walking; false when the agent is not in the crowd yet (disabled or inactive).
     virtual bool SetDestination(const glm::vec3& target) = 0;

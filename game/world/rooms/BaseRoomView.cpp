@@ -14,27 +14,25 @@
 #include "engine/tween/Tweens.h"
 #include "rewards/DoubleRVMgr.h"
 #include "world/WorldStats.h"
+#include "world/rooms/AreaTapRouter.h"
 #include "world/rooms/FxEarnProxy.h"
-
-const std::vector<std::string>& BaseRoomView::BaseChildPaths() {
-    static const std::vector<std::string> paths = {"FX_up2", "Root", "Root/Center",
-                                                   "Root/WaitPlace", "LockUI"};
-    return paths;
-}
 
 void BaseRoomView::Init(int index) {
     Index = index;
     if (m_baseInited) return;
     m_baseInited = true;
+    // Taps on the area's collider reach OnPointerDown/Up through the router.
+    eng::Engine::Get().System<AreaTapRouter>();
     eng::GameObject* go = gameObject();
     if (eng::GameObject* fx = go->Find("FX_up2")) ps = fx->GetComponent<eng::ParticleSystem>();
-    m_root = SceneRef(go->Find("Root"));
-    m_center = SceneRef(go->Find("Root/Center"));
-    WaitPlace = SceneRef(go->Find("Root/WaitPlace"));
-    m_lockUI = SceneRef(go->Find("LockUI"));
+    m_root = HandleOf(go->Find("Root"));
+    m_center = HandleOf(go->Find("Root/Center"));
+    WaitPlace = HandleOf(go->Find("Root/WaitPlace"));
+    m_lockUI = HandleOf(go->Find("LockUI"));
     if (eng::GameObject* r = m_root.Get()) Room = r->GetComponent<eng::Animator>();
-    for (const std::string& p : BaseChildPaths())
-        if (!go->Find(p)) eng::Log::Warning("area {}: missing child {}", go->Path(), p);
+    // Every child the concrete view binds, so a template missing one names it.
+    for (const eng::BoundChild& c : BoundChildren())
+        if (!go->Find(c.path)) eng::Log::Warning("area {}: missing child {}", go->Path(), c.path);
     // The animation plays only when the rank is seen to change.
     if (Room) Room->SetEnabled(false);
 }
@@ -125,10 +123,7 @@ void BaseRoomView::PlayUpgradeFx() {
 std::vector<eng::GameObject*> BaseRoomView::ChildrenOf(const std::string& path) const {
     std::vector<eng::GameObject*> out;
     eng::GameObject* parent = gameObject()->Find(path);
-    if (!parent) {
-        eng::Log::Warning("area {}: missing child {}", gameObject()->Path(), path);
-        return out;
-    }
+    if (!parent) return out;  // reported by Init
     for (eng::GameObject* c : parent->children())
         out.push_back(c);
     return out;

@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/BoundChild.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "world/ItemState.h"
-#include "world/SceneRef.h"
+#include "world/rooms/ViewRef.h"
 
 class BaseAreaInfo;
 class FxEarnProxy;
@@ -29,7 +30,12 @@ class BaseRoomView : public eng::Component {
     // A release this close to the press (pixels) is a tap; anything further is a drag.
     static constexpr float kTapSlop = 0.2f;
 
-    static const std::vector<std::string>& BaseChildPaths();
+    static constexpr eng::BoundChild kChildren[] = {{"FX_up2", "ParticleSystem"},
+                                                    {"Root", ""},
+                                                    {"Root/Center", ""},
+                                                    {"Root/WaitPlace", ""},
+                                                    {"LockUI", ""}};
+    std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
 
     // Virtual operations, in slot order.
     virtual void Init(int index);
@@ -68,21 +74,21 @@ class BaseRoomView : public eng::Component {
     void NewGeneration() { ++m_generation; }
     eng::GameObject* RootObj() const { return m_root.Get(); }
     eng::GameObject* LockUIObj() const { return m_lockUI.Get(); }
-    // Children of path (logged when missing); n is clamped to what the scene has.
+    // The children of path (none when it is missing).
     std::vector<eng::GameObject*> ChildrenOf(const std::string& path) const;
     // A count from the tables clamped to what the scene holds, with one log line per change.
     int ClampCount(int wanted, int available, const char* what);
 
     eng::Animator* Room = nullptr;
     eng::ParticleSystem* ps = nullptr;
-    SceneRef WaitPlace;
+    eng::ObjectHandle WaitPlace;
 
   private:
     FxEarnProxy* GetCanUseFxEarn();
 
-    SceneRef m_root, m_lockUI, m_center;
+    eng::ObjectHandle m_root, m_lockUI, m_center;
     std::vector<FxEarnProxy*> itemProxyList;  // pooled labels placed under this view
-    std::vector<SceneRef> m_labelRefs;
+    std::vector<eng::ObjectHandle> m_labelRefs;
     eng::TweenPtr m_roomAnimStop;
     uint32_t m_generation = 1;
     bool m_baseInited = false;

@@ -8,11 +8,6 @@
 #include "engine/scene/GameObject.h"
 #include "world/rooms/IAreaTapSeam.h"
 
-const std::vector<std::string>& DiningRoomView::ChildPaths() {
-    static const std::vector<std::string> paths = {"Root/Table"};
-    return paths;
-}
-
 void DiningRoomView::Init(int index) {
     BaseRoomView::Init(index);
     if (m_inited) return;

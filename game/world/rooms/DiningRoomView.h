@@ -17,7 +17,10 @@ class FactoryView;
 class DiningRoomView : public BaseRoomView {
   public:
     static constexpr float EatTime = 5.0f;
-    static const std::vector<std::string>& ChildPaths();
+    static constexpr eng::BoundChild kChildren[] = {
+        {"FX_up2", "ParticleSystem"}, {"Root", ""},   {"Root/Center", ""},
+        {"Root/WaitPlace", ""},       {"LockUI", ""}, {"Root/Table", ""}};
+    std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
 
     void Init(int index) override;
     void SetData(SampleView::FactoryView* view, ::DiningRoomInfo* info);

@@ -13,8 +13,8 @@
 
 DiningTableView::DiningTableView(eng::GameObject* item, int index) : Index(index), m_item(item) {
     if (!item) return;
-    FillUI = SceneRef(item->Find("progressUI"));
-    imgFill = SceneRef(item->Find("progressUI/Root/FillBG/BG/fill"));
+    FillUI = HandleOf(item->Find("progressUI"));
+    imgFill = HandleOf(item->Find("progressUI/Root/FillBG/BG/fill"));
     ShowBar(false);
 }
 

@@ -7,7 +7,7 @@
 
 #include "engine/tween/Tween.h"
 #include "world/CustomerRef.h"
-#include "world/SceneRef.h"
+#include "world/rooms/ViewRef.h"
 
 class CustomerView;
 class DiningRoomView;
@@ -45,7 +45,7 @@ class DiningTableView {
     void MealDone(uint32_t job);
     void TipDraw(uint32_t job);
 
-    SceneRef m_item, FillUI, imgFill;
+    eng::ObjectHandle m_item, FillUI, imgFill;
     eng::TweenPtr m_meal;
     uint32_t m_job = 0;
     bool m_eating = false;

@@ -7,12 +7,6 @@
 #include "engine/scene/GameObject.h"
 #include "world/rooms/IAreaTapSeam.h"
 
-const std::vector<std::string>& DressRoomView::ChildPaths() {
-    static const std::vector<std::string> paths = {"Root/Floor/Clothes", "Root/WaitPlace",
-                                                   "Root/Floor/UnlockUI"};
-    return paths;
-}
-
 void DressRoomView::Init(int index) {
     BaseRoomView::Init(index);
     if (m_inited) return;
@@ -22,7 +16,7 @@ void DressRoomView::Init(int index) {
         dressList.push_back(std::make_unique<DressView>(c, i++));
     for (eng::GameObject* w : ChildrenOf("Root/WaitPlace"))
         waitList.emplace_back(w);
-    unlockUI = SceneRef(gameObject()->Find("Root/Floor/UnlockUI"));
+    unlockUI = HandleOf(gameObject()->Find("Root/Floor/UnlockUI"));
     if (!unlockUI)
         eng::Log::Warning("area {}: missing child Root/Floor/UnlockUI", gameObject()->Path());
 }

@@ -15,7 +15,11 @@ class FactoryView;
 
 class DressRoomView : public BaseRoomView {
   public:
-    static const std::vector<std::string>& ChildPaths();
+    static constexpr eng::BoundChild kChildren[] = {
+        {"FX_up2", "ParticleSystem"}, {"Root", ""},   {"Root/Center", ""},
+        {"Root/WaitPlace", ""},       {"LockUI", ""}, {"Root/Floor/Clothes", ""},
+        {"Root/Floor/UnlockUI", ""}};
+    std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
 
     void Init(int index) override;
     void SetData(SampleView::FactoryView* view, ::DressInfo* info);
@@ -44,8 +48,8 @@ class DressRoomView : public BaseRoomView {
     void LayStands();
 
     std::vector<std::unique_ptr<DressView>> dressList;
-    std::vector<SceneRef> waitList;
-    SceneRef unlockUI;
+    std::vector<eng::ObjectHandle> waitList;
+    eng::ObjectHandle unlockUI;
     bool m_inited = false;
     bool m_warnedNoWait = false;
 };

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "world/SceneRef.h"
+#include "world/rooms/ViewRef.h"
 
 class DressRoomView;
 class DressInfo;
@@ -26,6 +26,6 @@ class DressView {
     int Index = 0;
 
   private:
-    SceneRef m_item;
-    std::vector<SceneRef> chassisList;
+    eng::ObjectHandle m_item;
+    std::vector<eng::ObjectHandle> chassisList;
 };

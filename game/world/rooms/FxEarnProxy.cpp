@@ -4,12 +4,10 @@
 #include "engine/base/Guard.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/WorldLabel.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
-
 // The world label draws plain text: the size and colour tags become its height and colour.
 std::string StripTags(const std::string& s, glm::vec4* color) {
     std::string out;
@@ -32,11 +30,6 @@ std::string StripTags(const std::string& s, glm::vec4* color) {
     return out;
 }
 }  // namespace
-
-const std::vector<std::string>& FxEarnProxy::ChildPaths() {
-    static const std::vector<std::string> paths = {"Text (TMP)", "FX_money"};
-    return paths;
-}
 
 void FxEarnProxy::Init() {
     eng::GameObject* go = gameObject();
@@ -63,7 +56,7 @@ void FxEarnProxy::SetData(const std::string& gainStr) {
     if (animEarn) animEarn->Rebind();
     if (ps) ps->Play();
     if (txtEarn) {
-        glm::vec4 color{1.0f, 0.86f, 0.25f, 1.0f};
+        glm::vec4 color = m_color;
         txtEarn->SetText(StripTags(gainStr, &color));
         txtEarn->SetColor(color);
     }

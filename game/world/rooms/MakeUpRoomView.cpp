@@ -5,11 +5,6 @@
 #include "engine/scene/GameObject.h"
 #include "world/rooms/IAreaTapSeam.h"
 
-const std::vector<std::string>& MakeUpRoomView::ChildPaths() {
-    static const std::vector<std::string> paths = {"Root/DressingTable", "Root/Step"};
-    return paths;
-}
-
 void MakeUpRoomView::Init(int index) {
     BaseRoomView::Init(index);
     if (m_inited) return;

@@ -16,7 +16,14 @@ class FactoryView;
 
 class MakeUpRoomView : public BaseRoomView {
   public:
-    static const std::vector<std::string>& ChildPaths();
+    static constexpr eng::BoundChild kChildren[] = {{"FX_up2", "ParticleSystem"},
+                                                    {"Root", ""},
+                                                    {"Root/Center", ""},
+                                                    {"Root/WaitPlace", ""},
+                                                    {"LockUI", ""},
+                                                    {"Root/DressingTable", ""},
+                                                    {"Root/Step", ""}};
+    std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
 
     void Init(int index) override;
     void SetData(SampleView::FactoryView* view, ::MakeUpRoomInfo* info);

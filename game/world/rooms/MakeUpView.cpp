@@ -15,15 +15,13 @@
 
 MakeUpView::MakeUpView(eng::GameObject* item, int index) : Index(index), m_item(item) {
     if (!item) return;
-    chairTr = SceneRef(item->Find("chair"));
+    chairTr = HandleOf(item->Find("chair"));
     if (!chairTr) eng::Log::Warning("dressing table {}: missing child chair", item->Path());
     Rebind();
 }
 
 MakeUpView::~MakeUpView() {
     if (m_timeout) m_timeout->Kill();
-    if (eng::GameObject* a = m_artist.Get())
-        if (auto* relay = a->GetComponent<eng::AnimEventRelay>()) relay->Remove(m_relayId);
 }
 
 void MakeUpView::Rebind() {
@@ -35,16 +33,19 @@ void MakeUpView::Rebind() {
     if (!artist) {
         eng::Log::Warning("dressing table {}: missing child Char_dresser/Dresser", item->Path());
         makeupAnim = nullptr;
-        m_artist = SceneRef();
+        m_artist = eng::ObjectHandle();
         return;
     }
     makeupAnim = artist->GetComponent<eng::Animator>();
     if (m_artist.Get() == artist && m_relayId) return;
-    m_artist = SceneRef(artist);
+    m_artist = HandleOf(artist);
     auto* relay = artist->GetComponent<eng::AnimEventRelay>();
     if (!relay) relay = artist->AddComponent<eng::AnimEventRelay>();
-    m_relayId = relay->AddEventHandler(
-        [this] { eng::Guard::Run("MakeUpView.AnimEvent", [this] { AnimEvent(); }); });
+    std::weak_ptr<char> alive = m_alive;
+    m_relayId = relay->AddEventHandler([this, alive] {
+        if (alive.expired()) return;
+        eng::Guard::Run("MakeUpView.AnimEvent", [this] { AnimEvent(); });
+    });
 }
 
 void MakeUpView::SetData(MakeUpRoomView* room) {
@@ -117,6 +118,8 @@ void MakeUpView::Finish(bool) {
 
 void MakeUpView::Recycle() {
     ++m_job;
+    // A make-up cut off mid-clip must not raise its event for the next couple.
+    if (makeupAnim) makeupAnim->Rebind();
     if (m_timeout) {
         m_timeout->Kill();
         m_timeout.reset();

@@ -4,11 +4,12 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/tween/Tween.h"
 #include "world/CustomerRef.h"
-#include "world/SceneRef.h"
+#include "world/rooms/ViewRef.h"
 
 class CustomerView;
 class MakeUpRoomView;
@@ -52,9 +53,11 @@ class MakeUpView {
   private:
     void Finish(bool fromEvent);
 
-    SceneRef m_item, chairTr, m_artist;
+    eng::ObjectHandle m_item, chairTr, m_artist;
     eng::Animator* makeupAnim = nullptr;
     int m_relayId = 0;
+    // The relay on the artist may outlive this place; its handler checks this first.
+    std::shared_ptr<char> m_alive = std::make_shared<char>(0);
     eng::TweenPtr m_timeout;
     uint32_t m_job = 0;  // bumped per customer and per clearing: a stale timer does nothing
 };

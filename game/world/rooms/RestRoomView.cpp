@@ -12,17 +12,12 @@
 #include "world/floors/PhotographerProxy.h"
 #include "world/rooms/IAreaTapSeam.h"
 
-const std::vector<std::string>& RestRoomView::ChildPaths() {
-    static const std::vector<std::string> paths = {"Root/Chair", "Root/aiParent"};
-    return paths;
-}
-
 void RestRoomView::Init(int index) {
     BaseRoomView::Init(index);
     if (m_inited) return;
     m_inited = true;
     BuildUI = std::make_unique<RoomMarker>(LockUIObj());
-    aiParent = SceneRef(gameObject()->Find("Root/aiParent"));
+    aiParent = HandleOf(gameObject()->Find("Root/aiParent"));
     if (!aiParent) eng::Log::Warning("area {}: missing child Root/aiParent", gameObject()->Path());
     for (eng::GameObject* c : ChildrenOf("Root/Chair")) {
         chairList.emplace_back(c);

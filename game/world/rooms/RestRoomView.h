@@ -17,7 +17,11 @@ class FactoryView;
 
 class RestRoomView : public BaseRoomView {
   public:
-    static const std::vector<std::string>& ChildPaths();
+    static constexpr eng::BoundChild kChildren[] = {
+        {"FX_up2", "ParticleSystem"}, {"Root", ""},   {"Root/Center", ""},
+        {"Root/WaitPlace", ""},       {"LockUI", ""}, {"Root/Chair", ""},
+        {"Root/aiParent", ""}};
+    std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
 
     void Init(int index) override;
     void SetData(SampleView::FactoryView* view, ::RestRoomInfo* info);
@@ -47,10 +51,10 @@ class RestRoomView : public BaseRoomView {
   private:
     void Hire();
 
-    std::vector<SceneRef> chairList;
-    SceneRef aiParent;
+    std::vector<eng::ObjectHandle> chairList;
+    eng::ObjectHandle aiParent;
     std::vector<PhotographerProxy*> aiList;  // components of pooled objects under aiParent
-    std::vector<SceneRef> m_aiRefs;
+    std::vector<eng::ObjectHandle> m_aiRefs;
     std::vector<PhotographerProxy*> m_walk;  // the photographers ticked this frame
     bool m_inited = false;
 };

@@ -10,7 +10,7 @@
 #include "refdata/RefLanguage.h"
 
 namespace {
-void Show(const SceneRef& r, bool on) {
+void Show(const eng::ObjectHandle& r, bool on) {
     if (eng::GameObject* o = r.Get()) o->SetActive(on);
 }
 }  // namespace
@@ -31,13 +31,13 @@ const std::vector<std::string>& RoomMarker::ChildPaths() {
 RoomMarker::RoomMarker(eng::GameObject* lockUI) : m_item(lockUI) {
     if (!lockUI) return;
     const auto& p = ChildPaths();
-    m_marker = SceneRef(lockUI->Find(p[0]));
-    m_lock = SceneRef(lockUI->Find(p[1]));
-    m_bg = SceneRef(lockUI->Find(p[2]));
-    m_build = SceneRef(lockUI->Find(p[3]));
-    m_fill = SceneRef(lockUI->Find(p[4]));
-    m_wait = SceneRef(lockUI->Find(p[5]));
-    m_time = SceneRef(lockUI->Find(p[6]));
+    m_marker = HandleOf(lockUI->Find(p[0]));
+    m_lock = HandleOf(lockUI->Find(p[1]));
+    m_bg = HandleOf(lockUI->Find(p[2]));
+    m_build = HandleOf(lockUI->Find(p[3]));
+    m_fill = HandleOf(lockUI->Find(p[4]));
+    m_wait = HandleOf(lockUI->Find(p[5]));
+    m_time = HandleOf(lockUI->Find(p[6]));
 }
 
 void RoomMarker::SetData(BaseAreaInfo* info, AreaType type) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "refdata/AreaType.h"
-#include "world/SceneRef.h"
+#include "world/rooms/ViewRef.h"
 
 class BaseAreaInfo;
 
@@ -27,5 +27,5 @@ class RoomMarker {
     AreaType areaType = AreaType::Reception;
 
   private:
-    SceneRef m_item, m_marker, m_lock, m_bg, m_build, m_fill, m_wait, m_time;
+    eng::ObjectHandle m_item, m_marker, m_lock, m_bg, m_build, m_fill, m_wait, m_time;
 };

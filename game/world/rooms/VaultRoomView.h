@@ -14,6 +14,12 @@ class FactoryView;
 
 class VaultRoomView : public BaseRoomView {
   public:
+    static constexpr eng::BoundChild kChildren[] = {{"FX_up2", "ParticleSystem"},
+                                                    {"Root", ""},
+                                                    {"Root/Center", ""},
+                                                    {"Root/WaitPlace", ""},
+                                                    {"LockUI", ""}};
+    std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
     void Init(int index) override;
     void SetData(SampleView::FactoryView* view, ::VaultRoomInfo* info);
     void RefreshUnlock(bool init);

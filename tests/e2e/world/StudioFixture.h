@@ -16,9 +16,8 @@
 #include "economy/FactoryMgr.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/host/EngineComponents.h"
 #include "engine/host/Host.h"
-#include "engine/input/InputSystem.h"
-#include "engine/render/RenderComponents.h"
 #include "game/GameFixture.h"
 #include "missions/TutorialMgr.h"
 #include "refdata/MissionType.h"
@@ -32,8 +31,7 @@ class StudioFixture : public GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
-        eng::RegisterRenderComponents();
-        eng::Engine::Get().System<eng::InputSystem>();  // registers the tap colliders
+        eng::RegisterEngineComponents();
         eng::Engine::Get().System<eng::AnimatorSystem>().SetAssetRoot(BS_DEFAULT_ASSET_DIR);
         // A second start: the first-run tutorial was offered before.
         LocalSave::SetInt(TutorialMgr::GAME_COUNT_KEY, 1);

@@ -10,10 +10,10 @@
 #include "core/ObjectPool.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/host/EngineComponents.h"
 #include "engine/host/Host.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavSystem.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/scene/Scene.h"
 #include "game/economy/EconomyFixture.h"
 #include "world/CustomerProxy.h"
@@ -38,7 +38,7 @@ class WorldSceneFixture : public EconomyFixture {
   protected:
     void SetUp() override {
         EconomyFixture::SetUp();
-        eng::RegisterRenderComponents();
+        eng::RegisterEngineComponents();
         LocalAssetMgr::Instance().SetRoot(std::string(BS_TEST_DATA_DIR) + "/world");
         eng::Engine::Get().System<eng::AnimatorSystem>().SetAssetRoot(BS_DEFAULT_ASSET_DIR);
         eng::Engine::Get().System<eng::NavSystem>();

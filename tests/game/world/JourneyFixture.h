@@ -26,6 +26,7 @@ class FakeBody : public FigureBody {
     glm::vec3 Position() const override { return pos; }
     glm::vec3 Velocity() const override { return vel; }
     glm::vec3 ReachablePoint(const glm::vec3& t) const override { return t; }
+    float RemainingDistance() const override { return -1.0f; }
     bool SetDestination(const glm::vec3& t) override {
         if (!agent) return false;
         dest = t;

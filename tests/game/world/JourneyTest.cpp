@@ -28,14 +28,18 @@ TEST(ArrivalTestCases, NearOrSlowAndClose) {
             << c.pos.x << "," << c.pos.y << " v " << c.vel.x;
 }
 
-TEST(ArrivalWatchdogTest, WarpsOnlyAfterNoHeadway) {
+TEST(ArrivalWatchdogTest, WarpsOnlyAfterNoHeadwayAndNoWalk) {
     ArrivalWatchdog w;
     float d = 10.0f;
     for (int i = 0; i < 100; ++i)
-        EXPECT_FALSE(w.Tick(d -= 0.1f, 0.1f));  // steady headway never trips
+        EXPECT_FALSE(w.Tick(d -= 0.1f, {0, 0, 0}, 0.1f));  // steady headway never trips
+    // A detour: the goal gets no nearer, but the figure walks on.
+    for (int i = 0; i < 100; ++i)
+        EXPECT_FALSE(w.Tick(d, {0.1f * static_cast<float>(i), 0, 0}, 0.1f));
+    // Stuck, jostled on the spot.
     bool tripped = false;
     for (int i = 0; i < 80 && !tripped; ++i)
-        tripped = w.Tick(d, 0.1f);
+        tripped = w.Tick(d, {9.9f + (i % 2 ? 0.1f : 0.0f), 0, 0}, 0.1f);
     EXPECT_TRUE(tripped);
 }
 

@@ -4,7 +4,9 @@
 #include "economy/DiningRoomInfo.h"
 #include "economy/DressInfo.h"
 #include "economy/MakeUpRoomInfo.h"
+#include "economy/VaultRoomInfo.h"
 #include "engine/anim/AnimEventRelay.h"
+#include "engine/anim/Animator.h"
 #include "world/rooms/DiningRoomView.h"
 #include "world/rooms/DressRoomView.h"
 #include "world/rooms/FxEarnProxy.h"
@@ -303,6 +305,29 @@ TEST_F(RoomViewsTest, WaitPlacesAreTakenThenShared) {
     room.ReleaseWaitPlace(a);
     EXPECT_TRUE(room.WaitPlaceObj(a)->activeSelf());
     EXPECT_EQ(room.GetWaitPlace(), a);
+}
+
+TEST_F(RoomViewsTest, TheRoomAnimationPlaysForThreeSecondsWhenTheRankChanges) {
+    eng::GameObject* area = Make(shopRoot, "OfficeRoom");
+    AreaBase(area);
+    auto* anim = area->Find("Root")->AddComponent<eng::Animator>();
+    VaultRoomView& vault = *area->AddComponent<VaultRoomView>();
+    vault.Init(0);
+    VaultRoomInfo& info = *Shop(1).vaultRoomInfo;
+    info.SetLv(0);
+    vault.SetData(nullptr, &info);
+    EXPECT_FALSE(anim->enabled());  // rank 0 as first seen: nothing to show
+    EXPECT_FALSE(area->Find("Root")->activeSelf());
+    Unlock(info, 2);
+    vault.RefreshUnlock(false);
+    EXPECT_TRUE(area->Find("Root")->activeSelf());
+    EXPECT_TRUE(anim->enabled());
+    Seconds(2.9);
+    EXPECT_TRUE(anim->enabled());
+    Seconds(0.2);
+    EXPECT_FALSE(anim->enabled());
+    vault.RefreshUnlock(false);  // the same rank again plays nothing
+    EXPECT_FALSE(anim->enabled());
 }
 
 }  // namespace
