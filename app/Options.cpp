@@ -35,6 +35,7 @@ const char* UsageText() {
            "  --pseudo-lang de|cjk test texts a third longer (de) or in Chinese (cjk)\n"
            "  --width W --height H window size in points (default 1280 x 720)\n"
            "  --portrait           a window taller than wide\n"
+           "  --msaa N             multisampling samples of the window (default 0 = off)\n"
            "Without --headless the game opens a window; with no display it runs headless.\n";
 }
 
@@ -90,6 +91,12 @@ Options ParseOptions(int argc, char** argv) {
             if (!value(v)) break;
             if (!ParseNum(v, o.clockOffset))
                 o.error = "--clock-offset wants whole seconds, not " + std::string(v);
+        } else if (a == "--msaa") {
+            int n = 0;
+            if (!value(v)) break;
+            if (!ParseNum(v, n) || n < 0 || n > 16)
+                o.error = "--msaa wants 0 to 16 samples, not " + std::string(v);
+            o.msaa = n;
         } else if (a == "--portrait") {
             o.portrait = true;
         } else if (a == "--width" || a == "--height") {
