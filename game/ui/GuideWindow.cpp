@@ -252,6 +252,7 @@ void GuideWindow::FocusTarget(bool isUI, glm::vec3 targetPos, float radius, bool
                               glm::vec3 clientPos, float radius2) {
     if (!m_spot) return;
     if (targetPos == glm::vec3(0.0f)) {
+        m_worldTarget.reset();
         AnimateRadius(ScreenHeight(), true);
         ShowClickGuide(false);
         return;
@@ -266,6 +267,9 @@ void GuideWindow::FocusTarget(bool isUI, glm::vec3 targetPos, float radius, bool
                           targetPos.x, targetPos.y, targetPos.z);
         return;
     }
+    // A world target is followed while the camera still glides towards it.
+    m_worldTarget = isUI ? std::nullopt : std::optional<glm::vec3>(targetPos);
+    m_fingerFollows = needFinger;
     m_spot->gameObject()->SetActive(true);
     m_spot->center = *local;
     m_spot->radius = ScreenHeight();
@@ -320,6 +324,14 @@ void GuideWindow::OnUpdate(float dt) {
         if (t >= 1.0f) {
             m_radiusRunning = false;
             if (m_hideAfter) m_spot->gameObject()->SetActive(false);
+        }
+    }
+    if (m_worldTarget && SpotShown()) {
+        if (const auto local = ToPanel(false, *m_worldTarget)) {
+            m_spot->center = *local;
+            if (m_fingerFollows && m_finger)
+                if (auto* frt = m_finger->GetComponent<eng::ui::RectTransform>())
+                    frt->SetAnchoredPosition(*local);
         }
     }
     auto& input = eng::Engine::Get().System<eng::InputSystem>();

@@ -83,5 +83,7 @@ class GuideWindow : public BaseWindowWrapper<GuideWindow> {
     float m_radiusFrom = 0.0f, m_radiusTo = 0.0f, m_radiusTime = 0.0f;
     bool m_radiusRunning = false, m_hideAfter = false;
     bool m_warnedSecondHole = false;
+    std::optional<glm::vec3> m_worldTarget;
+    bool m_fingerFollows = false;
     static constexpr float kRadiusSeconds = 0.8f;
 };
