@@ -4,6 +4,7 @@
 #include "ui/DoubleRVWindow.h"
 #include "ui/FlyRewardWindow.h"
 #include "ui/FreeRewardWindow.h"
+#include "ui/GuideWindow.h"
 #include "ui/IAPWaitWindow.h"
 #include "ui/LangProxy.h"
 #include "ui/MainWindow.h"
@@ -29,6 +30,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<MainWindow>(MainWindow::kName);
     ComponentRegistry::Register<TopDataWindow>(TopDataWindow::kName);
     ComponentRegistry::Register<WorkingTipWindow>(WorkingTipWindow::kName);
+    ComponentRegistry::Register<GuideWindow>(GuideWindow::kName);
     ComponentRegistry::Register<OVMsgTipWindow>(OVMsgTipWindow::kName);
     ComponentRegistry::Register<FreeRewardWindow>(FreeRewardWindow::kName);
     ComponentRegistry::Register<TipJarWindow>(TipJarWindow::kName);
