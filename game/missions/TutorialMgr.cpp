@@ -59,8 +59,11 @@ void TutorialMgr::NextBaseTutorial(BaseTutorialState state) {
     if (state != baseTutorialState || state == BaseTutorialState::None) return;
     eng::Log::Info("Tutorial step {} done", EnumName(state));
     LeaveStep(state);
-    SetStep(static_cast<BaseTutorialState>(static_cast<int>(state) + 1));
-    if (state == BaseTutorialState::FastToTask) {
+    // After the last step the tutorial is over: listeners hear None, not a step past the end.
+    const bool last = state == BaseTutorialState::FastToTask;
+    SetStep(last ? BaseTutorialState::None
+                 : static_cast<BaseTutorialState>(static_cast<int>(state) + 1));
+    if (last) {
         SetTutorialID(static_cast<int>(CurTutorial) + 1);
         CheckTutorial();
         Seam<IGuideWindowSeam>::Get().CloseGuideWindow();
