@@ -92,6 +92,10 @@ Options ParseOptions(int argc, char** argv) {
             o.screenshot = v;
         } else if (a == "--save") {
             if (!value(v)) break;
+            if (v.empty()) {
+                o.error = "--save needs a file name";
+                break;
+            }
             o.savePath = v;
         } else if (a == "--assets") {
             if (!value(v)) break;

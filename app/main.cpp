@@ -71,7 +71,15 @@ int main(int argc, char** argv) {
     eng::Engine::Get().Time().timeScale = o.timeScale;
     if (o.seed) GameRandom::Instance().Seed(*o.seed);
     if (!o.assetDir.empty()) LocalAssetMgr::Instance().SetRoot(o.assetDir);
-    LocalSave::SetStore(std::make_unique<eng::SqlitePrefs>(save));
+    auto store = std::make_unique<eng::SqlitePrefs>(save);
+    if (store->LockedByAnother()) {
+        // Playing on would show an empty game and throw its progress away.
+        std::fprintf(stderr, "bridal-studio: the save %s is in use by another running game\n",
+                     save.string().c_str());
+        eng::Log::Error("another game is running on {}; not starting", save.string());
+        return 3;
+    }
+    LocalSave::SetStore(std::move(store));
     ServiceSettings services;
     services.analyticsDir = save.parent_path().string();  // analytics sit next to the save
     Services::Instance().Configure(services);
