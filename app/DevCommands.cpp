@@ -2,8 +2,8 @@
 
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/DevConsole.h"
 
 void RegisterDevCommands() {

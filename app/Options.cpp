@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <string_view>
 
 namespace {
@@ -20,7 +21,8 @@ const char* UsageText() {
            "  --frames N           run N frames, then quit\n"
            "  --seconds S          run S seconds of game time, then quit\n"
            "  --save PATH          save file (default: ~/.local/share/bridal-studio/save.db)\n"
-           "  --assets DIR         asset folder (default: the one the game was built with)\n"
+           "  --assets DIR         asset folder (default: ../share/bridal-studio next to the\n"
+           "                       program, else the build tree it was built in)\n"
            "  --log FILE           log file (default: bridal-studio.log next to the save file)\n"
            "  --seed N             seed of the game's random stream (replayable runs)\n"
            "  --time-scale X       game speed factor (default 1)\n"
@@ -31,6 +33,15 @@ const char* UsageText() {
            "  --width W --height H window size in points (default 1280 x 720)\n"
            "  --portrait           a window taller than wide\n"
            "Without --headless the game opens a window; with no display it runs headless.\n";
+}
+
+std::string ExecutablePath(const char* argv0) {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) return self.string();
+    if (!argv0 || std::string_view(argv0).find('/') == std::string_view::npos) return {};
+    const auto p = std::filesystem::absolute(argv0, ec);
+    return ec ? std::string() : p.string();
 }
 
 Options ParseOptions(int argc, char** argv) {

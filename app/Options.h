@@ -9,7 +9,7 @@ struct Options {
     std::optional<uint64_t> frames;
     std::optional<double> seconds;
     std::string savePath;  // empty: the user's data directory
-    std::string assetDir;  // empty: the built-in asset folder
+    std::string assetDir;  // empty: found next to the executable, else the build tree
     std::string logPath;   // empty: next to the save file
     std::optional<uint64_t> seed;
     int64_t clockOffset = 0;  // seconds added to the wall clock (developer option)
@@ -25,3 +25,5 @@ struct Options {
 
 Options ParseOptions(int argc, char** argv);
 const char* UsageText();
+// The running program's own file (for finding what is installed beside it).
+std::string ExecutablePath(const char* argv0);

@@ -13,10 +13,11 @@
 #include "core/ToolMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DevConsole.h"
+#include "engine/platform/SdlInput.h"
 #include "engine/platform/WindowHost.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -73,9 +74,8 @@ bool RunWindowed(const Options& o, eng::HostApp& app, int& exitCode) {
     // Windows are drawn by the UI toolkit into ImGui's lists; input reaches it from SDL.
     auto& ui = eng::Engine::Get().System<eng::ui::UiSystem>();
     if (ImGui::GetCurrentContext()) ui.UseImGuiAtlas(*ImGui::GetIO().Fonts);
-    host.AddEventListener([](const SDL_Event& e) {
-        eng::Engine::Get().System<eng::InputSystem>().HandleSdlEvent(e);
-    });
+    host.AddEventListener(
+        [](const SDL_Event& e) { eng::Engine::Get().System<eng::SdlInput>().Handle(e); });
 
     auto& scene = eng::Engine::Get().GetScene();
     eng::GameObject* cam = scene.CreateObject("Main Camera");

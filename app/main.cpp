@@ -13,10 +13,13 @@
 #include "core/LocalAssetMgr.h"
 #include "core/LocalSave.h"
 #include "engine/anim/AnimatorSystem.h"
-#include "engine/host/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/host/Host.h"
-#include "engine/host/Log.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/ErrorDialog.h"
+#include "engine/platform/SdlAudioDevice.h"
 #include "engine/prefs/SavePath.h"
 #include "engine/prefs/SqlitePrefs.h"
 #include "engine/time/WallClock.h"
@@ -68,9 +71,20 @@ int main(int argc, char** argv) {
     clock->SetOffsetSeconds(o.clockOffset);
     if (o.clockOffset != 0) eng::Log::Warning("wall clock shifted by {} s", o.clockOffset);
     eng::Engine::Get().SetClock(std::move(clock));
+    eng::Engine::Get().System<eng::Audio>().SetDevice(std::make_unique<eng::SdlAudioDevice>());
     eng::Engine::Get().Time().timeScale = o.timeScale;
     if (o.seed) GameRandom::Instance().Seed(*o.seed);
-    if (!o.assetDir.empty()) LocalAssetMgr::Instance().SetRoot(o.assetDir);
+    const AssetRootChoice assets = LocalAssetMgr::FindRoot(o.assetDir, ExecutablePath(argv[0]));
+    if (assets.dir.empty()) {
+        // Without tables there is no studio to run: say so where the player looks.
+        eng::Log::Error("{}", assets.error);
+        eng::Log::Flush();
+        std::fprintf(stderr, "bridal-studio: %s\n", assets.error.c_str());
+        if (!o.headless) eng::ErrorDialog::Show("Bridal Studio cannot start", assets.error);
+        return 1;
+    }
+    eng::Log::Info("assets {} ({})", assets.dir, assets.reason);
+    LocalAssetMgr::Instance().SetRoot(assets.dir);
     auto store = std::make_unique<eng::SqlitePrefs>(save);
     if (store->LockedByAnother()) {
         // Playing on would show an empty game and throw its progress away.

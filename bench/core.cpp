@@ -3,10 +3,10 @@
 
 #include "boot/GameApp.h"
 #include "core/Send.h"
-#include "engine/host/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/base/SingletonRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/host/Host.h"
-#include "engine/host/Log.h"
-#include "engine/host/SingletonRegistry.h"
 
 namespace {
 

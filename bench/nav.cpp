@@ -10,9 +10,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorSystem.h"
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
-#include "engine/nav/CrowdDemo.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/demo/CrowdDemo.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/scene/Scene.h"

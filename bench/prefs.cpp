@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/prefs/SqlitePrefs.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "core/LocalAssetMgr.h"
-#include "engine/host/Log.h"
-#include "engine/host/SingletonRegistry.h"
+#include "engine/base/Log.h"
+#include "engine/base/SingletonRegistry.h"
 #include "refdata/RefDataMgr.h"
 #include "refdata/RefMission.h"
 

@@ -2,8 +2,8 @@
 // widgets (100 rows of a panel, image + label + button each), headless.
 #include <benchmark/benchmark.h>
 
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"

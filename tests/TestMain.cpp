@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

@@ -8,6 +8,8 @@ PKGS=(
   libimgui-dev librecast-dev libstb-dev libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei locales clang-format clang-tidy
+  # the .deb: dpkg-shlibdeps computes its dependencies; the launcher entry is validated
+  dpkg-dev desktop-file-utils
 )
 # Extra packages for looking at the game in a virtual display (CI screenshots).
 if [ "${WITH_XVFB:-0}" = 1 ]; then

@@ -1,4 +1,5 @@
 #include "engine/anim/AnimEventRelay.h"
+#include "engine/base/Guard.h"
 
 #include <algorithm>
 
@@ -28,13 +29,13 @@ void AnimEventRelay::Event() {
     // A copy: handlers may add or remove handlers, or destroy this object.
     const auto handlers = m_handlers;
     for (auto& h : handlers)
-        if (h.plain) h.plain();
+        if (h.plain) Guard::Run("animation event handler", h.plain);
 }
 
 void AnimEventRelay::ValueEvent(int value) {
     const auto handlers = m_handlers;
     for (auto& h : handlers)
-        if (h.valued) h.valued(value);
+        if (h.valued) Guard::Run("animation event handler", [&] { h.valued(value); });
 }
 
 void AnimEventRelay::OnAnimationEvent(const AnimationEvent& e) {

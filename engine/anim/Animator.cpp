@@ -1,13 +1,15 @@
 #include "engine/anim/Animator.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/anim/AnimatorSystem.h"
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
+#include "engine/base/Guard.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 
 namespace eng {
@@ -45,8 +47,10 @@ void Animator::OnDestroy() {
 
 void Animator::Configure(const nlohmann::json& j) {
     if (auto it = j.find("controller"); it != j.end()) {
-        if (it->is_string() && m_system)
-            SetController(m_system->LoadController(it->get<std::string>()));
+        // Templates configure before Awake registers the animator, so ask the system here.
+        if (it->is_string())
+            SetController(
+                Engine::Get().System<AnimatorSystem>().LoadController(it->get<std::string>()));
         else
             Log::Warning("Animator on {}: \"controller\" must be a name",
                          gameObject() ? gameObject()->name() : "?");
@@ -315,7 +319,9 @@ void Animator::Tick(float dt) {
             bool still = false;
             for (Component* c : o->components())
                 still = still || dynamic_cast<AnimationEventListener*>(c) == l;
-            if (still) l->OnAnimationEvent(e);
+            if (still)
+                Guard::Run(fmt::format("animation event of {} on {}", e.clip, o->name()),
+                           [&] { l->OnAnimationEvent(e); });
         }
     }
 }

@@ -25,6 +25,10 @@ class Animator : public Component {
     void Awake() override;
     void OnDestroy() override;
     void Configure(const nlohmann::json& settings) override;
+    bool ConfigKeys(std::vector<std::string_view>& out) const override {
+        out.insert(out.end(), {"controller", "speed", "unscaledTime"});
+        return true;
+    }
     void CopyTo(Component& target) const override;
 
     void SetController(std::shared_ptr<const AnimatorController> controller);

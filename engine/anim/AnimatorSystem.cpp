@@ -4,16 +4,12 @@
 
 #include "engine/anim/AnimEventRelay.h"
 #include "engine/anim/Animator.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
 namespace eng {
 namespace {
-
-struct Registrar {
-    Registrar() { AnimatorSystem::RegisterComponents(); }
-} const registrar;
 
 // Names stay inside the assets folder: letters, digits, '_', '-' and '/' between parts.
 bool PlainName(const std::string& n) {

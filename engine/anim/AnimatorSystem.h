@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/anim/AnimatorController.h"
-#include "engine/host/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace eng {
 

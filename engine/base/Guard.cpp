@@ -1,6 +1,6 @@
 #include "engine/base/Guard.h"
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 namespace eng {
 

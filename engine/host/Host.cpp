@@ -2,9 +2,15 @@
 
 #include <cmath>
 
-#include "engine/host/Engine.h"
+#include "engine/base/Guard.h"
+#include "engine/core/Engine.h"
+#include "engine/host/EngineComponents.h"
 
 namespace eng {
+
+Host::Host() {
+    RegisterEngineComponents();
+}
 
 void Host::SetTimeScale(double scale) {
     Engine::Get().Time().timeScale = scale < 0 ? 0 : scale;
@@ -25,13 +31,13 @@ void Host::RequestQuit() {
 void Host::StartIfNeeded() {
     if (m_started) return;
     m_started = true;
-    if (m_app) m_app->OnStart();
+    if (m_app) Guard::Run("app start", [this] { m_app->OnStart(); });
 }
 
 void Host::FinishQuit() {
     if (m_quitDelivered) return;
     m_quitDelivered = true;
-    if (m_app) m_app->OnQuit();
+    if (m_app) Guard::Run("app quit", [this] { m_app->OnQuit(); });
 }
 
 void Host::RunFrame(double unscaledDt) {
@@ -40,13 +46,14 @@ void Host::RunFrame(double unscaledDt) {
     while (!m_focusEvents.empty()) {
         bool f = m_focusEvents.front();
         m_focusEvents.pop_front();
-        if (m_app) m_app->OnFocusChanged(f);
+        if (m_app) Guard::Run("app focus", [this, f] { m_app->OnFocusChanged(f); });
     }
     e.Time().Advance(unscaledDt);
     e.Routines().Tick(e.Time().deltaTime);
-    if (m_app) m_app->OnFrame();
+    if (m_app) Guard::Run("app frame", [this] { m_app->OnFrame(); });
     e.UpdateSystems();
     Render();
+    e.EndFrame();
     ++m_frames;
 }
 

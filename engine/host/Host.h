@@ -17,6 +17,8 @@ class HostApp {
 
 class Host {
   public:
+    // A host starts the engine: every engine component type is known from here on.
+    Host();
     virtual ~Host() = default;
 
     void SetApp(HostApp* app) { m_app = app; }

@@ -16,6 +16,10 @@ class BoxCollider : public Component {
     float Intersect(const Ray& ray, glm::vec3* worldNormal = nullptr) const;
 
     void Configure(const nlohmann::json& settings) override;
+    bool ConfigKeys(std::vector<std::string_view>& out) const override {
+        out.insert(out.end(), {"center", "size"});
+        return true;
+    }
     void CopyTo(Component& target) const override;
 };
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/input/InputSystem.h"
 
 namespace eng {

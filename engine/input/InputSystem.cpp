@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/host/Log.h"
+#include "engine/base/Guard.h"
+#include "engine/base/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/input/BoxCollider.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 
 namespace eng {
 
-InputSystem::InputSystem() : m_screenSystem(&Engine::Get().System<Screen>()) {
+InputSystem::InputSystem() : m_screenSystem(&Engine::Get().System<Screen>()) {}
+
+void InputSystem::RegisterComponents() {
     ComponentRegistry::Register<BoxCollider>("BoxCollider");
 }
 InputSystem::~InputSystem() = default;
@@ -47,7 +50,6 @@ void InputSystem::CancelAll() {
         if (e.kind == Kind::Down) fingers.insert(e.finger);
     for (int f : fingers)
         PointerCancel(f);
-    m_sdlFingers.clear();
 }
 
 void InputSystem::Scroll(glm::vec2 notches) {
@@ -100,10 +102,10 @@ void InputSystem::Commit() {
     // A finger changes phase at most once per frame: a press and its release in the same
     // frame show as Began now and Ended on the next frame, so no tap is lost.
     std::set<int> held;
-    std::deque<RawEvent> later;
+    m_later.clear();  // a member, so an idle frame allocates nothing
     for (const RawEvent& e : m_pending) {
         if (held.count(e.finger)) {
-            later.push_back(e);
+            m_later.push_back(e);
             continue;
         }
         auto it = std::find_if(m_touches.begin(), m_touches.end(),
@@ -145,111 +147,26 @@ void InputSystem::Commit() {
                 break;
         }
     }
-    m_pending = std::move(later);
+    m_pending.swap(m_later);
     m_scroll = m_pendingScroll;
     m_pendingScroll = glm::vec2(0.0f);
     if (const Touch* t0 = FindTouch(0)) m_hover = t0->position;
 }
 
-void InputSystem::RefreshWindowMetrics(Uint32 windowId) {
-    SDL_Window* w = SDL_GetWindowFromID(windowId);
-    if (!w) return;  // synthetic events: keep the screen as it is
-    int ww = 0, wh = 0, dw = 0, dh = 0;
-    SDL_GetWindowSize(w, &ww, &wh);
-    SDL_GL_GetDrawableSize(w, &dw, &dh);
-    if (dw <= 0 || dh <= 0) {
-        dw = ww;
-        dh = wh;
-    }
-    if (dw > 0 && dh > 0 && ww > 0)
-        m_screenSystem->SetSize(dw, dh, static_cast<float>(dw) / static_cast<float>(ww));
-}
-
-glm::vec2 InputSystem::FromSdlPoint(Uint32 windowId, float x, float y) {
-    RefreshWindowMetrics(windowId);
-    const float s = m_screenSystem->pixelScale();
-    return {x * s, ScreenSize().y - y * s};
-}
-
-int InputSystem::FingerFor(SDL_FingerID id, bool create) {
-    if (auto it = m_sdlFingers.find(id); it != m_sdlFingers.end()) return it->second;
-    if (!create) return -1;
-    std::set<int> used;
+bool InputSystem::FingerInUse(int fingerId) const {
     for (auto& t : m_touches)
-        if (t.IsDown()) used.insert(t.fingerId);
-    for (auto& [sdl, f] : m_sdlFingers)
-        used.insert(f);
+        if (t.IsDown() && t.fingerId == fingerId) return true;
     for (auto& e : m_pending)
-        if (e.kind == Kind::Down) used.insert(e.finger);
-    int f = 0;
-    while (used.count(f))
-        ++f;
-    m_sdlFingers[id] = f;
-    return f;
-}
-
-void InputSystem::HandleSdlEvent(const SDL_Event& e) {
-    switch (e.type) {
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            PointerDown(0,
-                        FromSdlPoint(e.button.windowID, static_cast<float>(e.button.x),
-                                     static_cast<float>(e.button.y)),
-                        true);
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            PointerUp(0, FromSdlPoint(e.button.windowID, static_cast<float>(e.button.x),
-                                      static_cast<float>(e.button.y)));
-            break;
-        case SDL_MOUSEMOTION: {
-            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            const glm::vec2 p = FromSdlPoint(e.motion.windowID, static_cast<float>(e.motion.x),
-                                             static_cast<float>(e.motion.y));
-            m_hover = p;
-            if (e.motion.state & SDL_BUTTON_LMASK) PointerMove(0, p);
-            break;
-        }
-        case SDL_MOUSEWHEEL: {
-            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
-            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-            Scroll({static_cast<float>(e.wheel.x) * flip, static_cast<float>(e.wheel.y) * flip});
-            break;
-        }
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            // Finger coordinates are 0..1 of the window, y down.
-            const glm::vec2 scr = ScreenSize();
-            const glm::vec2 p{e.tfinger.x * scr.x, (1.0f - e.tfinger.y) * scr.y};
-            const int f = FingerFor(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
-            if (f < 0) break;
-            if (e.type == SDL_FINGERDOWN) {
-                PointerDown(f, p);
-            } else if (e.type == SDL_FINGERMOTION) {
-                PointerMove(f, p);
-            } else {
-                PointerUp(f, p);
-                m_sdlFingers.erase(e.tfinger.fingerId);
-            }
-            break;
-        }
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                e.window.event == SDL_WINDOWEVENT_RESIZED) {
-                RefreshWindowMetrics(e.window.windowID);
-            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                // A press that never sees its release would stay down forever.
-                CancelAll();
-            }
-            break;
-        default:
-            break;
-    }
+        if (e.kind == Kind::Down && e.finger == fingerId) return true;
+    return false;
 }
 
 std::optional<CameraParams> InputSystem::MainCamera() const {
-    if (m_camera) return m_camera();
+    if (m_camera) {
+        std::optional<CameraParams> p;
+        Guard::Run("camera provider", [&] { p = m_camera(); });
+        return p;
+    }
     const Camera* cam = Camera::main();
     if (!cam || !cam->gameObject()) return std::nullopt;
     CameraParams p;
@@ -283,8 +200,11 @@ void InputSystem::RemovePointResolver(int id) {
 std::optional<glm::vec2> InputSystem::ResolveObjectPoint(const std::string& path) {
     GameObject* go = Engine::Get().GetScene().Find(path);
     if (!go) return std::nullopt;
-    for (auto& [id, r] : m_resolvers)
-        if (auto p = r(*go)) return p;
+    for (auto& [id, r] : m_resolvers) {
+        std::optional<glm::vec2> p;
+        Guard::Run("point resolver", [&] { p = r(*go); });
+        if (p) return p;
+    }
     auto cam = MainCamera();
     if (!cam) return std::nullopt;
     const glm::vec3 s = cam->WorldToScreenPoint(go->position());

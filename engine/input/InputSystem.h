@@ -2,8 +2,6 @@
 // Pointer and touch state for the frame. The platform (SDL events), test code and input
 // scripts feed raw events at any time; once per frame they are turned into touches with
 // phases. The mouse is finger 0. Screen points are pixels from the bottom-left, y up.
-#include <SDL.h>
-
 #include <glm/glm.hpp>
 
 #include <deque>
@@ -14,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/host/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/input/CameraParams.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/Touch.h"
@@ -31,6 +29,8 @@ class InputSystem : public EngineSystem {
     using CameraProvider = std::function<std::optional<CameraParams>()>;
 
     InputSystem();
+    // Names the collider type for templates: "BoxCollider".
+    static void RegisterComponents();
     ~InputSystem() override;
 
     int Order() const override { return -100; }  // before everything that reads input
@@ -44,8 +44,8 @@ class InputSystem : public EngineSystem {
     void CancelAll();
     void Scroll(glm::vec2 notches);  // mouse wheel, + y = away from the player
     void SetHoverPosition(glm::vec2 pos) { m_hover = pos; }
-    // SDL mouse, finger, wheel and window events; others are ignored.
-    void HandleSdlEvent(const SDL_Event& e);
+    // A finger held down now or pressed by an event not yet applied.
+    bool FingerInUse(int fingerId) const;
 
     // The screen in pixels (the drawable size): the engine's Screen, which the window keeps up
     // to date; headless runs set it here.
@@ -93,13 +93,10 @@ class InputSystem : public EngineSystem {
         bool hasPos;
         bool fromMouse;
     };
-    glm::vec2 FromSdlPoint(Uint32 windowId, float x, float y);
-    void RefreshWindowMetrics(Uint32 windowId);
-    int FingerFor(SDL_FingerID id, bool create);
 
     std::deque<RawEvent> m_pending;
+    std::deque<RawEvent> m_later;  // events that wait for the next frame, while committing
     std::vector<Touch> m_touches;
-    std::map<SDL_FingerID, int> m_sdlFingers;
     glm::vec2 m_pendingScroll{0.0f};
     glm::vec2 m_scroll{0.0f};
     glm::vec2 m_hover{0.0f};

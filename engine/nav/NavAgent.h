@@ -26,6 +26,12 @@ class NavAgent : public Component {
     void Awake() override;
     void OnDestroy() override;
     void Configure(const nlohmann::json& settings) override;
+    bool ConfigKeys(std::vector<std::string_view>& out) const override {
+        out.insert(out.end(),
+                   {"speed", "acceleration", "angularSpeed", "radius", "height", "stoppingDistance",
+                    "avoidancePriority", "updateRotation", "quality"});
+        return true;
+    }
     void CopyTo(Component& target) const override;
 
     // Starts walking to the point, or to the nearest point of the surface when the point is

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 namespace eng::navjson {
 

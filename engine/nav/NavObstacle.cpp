@@ -1,6 +1,6 @@
 #include "engine/nav/NavObstacle.h"
 
-#include "engine/host/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/nav/NavJson.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/scene/GameObject.h"

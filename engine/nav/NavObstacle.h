@@ -14,6 +14,10 @@ class NavObstacle : public Component {
     void Awake() override;
     void OnDestroy() override;
     void Configure(const nlohmann::json& settings) override;
+    bool ConfigKeys(std::vector<std::string_view>& out) const override {
+        out.insert(out.end(), {"size", "center"});
+        return true;
+    }
     void CopyTo(Component& target) const override;
 
     const glm::vec3& size() const { return m_size; }

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 namespace eng {
 namespace {

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavFloor.h"
 #include "engine/nav/NavObstacle.h"
@@ -34,10 +34,6 @@ constexpr float kGhostDuration = 1.0f;
 constexpr float kGhostMinRemaining = 1.5f;
 constexpr float kMaxAgentRadius = 0.6f;
 constexpr int kFirstCapacity = 64;
-
-struct Registrar {
-    Registrar() { NavSystem::RegisterComponents(); }
-} const registrar;
 
 float Horizontal(const glm::vec3& a, const glm::vec3& b) {
     const float dx = a.x - b.x, dz = a.z - b.z;

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/host/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/nav/NavSurface.h"
 
 class dtCrowd;

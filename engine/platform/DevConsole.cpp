@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Guard.h"
 #include "engine/time/WallClock.h"
 
 namespace eng {
@@ -30,7 +31,7 @@ bool DevConsole::Press(std::string_view label) {
     for (const Hook& h : m_hooks)
         if (h.action && h.label == label) {
             Action a = h.action;  // the action may remove its own hook
-            a();
+            Guard::Run("console " + h.label, a);
             return true;
         }
     return false;
@@ -117,10 +118,12 @@ void DevConsole::Draw() {
         for (const Hook& h : hooks) {
             ImGui::PushID(h.id);
             if (h.action) {
-                if (ImGui::Button(h.label.c_str())) h.action();
+                if (ImGui::Button(h.label.c_str())) Guard::Run("console " + h.label, h.action);
             } else if (h.get && h.set) {
-                float v = h.get();
-                if (ImGui::SliderFloat(h.label.c_str(), &v, h.min, h.max)) h.set(v);
+                float v = 0.0f;
+                Guard::Run("console " + h.label, [&] { v = h.get(); });
+                if (ImGui::SliderFloat(h.label.c_str(), &v, h.min, h.max))
+                    Guard::Run("console " + h.label, [&] { h.set(v); });
             }
             ImGui::PopID();
         }

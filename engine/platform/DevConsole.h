@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/host/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace eng {
 

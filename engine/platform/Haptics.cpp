@@ -1,6 +1,6 @@
 #include "engine/platform/Haptics.h"
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 namespace eng {
 

@@ -2,7 +2,7 @@
 // Haptic pulses. Desktops have none: a pulse is logged and counted, nothing else.
 #include <cstdint>
 
-#include "engine/host/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace eng {
 

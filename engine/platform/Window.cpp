@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 namespace eng {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/platform/GlApi.h"
+#include "engine/render/gl/GlApi.h"
 
 struct SDL_Window;
 

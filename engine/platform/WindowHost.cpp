@@ -8,10 +8,10 @@
 
 #include <algorithm>
 
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/RenderComponents.h"
+#include "engine/base/Guard.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/WorldUiPainter.h"
 
@@ -43,9 +43,7 @@ bool ImGuiOwns(const SDL_Event& e) {
 
 }  // namespace
 
-WindowHost::WindowHost() {
-    RegisterRenderComponents();
-}
+WindowHost::WindowHost() = default;
 
 WindowHost::~WindowHost() {
     Close();
@@ -146,7 +144,7 @@ void WindowHost::PumpEvents() {
         // A copy: a listener may add or remove listeners.
         const auto listeners = m_listeners;
         for (const auto& [id, fn] : listeners)
-            fn(e);
+            Guard::Run("window event listener", [&] { fn(e); });
     }
     UpdateScreen();
     ApplyDisplaySettings();
@@ -208,7 +206,7 @@ void WindowHost::Render() {
     ImGui::NewFrame();
     if (const CameraPass* pass = m_frame.FirstScreenPass())
         WorldUiPainter::Paint(*ImGui::GetBackgroundDrawList(), *pass, m_worldFont);
-    if (m_uiBuilder) m_uiBuilder();
+    if (m_uiBuilder) Guard::Run("window ui builder", m_uiBuilder);
     e.System<DevConsole>().Draw();
     ImGui::Render();
     const uint64_t t2 = SDL_GetPerformanceCounter();

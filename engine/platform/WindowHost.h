@@ -17,7 +17,7 @@
 #include "engine/platform/DevConsole.h"
 #include "engine/platform/Window.h"
 #include "engine/render/FrameBuilder.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/gl/Renderer.h"
 
 struct ImFont;
 

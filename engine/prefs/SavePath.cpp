@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 namespace eng {
 

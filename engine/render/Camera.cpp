@@ -6,9 +6,9 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
-#include "engine/platform/Screen.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"

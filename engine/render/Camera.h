@@ -78,6 +78,11 @@ class Camera : public Component {
     static Camera* main();
 
     void Configure(const nlohmann::json& settings) override;
+    bool ConfigKeys(std::vector<std::string_view>& out) const override {
+        out.insert(out.end(),
+                   {"fieldOfView", "near", "far", "depth", "clear", "background", "cullingMask"});
+        return true;
+    }
     void CopyTo(Component& target) const override;
 
   private:

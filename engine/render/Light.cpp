@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/Color.h"
 #include "engine/scene/GameObject.h"
 

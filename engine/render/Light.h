@@ -25,6 +25,10 @@ class Light : public Component {
     void SetRange(float r) { m_range = r > 0.01f ? r : 0.01f; }
 
     void Configure(const nlohmann::json& settings) override;
+    bool ConfigKeys(std::vector<std::string_view>& out) const override {
+        out.insert(out.end(), {"kind", "color", "intensity", "range"});
+        return true;
+    }
     void CopyTo(Component& target) const override;
 
   private:

@@ -20,6 +20,10 @@ class MeshRenderer : public Component {
     void SetUnlit(bool u) { m_unlit = u; }
 
     void Configure(const nlohmann::json& settings) override;
+    bool ConfigKeys(std::vector<std::string_view>& out) const override {
+        out.insert(out.end(), {"mesh", "color", "unlit"});
+        return true;
+    }
     void CopyTo(Component& target) const override;
 
   private:

@@ -71,6 +71,12 @@ class ParticleSystem : public Component {
     size_t AliveCount(double now) const;
 
     void Configure(const nlohmann::json& settings) override;
+    bool ConfigKeys(std::vector<std::string_view>& out) const override {
+        out.insert(out.end(), {"preset", "loop", "duration", "rate", "burst", "lifetime", "speed",
+                               "size", "spread", "radius", "drag", "gravity", "colorStart",
+                               "colorEnd", "shape", "blend", "maxParticles", "playOnAwake"});
+        return true;
+    }
     void CopyTo(Component& target) const override;
 
   private:

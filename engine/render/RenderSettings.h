@@ -4,7 +4,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/host/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace eng {
 

@@ -22,6 +22,11 @@ class WorldBar : public WorldUiElement {
 
     void Paint(ImDrawList& list, const WorldUiPlacement& at) const override;
     void Configure(const nlohmann::json& settings) override;
+    bool ConfigKeys(std::vector<std::string_view>& out) const override {
+        WorldUiElement::ConfigKeys(out);
+        out.insert(out.end(), {"fill", "size", "fillColor", "backColor", "borderColor"});
+        return true;
+    }
     void CopyTo(Component& target) const override;
 
   private:

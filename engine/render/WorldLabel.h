@@ -21,6 +21,11 @@ class WorldLabel : public WorldUiElement {
 
     void Paint(ImDrawList& list, const WorldUiPlacement& at) const override;
     void Configure(const nlohmann::json& settings) override;
+    bool ConfigKeys(std::vector<std::string_view>& out) const override {
+        WorldUiElement::ConfigKeys(out);
+        out.insert(out.end(), {"text", "height", "color", "outline", "fontSize"});
+        return true;
+    }
     void CopyTo(Component& target) const override;
 
   private:

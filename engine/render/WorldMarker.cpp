@@ -6,7 +6,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/Color.h"
 #include "engine/scene/GameObject.h"
 

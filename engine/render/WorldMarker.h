@@ -23,6 +23,11 @@ class WorldMarker : public WorldUiElement {
 
     void Paint(ImDrawList& list, const WorldUiPlacement& at) const override;
     void Configure(const nlohmann::json& settings) override;
+    bool ConfigKeys(std::vector<std::string_view>& out) const override {
+        WorldUiElement::ConfigKeys(out);
+        out.insert(out.end(), {"shape", "size", "bob", "color"});
+        return true;
+    }
     void CopyTo(Component& target) const override;
 
   private:

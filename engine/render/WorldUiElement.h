@@ -30,6 +30,10 @@ class WorldUiElement : public Component {
     virtual void Paint(ImDrawList& list, const WorldUiPlacement& at) const = 0;
 
     void Configure(const nlohmann::json& settings) override;
+    bool ConfigKeys(std::vector<std::string_view>& out) const override {
+        out.insert(out.end(), {"offset"});
+        return true;
+    }
     void CopyTo(Component& target) const override;
 
   private:

@@ -1,6 +1,7 @@
 #pragma once
 // Names of component types, so templates can name the components to attach. A type table
-// filled at start-up (usually by static registrars), not game state.
+// filled at start-up by plain calls (eng::RegisterEngineComponents, the game's own), never by
+// static registrars, so what is known does not depend on which objects were linked in.
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,12 +26,6 @@ class ComponentRegistry {
     static std::type_index TypeOf(const std::string& name);
     static std::string NameOf(std::type_index type);
     static std::vector<std::string> Names();
-};
-
-// static ComponentRegistrar<MyComp> reg("MyComp");
-template <typename T>
-struct ComponentRegistrar {
-    explicit ComponentRegistrar(const char* name) { ComponentRegistry::Register<T>(name); }
 };
 
 }  // namespace eng

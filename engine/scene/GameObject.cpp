@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/host/Log.h"
+#include "engine/base/Guard.h"
+#include "engine/base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 
@@ -45,23 +46,48 @@ glm::vec3 QuatToEuler(const glm::quat& q) {
 }
 
 GameObject::GameObject(Scene* scene, std::string name)
-    : m_scene(scene), m_name(std::move(name)), m_alive(std::make_shared<char>(1)) {}
+    : m_scene(scene), m_name(std::move(name)), m_alive(std::make_shared<char>(1)) {
+    m_ref = m_scene->m_handles->Acquire(this);
+}
 
 GameObject::~GameObject() {
     DestroyComponents();
     m_childView.clear();
     m_children.clear();
+    if (!m_destroyed) m_scene->m_handles->Release(m_ref.index);
 }
 
 void GameObject::DestroyComponents() {
     for (auto& e : m_components)
-        e.component->OnDestroy();
+        Guard::Run("OnDestroy", [&e] { e.component->OnDestroy(); });
+    for (auto& e : m_components)
+        if (!m_destroyed) m_scene->m_handles->Release(e.component->m_ref.index);
+    m_componentView.clear();
     m_components.clear();
+}
+
+void GameObject::MarkDestroyed() {
+    if (m_destroyed) return;
+    m_destroyed = true;
+    m_alive.reset();
+    m_scene->m_handles->Release(m_ref.index);
+    for (auto& e : m_components)
+        m_scene->m_handles->Release(e.component->m_ref.index);
+    for (auto* c : m_childView)
+        c->MarkDestroyed();
+}
+
+void GameObject::InvalidateWorld() {
+    // A dirty object has only dirty descendants, so an invalidation can stop there.
+    if (m_worldDirty) return;
+    m_worldDirty = true;
+    for (auto* c : m_childView)
+        c->InvalidateWorld();
 }
 
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* o = this; o; o = o->m_parent)
-        if (!o->m_active) return false;
+        if (!o->activeSelf()) return false;
     return true;
 }
 
@@ -153,12 +179,17 @@ void GameObject::DetachChild(GameObject* child, std::unique_ptr<GameObject>& out
 
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
     child->m_parent = this;
+    child->InvalidateWorld();
     m_children.push_back(std::move(child));
     RebuildChildView();
 }
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent == m_parent) return;
+    if (m_destroyed || (newParent && newParent->m_destroyed)) {
+        Log::Warning("SetParent: {} or its new parent is destroyed", m_name);
+        return;
+    }
     if (newParent && newParent->IsChildOf(this)) {
         Log::Error("SetParent: {} cannot become a child of its own descendant {}", m_name,
                    newParent->m_name);
@@ -182,15 +213,19 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
         const glm::vec3 ps = m_parent ? m_parent->lossyScale() : glm::vec3(1.0f);
-        m_localScale = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
-                        ps.z != 0 ? ws.z / ps.z : ws.z};
+        SetLocalScale({ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
+                       ps.z != 0 ? ws.z / ps.z : ws.z});
     }
 }
 
-glm::mat4 GameObject::localToWorld() const {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), m_localPos) * glm::mat4_cast(m_localRot) *
-                  glm::scale(glm::mat4(1.0f), m_localScale);
-    return m_parent ? m_parent->localToWorld() * m : m;
+const glm::mat4& GameObject::localToWorld() const {
+    if (m_worldDirty) {
+        const glm::mat4 m = glm::translate(glm::mat4(1.0f), m_localPos) *
+                            glm::mat4_cast(m_localRot) * glm::scale(glm::mat4(1.0f), m_localScale);
+        m_world = m_parent ? m_parent->localToWorld() * m : m;
+        m_worldDirty = false;
+    }
+    return m_world;
 }
 
 glm::mat4 GameObject::worldToLocal() const {
@@ -211,11 +246,11 @@ glm::vec3 GameObject::lossyScale() const {
 }
 
 void GameObject::SetPosition(const glm::vec3& wp) {
-    m_localPos = m_parent ? glm::vec3(m_parent->worldToLocal() * glm::vec4(wp, 1.0f)) : wp;
+    SetLocalPosition(m_parent ? glm::vec3(m_parent->worldToLocal() * glm::vec4(wp, 1.0f)) : wp);
 }
 
 void GameObject::SetRotation(const glm::quat& wr) {
-    m_localRot = glm::normalize(m_parent ? glm::inverse(m_parent->rotation()) * wr : wr);
+    SetLocalRotation(m_parent ? glm::inverse(m_parent->rotation()) * wr : wr);
 }
 
 glm::vec3 GameObject::TransformPoint(const glm::vec3& p) const {
@@ -252,39 +287,66 @@ void GameObject::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
     SetRotation(glm::quat_cast(m));
 }
 
-void GameObject::Attach(std::type_index type, std::unique_ptr<Component> c, std::string typeName) {
+void GameObject::Attach(std::type_index type, std::unique_ptr<Component> c, std::string typeName,
+                        bool awake) {
     c->m_owner = this;
     Component* raw = c.get();
+    // A component added to a destroyed object is never reachable through a handle.
+    if (!m_destroyed) raw->m_ref = m_scene->m_handles->Acquire(raw);
     if (typeName.empty()) typeName = ComponentRegistry::NameOf(type);
     m_components.push_back({type, std::move(c), std::move(typeName)});
-    raw->Awake();
+    m_componentView.push_back(raw);
+    if (awake) {
+        raw->m_awoken = true;
+        Guard::Run("Awake", [raw] { raw->Awake(); });
+    }
+}
+
+void GameObject::AwakeTree() {
+    for (auto* c : m_childView)
+        c->AwakeTree();
+    // Index loop: an Awake may add components to this object.
+    for (size_t i = 0; i < m_components.size(); ++i) {
+        Component* c = m_components[i].component.get();
+        if (c->m_awoken) continue;
+        c->m_awoken = true;
+        Guard::Run(m_components[i].typeName.empty() ? std::string_view("Awake")
+                                                    : std::string_view(m_components[i].typeName),
+                   [c] { c->Awake(); });
+    }
 }
 
 Component* GameObject::AddComponentByName(const std::string& typeName) {
+    return AddComponentByName(typeName, true);
+}
+
+Component* GameObject::AddComponentByName(const std::string& typeName, bool awake) {
     auto c = ComponentRegistry::Create(typeName);
     if (!c) {
         Log::Error("unknown component type {} on {}", typeName, m_name);
         return nullptr;
     }
     Component* raw = c.get();
-    Attach(ComponentRegistry::TypeOf(typeName), std::move(c), typeName);
+    Attach(ComponentRegistry::TypeOf(typeName), std::move(c), typeName, awake);
     return raw;
 }
 
 void GameObject::RemoveComponentAt(size_t i) {
     auto c = std::move(m_components[i].component);
     m_components.erase(m_components.begin() + static_cast<long>(i));
-    c->OnDestroy();
-}
-
-const std::vector<Component*> GameObject::components() const {
-    std::vector<Component*> out;
-    for (auto& e : m_components)
-        out.push_back(e.component.get());
-    return out;
+    m_componentView.erase(m_componentView.begin() + static_cast<long>(i));
+    if (!m_destroyed) m_scene->m_handles->Release(c->m_ref.index);
+    Guard::Run("OnDestroy", [&c] { c->OnDestroy(); });
 }
 
 GameObject* GameObject::CloneUnder(GameObject* parent) const {
+    // Like a template: the whole copy exists with its settings before any creation hook runs.
+    GameObject* copy = CloneTree(parent);
+    copy->AwakeTree();
+    return copy;
+}
+
+GameObject* GameObject::CloneTree(GameObject* parent) const {
     GameObject* copy = m_scene->CreateObject(m_name, parent);
     copy->m_active = m_active;
     copy->m_layer = m_layer;
@@ -296,13 +358,13 @@ GameObject* GameObject::CloneUnder(GameObject* parent) const {
             Log::Warning("clone of {}: a component without a registered type is left out", m_name);
             continue;
         }
-        if (Component* c = copy->AddComponentByName(e.typeName)) {
+        if (Component* c = copy->AddComponentByName(e.typeName, false)) {
             e.component->CopyTo(*c);
             c->SetEnabled(e.component->enabled());
         }
     }
     for (auto* ch : m_childView)
-        ch->CloneUnder(copy);
+        ch->CloneTree(copy);
     return copy;
 }
 

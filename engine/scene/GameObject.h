@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ObjectHandle.h"
 
 namespace eng {
 
@@ -31,9 +32,14 @@ class GameObject {
     void SetName(std::string n) { m_name = std::move(n); }
     Scene* scene() const { return m_scene; }
 
-    bool activeSelf() const { return m_active; }
+    // A destroyed object reads inactive until the end-of-frame flush frees it.
+    bool activeSelf() const { return m_active && !m_destroyed; }
     bool activeInHierarchy() const;
     void SetActive(bool active) { m_active = active; }
+    // True from Scene::Destroy on (for it and everything below it).
+    bool destroyed() const { return m_destroyed; }
+    // A handle that reads null once this object is destroyed.
+    ObjectHandle handle() const { return ObjectHandle(this); }
 
     int layer() const { return m_layer; }
     void SetLayer(int layer) { m_layer = layer; }
@@ -65,10 +71,22 @@ class GameObject {
     const glm::quat& localRotation() const { return m_localRot; }
     const glm::vec3& localScale() const { return m_localScale; }
     glm::vec3 localEulerAngles() const { return QuatToEuler(m_localRot); }
-    void SetLocalPosition(const glm::vec3& p) { m_localPos = p; }
-    void SetLocalRotation(const glm::quat& q) { m_localRot = glm::normalize(q); }
-    void SetLocalEulerAngles(const glm::vec3& e) { m_localRot = EulerToQuat(e); }
-    void SetLocalScale(const glm::vec3& s) { m_localScale = s; }
+    void SetLocalPosition(const glm::vec3& p) {
+        m_localPos = p;
+        InvalidateWorld();
+    }
+    void SetLocalRotation(const glm::quat& q) {
+        m_localRot = glm::normalize(q);
+        InvalidateWorld();
+    }
+    void SetLocalEulerAngles(const glm::vec3& e) {
+        m_localRot = EulerToQuat(e);
+        InvalidateWorld();
+    }
+    void SetLocalScale(const glm::vec3& s) {
+        m_localScale = s;
+        InvalidateWorld();
+    }
 
     glm::vec3 position() const;
     glm::quat rotation() const;
@@ -78,7 +96,8 @@ class GameObject {
     void SetRotation(const glm::quat& worldRot);
     void SetEulerAngles(const glm::vec3& e) { SetRotation(EulerToQuat(e)); }
 
-    glm::mat4 localToWorld() const;
+    // Cached; any change of this object's or an ancestor's placement or parent recomputes it.
+    const glm::mat4& localToWorld() const;
     glm::mat4 worldToLocal() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
@@ -88,7 +107,10 @@ class GameObject {
     glm::vec3 up() const;
     // Turns +z towards the target point, keeping worldUp as up where possible.
     void LookAt(const glm::vec3& target, const glm::vec3& worldUp = {0, 1, 0});
-    void Translate(const glm::vec3& delta) { m_localPos += delta; }
+    void Translate(const glm::vec3& delta) {
+        m_localPos += delta;
+        InvalidateWorld();
+    }
 
     // Components.
     template <typename T, typename... Args>
@@ -137,9 +159,10 @@ class GameObject {
             }
         return false;
     }
-    const std::vector<Component*> components() const;
+    const std::vector<Component*>& components() const { return m_componentView; }
 
     // Weak token: expires when the object is destroyed (tweens and routines hold it).
+    // Expires at Scene::Destroy.
     std::weak_ptr<void> AliveToken() const { return m_alive; }
 
     // Copies name, flags, transform, components (through their registered type) and children.
@@ -147,12 +170,21 @@ class GameObject {
 
   private:
     friend class Scene;
+    friend class Template;
+    friend class ObjectHandle;
     struct Entry {
         std::type_index type;
         std::unique_ptr<Component> component;
         std::string typeName;  // registered name, for copies
     };
-    void Attach(std::type_index type, std::unique_ptr<Component> c, std::string typeName = {});
+    void Attach(std::type_index type, std::unique_ptr<Component> c, std::string typeName = {},
+                bool awake = true);
+    Component* AddComponentByName(const std::string& typeName, bool awake);
+    // Creation hooks of every component not yet awake, children before parents.
+    void AwakeTree();
+    void MarkDestroyed();
+    void InvalidateWorld();
+    GameObject* CloneTree(GameObject* parent) const;
     void RemoveComponentAt(size_t i);
     void DetachChild(GameObject* child, std::unique_ptr<GameObject>& out);
     void AdoptChild(std::unique_ptr<GameObject> child);
@@ -168,10 +200,15 @@ class GameObject {
     std::vector<std::unique_ptr<GameObject>> m_children;
     std::vector<GameObject*> m_childView;
     std::vector<Entry> m_components;
+    std::vector<Component*> m_componentView;
     glm::vec3 m_localPos{0.0f};
     glm::quat m_localRot{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};
     std::shared_ptr<char> m_alive;
+    HandleTable::Ref m_ref;
+    bool m_destroyed = false;
+    mutable bool m_worldDirty = true;
+    mutable glm::mat4 m_world{1.0f};
 };
 
 }  // namespace eng

@@ -2,18 +2,22 @@
 
 #include <algorithm>
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 namespace eng {
 
-Scene::Scene() {
+Scene::Scene() : m_handles(std::make_shared<HandleTable>()) {
     m_layers = {
         {"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5}};
 }
 
 Scene::~Scene() {
+    FlushDestroyed();
     m_rootView.clear();
     m_roots.clear();
+    FlushDestroyed();  // an OnDestroy above may have destroyed something
+    // Handles held past the scene read null.
+    m_handles->ReleaseAll();
 }
 
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
@@ -23,21 +27,35 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
         parent->AdoptChild(std::move(obj));
     else
         AdoptRoot(std::move(obj));
+    // Under a destroyed parent it goes with the parent.
+    if (parent && parent->destroyed()) raw->MarkDestroyed();
     return raw;
 }
 
 void Scene::Destroy(GameObject* obj) {
-    if (!obj) return;
+    if (!obj || obj->m_destroyed || obj->m_scene != this) return;
     std::unique_ptr<GameObject> owned;
     if (obj->m_parent)
         obj->m_parent->DetachChild(obj, owned);
     else
         owned = DetachRoot(obj);
-    // owned goes out of scope: components get OnDestroy, children follow.
+    if (!owned) return;
+    obj->m_parent = nullptr;
+    obj->MarkDestroyed();
+    m_doomed.push_back(std::move(owned));
+}
+
+void Scene::FlushDestroyed() {
+    while (!m_doomed.empty()) {
+        std::vector<std::unique_ptr<GameObject>> batch;
+        batch.swap(m_doomed);
+        batch.clear();  // components get OnDestroy, children follow
+    }
 }
 
 void Scene::AdoptRoot(std::unique_ptr<GameObject> obj) {
     obj->m_parent = nullptr;
+    obj->InvalidateWorld();
     m_roots.push_back(std::move(obj));
     RebuildRootView();
 }
@@ -69,18 +87,6 @@ GameObject* Scene::Find(std::string_view path) const {
         if (r->name() == head)
             if (auto* f = r->Find(rest)) return f;
     return nullptr;
-}
-
-void Scene::Visit(const std::function<bool(GameObject&)>& fn) const {
-    std::vector<GameObject*> stack(m_rootView.rbegin(), m_rootView.rend());
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        if (!fn(*o)) continue;
-        const auto& ch = o->children();
-        for (auto it = ch.rbegin(); it != ch.rend(); ++it)
-            stack.push_back(*it);
-    }
 }
 
 void Scene::UnloadNonPersistent() {

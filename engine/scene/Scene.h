@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/HandleTable.h"
 
 namespace eng {
 
@@ -19,8 +20,18 @@ class Scene {
 
     // A new active object at the origin under parent (nullptr: a root).
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
-    // Destroys the object, its components and its children at once.
+    // Destroys the object, its components and its children at the end of the frame. From this
+    // call on they are inactive, out of the tree (lookups, Visit, FindObjectOfType and the
+    // systems skip them), their handles read null and their alive tokens expire; the memory
+    // stays valid until FlushDestroyed, so raw pointers held during the frame stay usable.
     void Destroy(GameObject* obj);
+    // Frees what Destroy marked (OnDestroy runs now). The host calls it once at the end of
+    // every frame; a destruction caused by an OnDestroy is freed in the same flush.
+    void FlushDestroyed();
+    size_t PendingDestroyCount() const { return m_doomed.size(); }
+
+    // The slot table behind ObjectHandle and Handle<T>.
+    const std::shared_ptr<HandleTable>& Handles() const { return m_handles; }
 
     const std::vector<GameObject*>& roots() const { return m_rootView; }
     // "Root/Camera/FX_light": first segment names a root object.
@@ -42,8 +53,23 @@ class Scene {
                 r->GetComponentsInChildren<T>(out, includeInactive);
         return out;
     }
-    // Visits every object depth-first; return false from fn to skip its children.
-    void Visit(const std::function<bool(GameObject&)>& fn) const;
+    // Calls fn(T*) for every T in the scene, without building a list.
+    template <typename T, typename F>
+    void ForEachObjectOfType(F&& fn, bool includeInactive = false) const {
+        Visit([&](GameObject& o) {
+            if (!includeInactive && !o.activeSelf()) return false;
+            for (Component* c : o.components())
+                if (auto* t = dynamic_cast<T*>(c)) fn(t);
+            return true;
+        });
+    }
+    // Visits every object depth-first; return false from fn to skip its children. Allocates
+    // nothing; objects destroyed during the visit are out of the tree and not reached.
+    template <typename F>
+    void Visit(F&& fn) const {
+        for (size_t i = 0; i < m_rootView.size(); ++i)
+            VisitFrom(*m_rootView[i], fn);
+    }
 
     // Destroys every root that is not persistent (a scene change).
     void UnloadNonPersistent();
@@ -56,11 +82,20 @@ class Scene {
 
   private:
     friend class GameObject;
+    template <typename F>
+    static void VisitFrom(GameObject& o, F& fn) {
+        if (!fn(o)) return;
+        const auto& ch = o.children();
+        for (size_t i = 0; i < ch.size(); ++i)
+            VisitFrom(*ch[i], fn);
+    }
     void AdoptRoot(std::unique_ptr<GameObject> obj);
     std::unique_ptr<GameObject> DetachRoot(GameObject* obj);
     void RebuildRootView();
 
+    std::shared_ptr<HandleTable> m_handles;  // first in, last out: objects release slots
     std::vector<std::unique_ptr<GameObject>> m_roots;
+    std::vector<std::unique_ptr<GameObject>> m_doomed;
     std::vector<GameObject*> m_rootView;
     std::map<std::string, int> m_layers;
 };

@@ -1,12 +1,18 @@
 #include "engine/scene/Template.h"
 
+#include <algorithm>
+#include <array>
 #include <fstream>
+#include <string_view>
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 
 namespace eng {
 namespace {
+
+constexpr std::array<std::string_view, 8> kNodeKeys{"name",   "position", "rotation",   "scale",
+                                                    "active", "layer",    "components", "children"};
 
 glm::vec3 Vec3(const nlohmann::json& node, const char* key, glm::vec3 def) {
     auto it = node.find(key);
@@ -40,15 +46,75 @@ std::string Template::name() const {
     return m_root.value("name", std::string("Object"));
 }
 
+// One instantiation: the tree is built first, then every component configured, then the active
+// flags applied; the creation hooks run last (Instantiate).
+struct Template::Pass {
+    Scene& scene;
+    std::vector<Issue>* issues;
+    struct Pending {
+        Component* component;
+        const nlohmann::json* settings;
+        std::string path;  // "Sofa/Seat.components[0](Tag)"
+        std::string type;
+    };
+    std::vector<Pending> configure;
+    std::vector<std::pair<GameObject*, bool>> active;
+};
+
 GameObject* Template::Instantiate(Scene& scene, GameObject* parent) const {
-    return Build(scene, parent, m_root);
+    std::vector<Issue> issues;
+    const bool check = !m_checked;
+    m_checked = true;
+    GameObject* obj = Make(scene, parent, check ? &issues : nullptr);
+    for (auto& i : issues)
+        Log::Warning("template {}: {}: {}", m_source.empty() ? name() : m_source, i.path,
+                     i.message);
+    if (obj) obj->AwakeTree();
+    return obj;
 }
 
-GameObject* Template::Build(Scene& scene, GameObject* parent, const nlohmann::json& node) const {
+std::vector<Template::Issue> Template::Check() const {
+    std::vector<Issue> issues;
+    Scene scratch;
+    Make(scratch, nullptr, &issues);
+    return issues;
+}
+
+GameObject* Template::Make(Scene& scene, GameObject* parent, std::vector<Issue>* issues) const {
+    Pass pass{scene, issues, {}, {}};
+    GameObject* obj = Build(pass, parent, m_root, name());
+    std::vector<std::string_view> known;
+    for (auto& p : pass.configure) {
+        try {
+            p.component->Configure(*p.settings);
+        } catch (const nlohmann::json::exception& e) {
+            Log::Error("template {}: bad settings for {} at {}: {}", m_source, p.type, p.path,
+                       e.what());
+            if (issues) issues->push_back({p.path, std::string("bad settings: ") + e.what()});
+        }
+        known.clear();
+        if (issues && p.component->ConfigKeys(known))
+            for (auto& [key, value] : p.settings->items())
+                if (key != "type" && std::find(known.begin(), known.end(), key) == known.end())
+                    issues->push_back({p.path + "." + key, "unknown key"});
+    }
+    for (auto& [o, a] : pass.active)
+        o->SetActive(a);
+    return obj;
+}
+
+GameObject* Template::Build(Pass& pass, GameObject* parent, const nlohmann::json& node,
+                            const std::string& path) const {
     if (!node.is_object()) {
+        if (pass.issues) pass.issues->push_back({path, "a child is not an object"});
         Log::Error("template {}: a child is not an object", m_source);
         return nullptr;
     }
+    if (pass.issues)
+        for (auto& [key, value] : node.items())
+            if (std::find(kNodeKeys.begin(), kNodeKeys.end(), key) == kNodeKeys.end())
+                pass.issues->push_back({path + "." + key, "unknown key"});
+    Scene& scene = pass.scene;
     GameObject* obj = scene.CreateObject(node.value("name", std::string("Object")), parent);
     obj->SetLocalPosition(Vec3(node, "position", glm::vec3(0.0f)));
     obj->SetLocalEulerAngles(Vec3(node, "rotation", glm::vec3(0.0f)));
@@ -60,26 +126,33 @@ GameObject* Template::Build(Scene& scene, GameObject* parent, const nlohmann::js
             obj->SetLayer(scene.LayerFromName(it->get<std::string>()));
     }
     if (auto it = node.find("components"); it != node.end() && it->is_array()) {
-        for (auto& c : *it) {
+        for (size_t i = 0; i < it->size(); ++i) {
+            const auto& c = (*it)[i];
+            // Paths only when checking: a pooled template instantiates often.
+            const std::string at =
+                pass.issues ? path + ".components[" + std::to_string(i) + "]" : std::string();
             if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+                if (pass.issues) pass.issues->push_back({at, "component without a type"});
                 Log::Error("template {}: component without a type on {}", m_source, obj->name());
                 continue;
             }
-            if (Component* comp = obj->AddComponentByName(c["type"].get<std::string>())) {
-                try {
-                    comp->Configure(c);
-                } catch (const nlohmann::json::exception& e) {
-                    Log::Error("template {}: bad settings for {} on {}: {}", m_source,
-                               c["type"].get<std::string>(), obj->name(), e.what());
-                }
+            std::string type = c["type"].get<std::string>();
+            Component* comp = obj->AddComponentByName(type, false);
+            if (!comp) {
+                if (pass.issues) pass.issues->push_back({at, "unknown component type " + type});
+                continue;
             }
+            pass.configure.push_back(
+                {comp, &c, pass.issues ? at + "(" + type + ")" : obj->name(), std::move(type)});
         }
     }
     if (auto it = node.find("children"); it != node.end() && it->is_array())
         for (auto& ch : *it)
-            Build(scene, obj, ch);
-    // Active last, so components configure on a complete tree.
-    obj->SetActive(node.value("active", true));
+            Build(pass, obj, ch,
+                  pass.issues ? path + "/" +
+                                    (ch.is_object() ? ch.value("name", std::string("Object")) : "?")
+                              : std::string());
+    pass.active.emplace_back(obj, node.value("active", true));
     return obj;
 }
 

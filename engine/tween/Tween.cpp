@@ -1,4 +1,5 @@
 #include "engine/tween/Tween.h"
+#include "engine/base/Guard.h"
 
 #include <cmath>
 
@@ -22,7 +23,10 @@ void Tween::Finish() {
     m_completed = true;
     if (m_onComplete) {
         auto cb = m_onComplete;  // the callback may drop the last reference to this tween
-        cb();
+        if (m_id.empty())
+            Guard::Run("tween completion", cb);
+        else
+            Guard::Run("tween completion " + m_id, cb);
     }
 }
 
@@ -59,7 +63,7 @@ bool Tween::Advance(float dt) {
         float t = m_duration <= 0 ? 1.0f : std::min(1.0f, m_elapsed / m_duration);
         const bool backwards = m_loopType == LoopType::Yoyo && (m_loopsDone % 2 == 1);
         Apply(EaseValue(m_ease, backwards ? 1.0f - t : t));
-        if (m_onUpdate) m_onUpdate();
+        if (m_onUpdate) Guard::Run("tween update", m_onUpdate);
         if (!IsActive()) return false;
         if (!end) return true;
         ++m_loopsDone;

@@ -3,16 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/host/FrameTime.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FrameTime.h"
 #include "engine/tween/Tween.h"
 
 namespace eng {
 
-class TweenManager {
+// Every running tween; Engine::Get().System<TweenManager>(). Moves first among the systems so a
+// tween started by the game's step is seen by the systems after it.
+class TweenManager : public EngineSystem {
   public:
+    void Update(const FrameTime& time) override;
+    int Order() const override { return -1000; }
     // Starts the tween; it first moves on the next Update.
     TweenPtr Add(TweenPtr tween);
-    void Update(const FrameTime& time);
     void Update(float scaledDt, float unscaledDt);
 
     // Every running tween on that target (or with that id); complete jumps them to the end.

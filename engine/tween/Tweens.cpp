@@ -4,7 +4,8 @@
 #include <cmath>
 #include <random>
 
-#include "engine/host/Engine.h"
+#include "engine/base/Guard.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 
@@ -12,7 +13,7 @@ namespace eng {
 
 Sequence& Sequence::Append(TweenPtr t) {
     if (!t) return *this;
-    Engine::Get().Tweens().Detach(t);
+    Engine::Get().System<TweenManager>().Detach(t);
     m_lastStart = m_duration;
     const float duration = t->Duration();
     m_items.push_back({m_duration, std::move(t), nullptr});
@@ -22,7 +23,7 @@ Sequence& Sequence::Append(TweenPtr t) {
 
 Sequence& Sequence::Join(TweenPtr t) {
     if (!t) return *this;
-    Engine::Get().Tweens().Detach(t);
+    Engine::Get().System<TweenManager>().Detach(t);
     const float duration = t->Duration();
     m_items.push_back({m_lastStart, std::move(t), nullptr});
     m_duration = std::max(m_duration, m_lastStart + duration);
@@ -53,7 +54,7 @@ void Sequence::Apply(float eased) {
             i.tween->Goto(now - i.start);
         } else if (!i.fired) {
             i.fired = true;
-            if (i.callback) i.callback();
+            if (i.callback) Guard::Run("sequence callback", i.callback);
         }
     }
 }
@@ -63,13 +64,13 @@ namespace {
 
 template <typename T>
 TweenPtr AddValue(std::function<T()> get, std::function<void(const T&)> set, T end, float d) {
-    return Engine::Get().Tweens().Add(
+    return Engine::Get().System<TweenManager>().Add(
         std::make_shared<ValueTween<T>>(std::move(get), std::move(set), end, d));
 }
 
 TweenPtr OnObject(GameObject* obj, const TweenPtr& t) {
     if (obj) t->SetTarget(obj, obj->AliveToken());
-    return Engine::Get().Tweens().Add(t);
+    return Engine::Get().System<TweenManager>().Add(t);
 }
 
 }  // namespace
@@ -88,14 +89,14 @@ TweenPtr To(std::function<glm::vec4()> get, std::function<void(const glm::vec4&)
 }
 
 TweenPtr Progress(std::function<void(float)> apply, float duration) {
-    return Engine::Get().Tweens().Add(
+    return Engine::Get().System<TweenManager>().Add(
         std::make_shared<ProgressTween>(nullptr, std::move(apply), duration));
 }
 
 TweenPtr DelayedCall(float seconds, std::function<void()> cb) {
     auto t = std::make_shared<ProgressTween>(nullptr, nullptr, seconds);
     t->SetEase(Ease::Linear).OnComplete(std::move(cb));
-    return Engine::Get().Tweens().Add(t);
+    return Engine::Get().System<TweenManager>().Add(t);
 }
 
 TweenPtr DOMove(GameObject* obj, glm::vec3 end, float d) {
@@ -233,12 +234,12 @@ TweenPtr DOPunchScale(GameObject* obj, glm::vec3 punch, float d, int vibrato) {
 std::shared_ptr<Sequence> NewSequence() {
     auto s = std::make_shared<Sequence>();
     s->SetEase(Ease::Linear);
-    Engine::Get().Tweens().Add(s);
+    Engine::Get().System<TweenManager>().Add(s);
     return s;
 }
 
 int Kill(const GameObject* obj, bool complete) {
-    return Engine::Get().Tweens().KillTarget(obj, complete);
+    return Engine::Get().System<TweenManager>().KillTarget(obj, complete);
 }
 
 }  // namespace tw

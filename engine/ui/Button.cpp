@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
-#include "engine/host/Engine.h"
+#include "engine/base/Guard.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -24,8 +25,9 @@ void Button::RemoveListener(int id) {
 void Button::Click() {
     // A listener may add or remove listeners (or close the window): run a copy.
     auto copy = m_listeners;
+    const std::string origin = "button " + (gameObject() ? gameObject()->name() : "");
     for (auto& [id, fn] : copy)
-        if (fn) fn();
+        if (fn) Guard::Run(origin, fn);
 }
 
 void Button::OnPointerClick(const PointerEvent&) {

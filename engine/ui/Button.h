@@ -46,6 +46,12 @@ class Button : public Component, public PointerHandler {
     void OnPointerClick(const PointerEvent&) override;
 
     void Configure(const nlohmann::json& settings) override;
+    bool ConfigKeys(std::vector<std::string_view>& out) const override {
+        out.insert(out.end(),
+                   {"interactable", "transition", "targetGraphic", "normalColor", "pressedColor",
+                    "disabledColor", "atlas", "pressedSprite", "disabledSprite"});
+        return true;
+    }
     void CopyTo(Component& target) const override;
 
   private:

@@ -1,7 +1,7 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/UiJson.h"
 #include "engine/ui/UiSystem.h"
 

@@ -28,6 +28,10 @@ class Canvas : public Component {
 
     void Awake() override;
     void Configure(const nlohmann::json& settings) override;
+    bool ConfigKeys(std::vector<std::string_view>& out) const override {
+        out.insert(out.end(), {"layer", "sortingOrder", "raycast"});
+        return true;
+    }
     void CopyTo(Component& target) const override;
 
   private:

@@ -12,6 +12,10 @@ class CanvasGroup : public Component {
     bool blocksRaycasts = true;
 
     void Configure(const nlohmann::json& settings) override;
+    bool ConfigKeys(std::vector<std::string_view>& out) const override {
+        out.insert(out.end(), {"alpha", "interactable", "blocksRaycasts"});
+        return true;
+    }
     void CopyTo(Component& target) const override;
 };
 

@@ -19,6 +19,10 @@ class CanvasScaler : public Component {
     float ScaleFor(glm::vec2 screenPixels) const;
 
     void Configure(const nlohmann::json& settings) override;
+    bool ConfigKeys(std::vector<std::string_view>& out) const override {
+        out.insert(out.end(), {"mode", "referenceResolution", "matchWidthOrHeight", "scaleFactor"});
+        return true;
+    }
     void CopyTo(Component& target) const override;
 };
 

@@ -37,6 +37,12 @@ class Image : public Graphic {
 
     void Paint(const PaintContext& ctx) override;
     void Configure(const nlohmann::json& settings) override;
+    bool ConfigKeys(std::vector<std::string_view>& out) const override {
+        out.insert(out.end(), {"color", "raycastTarget", "imageType", "fillMethod", "fillOrigin",
+                               "fillClockwise", "fillAmount", "preserveAspect", "cornerRadius",
+                               "sprite", "atlas", "border", "pixelsPerUnit"});
+        return true;
+    }
     void CopyTo(Component& target) const override;
 
   private:

@@ -47,6 +47,11 @@ class RectTransform : public Component {
     void Place(const Rect& parentRect);
 
     void Configure(const nlohmann::json& settings) override;
+    bool ConfigKeys(std::vector<std::string_view>& out) const override {
+        out.insert(out.end(), {"anchorMin", "anchorMax", "pivot", "sizeDelta", "size",
+                               "anchoredPosition", "stretch"});
+        return true;
+    }
     void CopyTo(Component& target) const override;
 
   private:

@@ -47,6 +47,12 @@ class ScrollRect : public Component, public PointerHandler {
     void OnScroll(glm::vec2 notches) override;
 
     void Configure(const nlohmann::json& settings) override;
+    bool ConfigKeys(std::vector<std::string_view>& out) const override {
+        out.insert(out.end(),
+                   {"content", "viewport", "vertical", "horizontal", "movementType", "elasticity",
+                    "inertia", "decelerationRate", "scrollSensitivity", "clipContent"});
+        return true;
+    }
     void CopyTo(Component& target) const override;
 
   private:

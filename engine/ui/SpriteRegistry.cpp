@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 namespace eng::ui {
 namespace fs = std::filesystem;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiAtlas.h"
 #include "engine/ui/UiJson.h"

@@ -27,6 +27,11 @@ class Text : public Graphic {
 
     void Paint(const PaintContext& ctx) override;
     void Configure(const nlohmann::json& settings) override;
+    bool ConfigKeys(std::vector<std::string_view>& out) const override {
+        out.insert(out.end(), {"color", "raycastTarget", "text", "fontSize", "alignment", "wrap",
+                               "truncate", "richText", "lineSpacing"});
+        return true;
+    }
     void CopyTo(Component& target) const override;
 
   private:

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/ui/SpriteRegistry.h"
 
 namespace eng::ui {

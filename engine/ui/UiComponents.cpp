@@ -1,6 +1,5 @@
 #include "engine/ui/UiComponents.h"
 
-#include "engine/input/BoxCollider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -26,7 +25,6 @@ void UiComponents::Register() {
     ComponentRegistry::Register<Button>("Button");
     ComponentRegistry::Register<ScrollRect>("ScrollRect");
     ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
-    ComponentRegistry::Register<BoxCollider>("BoxCollider");
 }
 
 }  // namespace eng::ui

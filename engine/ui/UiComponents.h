@@ -4,7 +4,7 @@ namespace eng::ui {
 
 // Names the UI (and collider) component types for templates: "RectTransform", "Canvas",
 // "CanvasScaler", "CanvasGroup", "RectMask", "Image", "Text", "Button", "ScrollRect",
-// "VerticalLayoutGroup", "BoxCollider". Safe to call more than once.
+// "VerticalLayoutGroup". Safe to call more than once.
 class UiComponents {
   public:
     static void Register();

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/host/Log.h"
+#include "engine/base/Guard.h"
+#include "engine/base/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -17,14 +18,12 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/UiComponents.h"
 #include "engine/ui/UiPainter.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace eng::ui {
 
 UiSystem::UiSystem() : m_input(&Engine::Get().System<InputSystem>()) {
-    UiComponents::Register();
     std::weak_ptr<char> alive = m_alive;
     m_resolverId =
         m_input->AddPointResolver([this, alive](GameObject& go) -> std::optional<glm::vec2> {
@@ -299,7 +298,7 @@ void UiSystem::ProcessPointers() {
                 if (dob) st.dragAlive = dob->AliveToken();
             }
             m_pointers[t.fingerId] = st;
-            if (st.press) st.press->OnPointerDown(ev);
+            if (st.press) Guard::Run("pointer down", [&] { st.press->OnPointerDown(ev); });
             continue;
         }
         auto found = m_pointers.find(t.fingerId);
@@ -311,11 +310,11 @@ void UiSystem::ProcessPointers() {
             if (!st.dragging && glm::length(t.position - st.pressPos) >= dragThreshold) {
                 // Past the threshold the press is a drag: no click any more.
                 st.dragging = true;
-                if (pressOk) st.press->OnPointerUp(ev);
+                if (pressOk) Guard::Run("pointer up", [&] { st.press->OnPointerUp(ev); });
                 st.press = nullptr;
-                if (dragOk) st.drag->OnBeginDrag(ev);
+                if (dragOk) Guard::Run("begin drag", [&] { st.drag->OnBeginDrag(ev); });
             } else if (st.dragging && dragOk && t.phase == TouchPhase::Moved) {
-                st.drag->OnDrag(ev);
+                Guard::Run("drag", [&] { st.drag->OnDrag(ev); });
             }
             st.lastPos = t.position;
             continue;
@@ -323,20 +322,21 @@ void UiSystem::ProcessPointers() {
         // Ended or cancelled.
         if (st.dragging && dragOk) {
             if (t.phase == TouchPhase::Ended && t.deltaPosition != glm::vec2(0.0f))
-                st.drag->OnDrag(ev);
-            st.drag->OnEndDrag(ev);
+                Guard::Run("drag", [&] { st.drag->OnDrag(ev); });
+            Guard::Run("end drag", [&] { st.drag->OnEndDrag(ev); });
         }
         PointerHandler* press = pressOk ? st.press : nullptr;
         GameObject* pressObj = st.pressObj;
         const bool dragged = st.dragging || glm::length(t.position - st.pressPos) >= dragThreshold;
         m_pointers.erase(found);
         if (press) {
-            press->OnPointerUp(ev);
+            Guard::Run("pointer up", [&] { press->OnPointerUp(ev); });
             if (t.phase == TouchPhase::Ended && !dragged) {
                 // Only a release over the same element clicks.
                 if (auto hit = Raycast(t.position)) {
                     auto [o, h] = FindHandler(hit->gameObject, 0);
-                    if (o == pressObj && h == press) press->OnPointerClick(ev);
+                    if (o == pressObj && h == press)
+                        Guard::Run("pointer click", [&] { press->OnPointerClick(ev); });
                 }
             }
         }
@@ -347,7 +347,8 @@ void UiSystem::ProcessPointers() {
     const glm::vec2 wheel = m_input->mouseScrollDelta();
     if (wheel != glm::vec2(0.0f))
         if (auto hit = Raycast(m_input->mousePosition()))
-            if (auto [o, h] = FindHandler(hit->gameObject, 2); h) h->OnScroll(wheel);
+            if (auto [o, h] = FindHandler(hit->gameObject, 2); h)
+                Guard::Run("scroll", [&] { h->OnScroll(wheel); });
 }
 
 void UiSystem::Update(const FrameTime& time) {

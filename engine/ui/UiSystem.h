@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/host/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/input/CameraParams.h"
 #include "engine/ui/Affine2.h"
 #include "engine/ui/SpriteRegistry.h"

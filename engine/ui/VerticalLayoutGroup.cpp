@@ -1,6 +1,6 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiJson.h"

@@ -28,6 +28,11 @@ class VerticalLayoutGroup : public Component {
     void Arrange(const RectTransform& self) const;
 
     void Configure(const nlohmann::json& settings) override;
+    bool ConfigKeys(std::vector<std::string_view>& out) const override {
+        out.insert(out.end(),
+                   {"padding", "spacing", "childAlignment", "controlChildWidth", "fitHeight"});
+        return true;
+    }
     void CopyTo(Component& target) const override;
 };
 

@@ -1,13 +1,17 @@
 #include "boot/GameApp.h"
 
+#include "boot/GameComponents.h"
 #include "boot/Launch.h"
 #include "engine/base/Guard.h"
-#include "engine/host/Engine.h"
+#include "engine/core/Engine.h"
 
 // Launch contains each of its steps; these guards catch what is left (creating the boot
 // object itself), so no exception escapes to the host.
 void GameApp::OnStart() {
-    eng::Guard::Run("start", [] { Launch::Instance().Start(); });
+    eng::Guard::Run("start", [] {
+        RegisterGameComponents();  // before the first template loads
+        Launch::Instance().Start();
+    });
 }
 
 void GameApp::OnFrame() {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/SingletonComponent.h"
-#include "engine/host/Routine.h"
+#include "engine/core/Routine.h"
 
 class Launch : public SingletonComponent<Launch> {
   public:

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/SingletonComponent.h"
-#include "engine/host/Routine.h"
-#include "engine/host/RoutineRunner.h"
+#include "engine/core/Routine.h"
+#include "engine/core/RoutineRunner.h"
 
 class CoDelegator : public SingletonComponent<CoDelegator> {
   public:

@@ -5,7 +5,7 @@
 #include "core/IWindowSeam.h"
 #include "core/LoadingGate.h"
 #include "core/Seam.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 const char* GameStateName(GameState s) {
     switch (s) {

@@ -3,7 +3,7 @@
 #include "core/CoDelegator.h"
 #include "core/GameStateMgr.h"
 #include "core/Send.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 namespace {
 eng::Routine LoadAsync(std::string sceneName, GameState next) {

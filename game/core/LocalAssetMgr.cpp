@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 namespace fs = std::filesystem;
 
@@ -13,6 +13,47 @@ namespace fs = std::filesystem;
 #endif
 
 LocalAssetMgr::LocalAssetMgr() : m_root(BS_DEFAULT_ASSET_DIR) {}
+
+bool LocalAssetMgr::IsAssetFolder(const std::string& dir) {
+    std::error_code ec;
+    return !dir.empty() && fs::is_directory(fs::path(dir) / basic_refdata, ec);
+}
+
+std::string LocalAssetMgr::BuildTreeRoot() {
+    return BS_DEFAULT_ASSET_DIR;
+}
+
+AssetRootChoice LocalAssetMgr::FindRoot(const std::string& requested, const std::string& executable,
+                                        const std::string& buildTree) {
+    AssetRootChoice c;
+    auto take = [&](const fs::path& dir, const char* reason) {
+        std::error_code ec;
+        const fs::path clean = fs::weakly_canonical(dir, ec);
+        const std::string shown = (ec ? dir : clean).string();
+        c.tried.push_back(shown);
+        if (!IsAssetFolder(shown)) return false;
+        c.dir = shown;
+        c.reason = reason;
+        return true;
+    };
+    if (!requested.empty()) {
+        // Asked for by name: a typo must not quietly fall back to another copy.
+        if (!take(requested, "--assets"))
+            c.error = "--assets " + requested + " is not an asset folder (it has no " +
+                      basic_refdata + " folder)";
+        return c;
+    }
+    if (!executable.empty() &&
+        take(fs::path(executable).parent_path() / ".." / "share" / "bridal-studio",
+             "installed next to the executable"))
+        return c;
+    if (!buildTree.empty() && take(buildTree, "build tree")) return c;
+    c.error = "no asset folder found; looked in";
+    for (auto& t : c.tried)
+        c.error += " " + t;
+    c.error += " (start with --assets DIR)";
+    return c;
+}
 
 void LocalAssetMgr::SetRoot(const std::string& root) {
     m_root = root;

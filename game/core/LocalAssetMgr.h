@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Singleton.h"
 #include "engine/scene/Template.h"
@@ -12,6 +13,14 @@
 struct TextAsset {
     std::string name;
     std::string text;
+};
+
+// Where the asset folder was found, or why none was.
+struct AssetRootChoice {
+    std::string dir;     // empty: none found
+    std::string reason;  // "--assets", "installed next to the executable", "build tree"
+    std::vector<std::string> tried;
+    std::string error;  // what to tell the player when dir is empty
 };
 
 class LocalAssetMgr : public Singleton<LocalAssetMgr> {
@@ -22,6 +31,16 @@ class LocalAssetMgr : public Singleton<LocalAssetMgr> {
 
     LocalAssetMgr();
     void SetRoot(const std::string& root);
+
+    // The asset folder for a run: the requested one (--assets) when given, which must hold
+    // the tables; otherwise ../share/bridal-studio next to the executable (an installed or
+    // moved copy), then the build tree the program was built from. A folder counts when it
+    // holds refdata/.
+    static AssetRootChoice FindRoot(const std::string& requested, const std::string& executable,
+                                    const std::string& buildTree = BuildTreeRoot());
+    // The assets of the source tree this program was built from.
+    static std::string BuildTreeRoot();
+    static bool IsAssetFolder(const std::string& dir);
     const std::string& Root() const { return m_root; }
 
     // The file for a relative asset path with one of the extensions; nothing when the path

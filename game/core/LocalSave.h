@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/time/WallClock.h"
 

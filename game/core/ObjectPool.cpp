@@ -1,12 +1,11 @@
 #include "core/ObjectPool.h"
 
 #include "core/LocalAssetMgr.h"
-#include "engine/host/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 
 void ObjectPool::Init() {
-    poolTrans = eng::Engine::Get().GetScene().CreateObject("Pool");
-    poolAlive = poolTrans->AliveToken();
+    poolTrans = eng::Engine::Get().GetScene().CreateObject("Pool")->handle();
 }
 
 void ObjectPool::Clear() {
@@ -15,8 +14,8 @@ void ObjectPool::Clear() {
 }
 
 eng::GameObject* ObjectPool::GetTrans() {
-    if (!poolTrans || poolAlive.expired()) Init();
-    return poolTrans;
+    if (!poolTrans) Init();
+    return poolTrans.Get();
 }
 
 eng::GameObject* ObjectPool::Get(const std::string& item, eng::GameObject* parent, bool reset) {
@@ -39,7 +38,7 @@ eng::GameObject* ObjectPool::GetGO(const std::string* path, const std::string& i
     eng::GameObject* obj = nullptr;
     auto& idle = poolDic[key];
     while (!idle.empty() && !obj) {
-        if (!idle.front().alive.expired()) obj = idle.front().obj;
+        obj = idle.front().Get();
         idle.pop_front();
     }
     auto& scene = eng::Engine::Get().GetScene();
@@ -67,7 +66,7 @@ eng::GameObject* ObjectPool::GetGO(const std::string* path, const std::string& i
 
 eng::GameObject* ObjectPool::Recycle(eng::GameObject* o, bool isResetParent) {
     if (!o) return nullptr;
-    poolDic[o->name()].push_back({o, o->AliveToken()});
+    poolDic[o->name()].push_back(o->handle());
     if (isResetParent) o->SetParent(GetTrans(), true);
     o->SetActive(false);
     return o;

@@ -7,6 +7,7 @@
 
 #include "core/Singleton.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectHandle.h"
 #include "engine/scene/Template.h"
 
 class ObjectPool : public Singleton<ObjectPool> {
@@ -30,12 +31,8 @@ class ObjectPool : public Singleton<ObjectPool> {
     eng::GameObject* GetGO(const std::string* path, const std::string& item,
                            eng::GameObject* parentTrans, bool isResetPos);
 
-    struct Idle {
-        eng::GameObject* obj;
-        std::weak_ptr<void> alive;  // an idle object destroyed elsewhere is skipped, not reused
-    };
-    std::map<std::string, std::deque<Idle>> poolDic;
+    // An idle object destroyed elsewhere reads null and is skipped, not reused.
+    std::map<std::string, std::deque<eng::ObjectHandle>> poolDic;
     std::map<std::string, std::shared_ptr<eng::Template>> GODic;
-    eng::GameObject* poolTrans = nullptr;
-    std::weak_ptr<void> poolAlive;
+    eng::ObjectHandle poolTrans;
 };

@@ -1,7 +1,7 @@
 #include "core/SaveSchema.h"
 
 #include "core/LocalSave.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 const std::vector<SaveSchema::Step>& SaveSchema::Steps() {
     // This list must not be reordered: step n turns a version n-1 store into version n.

@@ -1,6 +1,6 @@
 #include "core/SeamSkipLog.h"
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 void SeamSkipLog::Skipped(std::string_view call) {
     if (m_logged.find(call) != m_logged.end()) return;

@@ -1,45 +1,84 @@
 #pragma once
-// The bus: Send names a SendType and a payload; every handler runs at once, in order.
+// The bus: Send names a SendType and a payload; every handler runs at once, in registration
+// order, each inside the engine's guard (a throwing handler is logged, the others still run).
+// A handler unregistered during a dispatch is not called by it (its receiver may be gone);
+// one registered during a dispatch runs from the next send.
+#include <deque>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "core/BroadcastCallBack.h"
 #include "core/SendType.h"
 #include "core/Singleton.h"
+#include "engine/base/Guard.h"
 
 template <typename T, typename K>
 class BaseSend : public Singleton<K> {
   public:
-    std::map<T, std::vector<BroadcastCallBack>> broadcastTable;
+    struct Entry {
+        BroadcastCallBack callback;
+        bool removed = false;  // unregistered while a dispatch of its list was running
+    };
+    struct Channel {
+        // A deque: appending keeps references to the other entries valid, so a handler runs in
+        // place (no copy per send) even when it registers another.
+        std::deque<Entry> entries;
+        std::string origin;  // "bus GoldChange", for the guard's log line
+        int dispatching = 0;
+        bool HasRemoved() const {
+            for (auto& e : entries)
+                if (e.removed) return true;
+            return false;
+        }
+    };
+    std::map<T, Channel> broadcastTable;
 
     void BaseRegisterMsg(T type, const BroadcastCallBack& cb) {
-        auto& list = broadcastTable[type];
+        auto it = broadcastTable.find(type);
+        if (it == broadcastTable.end()) {
+            it = broadcastTable.emplace(type, Channel{}).first;
+            it->second.origin = "bus " + K::ChannelName(type);
+        }
+        auto& list = it->second.entries;
         for (auto& c : list)
-            if (c == cb) return;
-        list.push_back(cb);
+            if (!c.removed && c.callback == cb) return;
+        list.push_back({cb, false});
     }
     void BaseUnregisterMsg(T type, const BroadcastCallBack& cb) {
         auto it = broadcastTable.find(type);
         if (it == broadcastTable.end()) return;
-        auto& list = it->second;
-        for (auto c = list.begin(); c != list.end(); ++c)
-            if (*c == cb) {
-                list.erase(c);
+        Channel& ch = it->second;
+        for (auto c = ch.entries.begin(); c != ch.entries.end(); ++c)
+            if (!c->removed && c->callback == cb) {
+                if (ch.dispatching > 0)
+                    c->removed = true;  // compacted when the dispatch ends
+                else
+                    ch.entries.erase(c);
                 return;
             }
     }
     void BaseSendMsg(T type, const Payload& objs) {
         auto it = broadcastTable.find(type);
         if (it == broadcastTable.end()) return;
-        // A copy: handlers added or removed now take effect from the next send.
-        const std::vector<BroadcastCallBack> copy = it->second;
-        for (auto& cb : copy)
-            cb(objs);
+        Channel& ch = it->second;  // map nodes stay put while handlers register others
+        // Handlers appended from now on wait for the next send.
+        const size_t count = ch.entries.size();
+        ++ch.dispatching;
+        for (size_t i = 0; i < count; ++i) {
+            const Entry& e = ch.entries[i];
+            if (e.removed) continue;
+            eng::Guard::Run(ch.origin, [&e, &objs] { e.callback(objs); });
+        }
+        if (--ch.dispatching == 0 && ch.HasRemoved())
+            std::erase_if(ch.entries, [](const Entry& e) { return e.removed; });
     }
 };
 
 class Send : public BaseSend<SendType, Send> {
   public:
+    static std::string ChannelName(SendType type) { return SendTypeName(type); }
+
     static void RegisterMsg(SendType type, const BroadcastCallBack& cb) {
         Instance().BaseRegisterMsg(type, cb);
     }

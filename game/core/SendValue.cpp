@@ -6,7 +6,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 namespace {
 // A number read as another kind: an integer read of NaN or of a value outside its range is

@@ -1,7 +1,7 @@
 #include "core/SettingsMgr.h"
 
 #include "core/LocalSave.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 void SettingsMgr::Init() {
     m_OpenVirate = LocalSave::GetBool(VIRATE_KEY, true);

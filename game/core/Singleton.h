@@ -3,7 +3,7 @@
 #include <memory>
 #include <typeinfo>
 
-#include "engine/host/SingletonRegistry.h"
+#include "engine/base/SingletonRegistry.h"
 
 class ISingleton {
   public:

@@ -7,11 +7,10 @@
 #include <string>
 #include <typeinfo>
 
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
-#include "engine/host/SingletonRegistry.h"
+#include "engine/base/Log.h"
+#include "engine/base/SingletonRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
-#include "engine/tween/Tweens.h"
 
 template <typename T>
 std::string TypeNameOf() {
@@ -49,11 +48,8 @@ class SingletonComponent : public eng::Component {
     virtual void CreationStep() {
         if (_Instance && _Instance != this) {
             eng::Log::Warning("has instance destory {}", TypeNameOf<T>());
-            // Not during Awake: the caller still holds the object.
-            eng::GameObject* go = gameObject();
-            eng::tw::DelayedCall(0.0f, [go] { go->scene()->Destroy(go); })
-                ->SetTarget(go, go->AliveToken())
-                .SetUnscaled(true);
+            // Freed at the end of the frame, so the caller's pointer stays valid until then.
+            gameObject()->scene()->Destroy(gameObject());
             return;
         }
         Register(static_cast<T*>(this));

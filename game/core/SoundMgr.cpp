@@ -1,7 +1,7 @@
 #include "core/SoundMgr.h"
 
 #include "core/LocalAssetMgr.h"
-#include "engine/platform/Audio.h"
+#include "engine/audio/Audio.h"
 
 namespace {
 eng::Audio& Output() {

@@ -7,8 +7,8 @@
 #include "core/Seam.h"
 #include "core/Send.h"
 #include "core/ToolMgr.h"
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 
 namespace {
 int64_t SecondsOfLocal(const eng::LocalDateTime& d) {

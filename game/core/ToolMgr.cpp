@@ -13,7 +13,7 @@
 #include "core/CoDelegator.h"
 #include "core/IUnitSeam.h"
 #include "core/Seam.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "core/GameRandom.h"
 #include "core/Singleton.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 class ToolMgr : public Singleton<ToolMgr> {
   public:

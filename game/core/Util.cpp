@@ -8,7 +8,7 @@
 
 #include "core/ILanguageSeam.h"
 #include "core/Seam.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 
 namespace {

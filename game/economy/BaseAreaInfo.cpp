@@ -8,7 +8,7 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryInfo.h"
 #include "economy/IResearchSeam.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 void BaseAreaInfo::SetLv(int value) {
     m_lv = value;

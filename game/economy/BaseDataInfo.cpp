@@ -5,7 +5,7 @@
 #include "core/LocalSave.h"
 #include "economy/BaseAreaInfo.h"
 #include "economy/CurrencyMgr.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 void BaseDataInfo::SetLv(int value) {
     m_lv = value;

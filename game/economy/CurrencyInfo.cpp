@@ -6,7 +6,7 @@
 #include "core/LocalSave.h"
 #include "core/Send.h"
 #include "core/Util.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "refdata/MissionType.h"
 
 CurrencyInfo::CurrencyInfo(int id) : worldID(id) {

@@ -13,7 +13,7 @@
 #include "core/Util.h"
 #include "economy/FactoryMgr.h"
 #include "economy/FxCoinProxy.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "refdata/MissionType.h"
 #include "refdata/RefFactory.h"

@@ -10,7 +10,7 @@
 #include "economy/FactoryMgr.h"
 #include "economy/IBoostSeam.h"
 #include "economy/IResearchSeam.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "refdata/MissionType.h"
 #include "refdata/RefRoomLvCost.h"
 

@@ -4,7 +4,7 @@
 #include "core/LocalSave.h"
 #include "core/Send.h"
 #include "economy/CurrencyMgr.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "refdata/RefFactory.h"
 
 FactoryMgr::FactoryMgr() : m_curFactoryID(LocalSave::GetInt(CURRENT_FACTORY_ID_KEY, 1)) {}

@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "economy/CurrencyMgr.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 FlyCoinFlight::FlyCoinFlight(const FlyCoinRequest& request)
     : m_request(request), m_shares(std::max(1, request.count)) {}

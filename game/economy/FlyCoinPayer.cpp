@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Send.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 void FlyCoinPayer::InitMsg() {
     Send::RegisterMsg<&FlyCoinPayer::OnShowFlyCoin>(SendType::ShowFlyCoin, this);

@@ -4,13 +4,8 @@
 
 #include "core/ObjectPool.h"
 #include "core/ToolMgr.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
-
-namespace {
-eng::ComponentRegistrar<FxCoinProxy> s_register("FxCoinProxy");
-}
 
 void FxCoinProxy::Init(const std::string& iconStr, int sortLayer) {
     if (!imgCoin) imgCoin = gameObject()->Find("imgIcon");

@@ -1,7 +1,7 @@
 #include "economy/NullEconomyEventSeam.h"
 
 #include "economy/EconomyEvents.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 std::unique_ptr<IEconomyEventSeam> IEconomyEventSeam::MakeNull() {
     return std::make_unique<NullEconomyEventSeam>();

@@ -2,7 +2,7 @@
 
 #include "core/LocalSave.h"
 #include "economy/CurrencyMgr.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 VaultRoomInfo::VaultRoomInfo(int index, ::FactoryInfo* shop, const ::RefRoom* refRoom)
     : RoomInfo(index, shop, refRoom, ::AreaType::Vault, VAULT_LV, VAULT_UNLOCK_TIME,

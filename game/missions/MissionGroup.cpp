@@ -2,7 +2,7 @@
 
 #include "core/LocalSave.h"
 #include "core/Send.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "missions/MissionMgr.h"
 #include "refdata/RefMission.h"
 

@@ -6,7 +6,7 @@
 #include "core/Send.h"
 #include "core/Util.h"
 #include "economy/FactoryMgr.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "refdata/RefMission.h"
 
 namespace {

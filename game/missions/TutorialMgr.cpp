@@ -4,7 +4,7 @@
 #include "core/Seam.h"
 #include "core/Send.h"
 #include "core/ToolMgr.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "missions/IGuideWindowSeam.h"
 #include "missions/ITutorialCameraSeam.h"
 

@@ -3,8 +3,8 @@
 // names on line 2 and rows from line 3.
 #include "core/LocalAssetMgr.h"
 #include "core/Singleton.h"
-#include "engine/host/Log.h"
-#include "engine/host/Routine.h"
+#include "engine/base/Log.h"
+#include "engine/core/Routine.h"
 #include "refdata/D2TableMgr.h"
 
 template <typename T>

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/LocalAssetMgr.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "refdata/EnumTraits.h"
 #include "refdata/RefBase.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/LocalSave.h"
 #include "core/Send.h"
-#include "engine/host/Log.h"
-#include "engine/platform/DeviceLanguage.h"
+#include "engine/base/DeviceLanguage.h"
+#include "engine/base/Log.h"
 #include "refdata/RefLanguage.h"
 
 LanguageMgr::LanguageMgr() : deviceLanguage([] { return eng::DeviceLanguage::Current(); }) {}

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "refdata/EnumTraits.h"
 
 using FieldMap = std::unordered_map<std::string, std::string>;

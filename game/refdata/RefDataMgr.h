@@ -1,6 +1,6 @@
 #pragma once
 // Loads every reference table once at boot, one after the other, in a fixed order.
-#include "engine/host/Routine.h"
+#include "engine/core/Routine.h"
 #include "refdata/BaseRefDataMgr.h"
 
 class RefDataMgr : public BaseRefDataMgr<RefDataMgr> {

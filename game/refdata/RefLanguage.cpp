@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/Send.h"
-#include "engine/platform/DeviceLanguage.h"
+#include "engine/base/DeviceLanguage.h"
 #include "refdata/RefCache.h"
 
 namespace {

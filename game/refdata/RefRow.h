@@ -3,7 +3,7 @@
 // kRefName ("RefRoom") and, for a string key, pass std::string as Key.
 #include <string>
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "refdata/RefBase.h"
 #include "refdata/RefCache.h"
 #include "refdata/RefMap.h"

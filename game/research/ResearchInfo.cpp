@@ -10,7 +10,7 @@
 #include "economy/Countdown.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "research/ResearchAreaGroup.h"
 #include "research/ResearchGroup.h"
 

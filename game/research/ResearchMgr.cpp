@@ -6,7 +6,7 @@
 #include "core/Util.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "refdata/RefFactory.h"
 #include "refdata/RefResearch.h"
 

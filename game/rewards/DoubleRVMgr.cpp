@@ -6,7 +6,7 @@
 #include "core/Send.h"
 #include "core/TimeMgr.h"
 #include "economy/Countdown.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 void DoubleRVMgr::Init() {
     m_doubleRvTime = LocalSave::GetLong(DOUBLE_RV_TIME_KEY, 0);

@@ -6,7 +6,7 @@
 #include "core/Send.h"
 #include "core/TimeMgr.h"
 #include "economy/Countdown.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 void NoAdsMgr::Init() {
     // Only a stored 1 counts: anything else means no pass.

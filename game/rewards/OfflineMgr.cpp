@@ -5,7 +5,7 @@
 #include "core/LocalSave.h"
 #include "core/TimeMgr.h"
 #include "economy/Countdown.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "rewards/OfflineOffer.h"
 
 void OfflineMgr::Configure(const OfflineSettings& settings) {

@@ -11,7 +11,7 @@
 #include "economy/Countdown.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "rewards/OfflineMgr.h"
 #include "services/MsgTips.h"
 #include "services/MyAdManager.h"

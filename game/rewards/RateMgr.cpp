@@ -3,7 +3,7 @@
 #include "core/IWindowSeam.h"
 #include "core/Seam.h"
 #include "core/Send.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 void RateMgr::Init() {
     Send::RegisterMsg<&RateMgr::OnShowRate>(SendType::ShowRate, this);

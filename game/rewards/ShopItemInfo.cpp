@@ -5,7 +5,7 @@
 #include "core/ToolMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "rewards/BoostMgr.h"
 #include "rewards/ShopMgr.h"
 #include "services/MsgTips.h"

@@ -2,7 +2,7 @@
 
 #include "core/LocalSave.h"
 #include "core/Send.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "refdata/RefShop.h"
 
 void ShopMgr::Init() {

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "core/ToolMgr.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "refdata/RefSpin.h"
 
 void SpinMgr::Init() {

@@ -6,7 +6,7 @@
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "economy/CurrencyType.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "rewards/SpinMgr.h"
 #include "services/MyAdManager.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/LocalSave.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 void LocalPurchaseStore::Purchase(const std::string& productId, Done done) {
     switch (m_mode) {

@@ -1,6 +1,6 @@
 #include "services/MyAdManager.h"
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "rewards/NoAdsMgr.h"
 #include "services/MsgTips.h"
 #include "services/Orvane/AdManager.h"

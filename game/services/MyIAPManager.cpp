@@ -2,7 +2,7 @@
 
 #include "core/Send.h"
 #include "economy/CurrencyMgr.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "rewards/NoAdsMgr.h"
 #include "services/IAPRewardType.h"
 #include "services/Services.h"

@@ -1,7 +1,7 @@
 #include "services/NullMsgTipSeam.h"
 
 #include "core/Util.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 std::unique_ptr<IMsgTipSeam> IMsgTipSeam::MakeNull() {
     return std::make_unique<NullMsgTipSeam>();

@@ -1,7 +1,7 @@
 #pragma once
 // Ticks the services every frame on real time, whatever the game state: ads load and play and
 // their pacing counts down during loading screens too.
-#include "engine/host/Engine.h"
+#include "engine/core/Engine.h"
 
 class ServicesTicker : public eng::EngineSystem {
   public:

@@ -1,6 +1,6 @@
 #include "services/TestAdNetwork.h"
 
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 
 void TestAdNetwork::Init() {
     if (m_initialized) return;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
-#include "engine/host/SingletonRegistry.h"
+#include "engine/base/Log.h"
+#include "engine/base/SingletonRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/time/WallClock.h"
 
 class LogCapture {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/host/Log.h"
-#include "engine/nav/CrowdDemo.h"
+#include "engine/base/Log.h"
+#include "engine/demo/CrowdDemo.h"
 
 int RunAgentsDemo(int agents, double seconds, unsigned seed) {
     constexpr int kMaxAgents = 1000;

@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/SdlInput.h"
 #include "engine/platform/WindowHost.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
@@ -147,6 +148,5 @@ void ConnectUiDemo(WindowHost& host, const std::string& assetDir) {
     UiSystem& ui = Engine::Get().System<UiSystem>();
     if (ui.Sprites().Root().empty()) ui.Sprites().SetRoot(assetDir + "/Atlas");
     if (ImGui::GetCurrentContext()) ui.UseImGuiAtlas(*ImGui::GetIO().Fonts);
-    host.AddEventListener(
-        [](const SDL_Event& e) { Engine::Get().System<InputSystem>().HandleSdlEvent(e); });
+    host.AddEventListener([](const SDL_Event& e) { Engine::Get().System<SdlInput>().Handle(e); });
 }

@@ -13,10 +13,10 @@
 #include <string_view>
 
 #include "SampleRoom.h"
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/DevConsole.h"
-#include "engine/platform/Screen.h"
 #include "engine/platform/WindowHost.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Color.h"

@@ -124,7 +124,8 @@ void Level(Raster& r, int level) {
     }
 }
 
-void Dress(Raster& r, int level) {
+// The gown alone; the outfit icons add their level stars.
+void Gown(Raster& r, int level) {
     const Color cloth[5] = {Hex(0xF4F4F4), Hex(0xFFF3DC), Hex(0xFFE4EC), Hex(0xEAF4FF),
                             Hex(0xFFF7D6)};
     const Color c = cloth[level - 1];
@@ -138,6 +139,10 @@ void Dress(Raster& r, int level) {
     if (level >= 4)
         for (int i = 0; i < 6; ++i)
             r.Fill(Star(34.0f + i * 12, 86.0f - (i % 2) * 14, 4, 1.6f, 4), Hex(0xFFD34D));
+}
+
+void Dress(Raster& r, int level) {
+    Gown(r, level);
     Level(r, level);
 }
 
@@ -200,6 +205,16 @@ void Lock(Raster& r) {
 }
 
 }  // namespace
+
+void AppIcon(Raster& r) {
+    // The studio's sign: a veiled gown on the rose badge, with the photographer's camera.
+    Badge(r, 0xE8628F);
+    r.SetPlacement(0.8f, 10.0f, 14.0f);  // the gown inside the badge's border
+    Gown(r, 3);
+    r.SetPlacement(1.0f, 0.0f, 0.0f);
+    r.Fill(Circle(94, 94, 24), Hex(0xFFFFFF, 0.9f));
+    Camera(r, 94, 96, 15, Hex(0x3B4252));
+}
 
 std::vector<IconDef> AllIcons() {
     std::vector<IconDef> v;

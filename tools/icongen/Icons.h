@@ -12,3 +12,6 @@ struct IconDef {
 
 // Every sprite the game names, plus the generic icons its tables and windows pick from.
 std::vector<IconDef> AllIcons();
+
+// The game's own icon (launcher, window), drawn on the same 128-unit square.
+void AppIcon(Raster& r);

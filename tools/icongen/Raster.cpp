@@ -110,15 +110,17 @@ void Raster::Fill(const Shape& s, Color c) {
 
 void Raster::Fill(const Shape& s, const Paint& p) {
     constexpr int N = 4;
+    // Pixel -> design units -> the drawing's own coordinates.
+    const float u = m_unit / m_scale, ox = m_dx / m_scale, oy = m_dy / m_scale;
     for (int py = 0; py < m_size; ++py)
         for (int px = 0; px < m_size; ++px) {
             int hits = 0;
             for (int sy = 0; sy < N; ++sy)
                 for (int sx = 0; sx < N; ++sx)
-                    if (s(px + (sx + 0.5f) / N, py + (sy + 0.5f) / N)) ++hits;
+                    if (s((px + (sx + 0.5f) / N) * u - ox, (py + (sy + 0.5f) / N) * u - oy)) ++hits;
             if (!hits) continue;
             const float cov = static_cast<float>(hits) / (N * N);
-            const Color c = p(px + 0.5f, py + 0.5f);
+            const Color c = p((px + 0.5f) * u - ox, (py + 0.5f) * u - oy);
             const float a = c.a * cov;
             Color& d = m_px[static_cast<size_t>(py * m_size + px)];
             d.r = c.r * a + d.r * (1 - a);

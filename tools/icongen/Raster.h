@@ -37,9 +37,20 @@ Shape Offset(Shape s, float dx, float dy);
 
 class Raster {
   public:
-    explicit Raster(int size)
-        : m_size(size), m_px(static_cast<size_t>(size * size), Color{0, 0, 0, 0}) {}
+    // Shapes are given in a square of `design` units (the icon set draws on 128) and scaled
+    // to `size` pixels, so one drawing serves every size.
+    explicit Raster(int size, float design = 128.0f)
+        : m_size(size),
+          m_unit(design / static_cast<float>(size)),
+          m_px(static_cast<size_t>(size * size), Color{0, 0, 0, 0}) {}
     int size() const { return m_size; }
+    // Later fills draw their shapes scaled by `scale` about the origin, then moved by (dx, dy),
+    // so one drawing can sit inside another.
+    void SetPlacement(float scale, float dx, float dy) {
+        m_scale = scale;
+        m_dx = dx;
+        m_dy = dy;
+    }
     void Fill(const Shape& s, Color c);
     void Fill(const Shape& s, const Paint& p);
     // Vertical gradient from top colour to bottom colour over [y0, y1].
@@ -48,5 +59,7 @@ class Raster {
 
   private:
     int m_size;
+    float m_unit;  // design units per pixel
+    float m_scale = 1.0f, m_dx = 0.0f, m_dy = 0.0f;
     std::vector<Color> m_px;  // premultiplied
 };

@@ -5,7 +5,7 @@
 
 #include "TableCheck.h"
 #include "core/LocalAssetMgr.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "refdata/RefDataMgr.h"
 
 int main(int argc, char** argv) {

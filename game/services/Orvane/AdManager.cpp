@@ -4,7 +4,7 @@
 
 #include "core/CoDelegator.h"
 #include "core/LocalSave.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "services/Orvane/SDKBundle.h"
 #include "services/Services.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/SingletonComponent.h"
-#include "engine/host/Routine.h"
+#include "engine/core/Routine.h"
 #include "services/Orvane/WaitLogEvent.h"
 
 namespace Orvane {

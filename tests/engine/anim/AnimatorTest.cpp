@@ -9,8 +9,9 @@
 #include "engine/anim/AnimEventRelay.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorSystem.h"
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/host/EngineComponents.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 
@@ -45,6 +46,7 @@ class AnimatorTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Engine::Reset();
+        RegisterEngineComponents();
         // tests/data may not exist on disk: go up by name, not through the file system.
         Sys().SetAssetRoot(
             (std::filesystem::path(BS_TEST_DATA_DIR).parent_path().parent_path() / "assets")
@@ -277,6 +279,7 @@ TEST_F(AnimatorTest, EventHandlerMayDestroyTheObject) {
     relay->AddValueHandler([o](int) { o->scene()->Destroy(o); });
     a->SetTrigger("photo");
     Run(1.0f);  // the first value event destroys the rig mid-delivery
+    Engine::Get().EndFrame();
     EXPECT_EQ(Sys().animatorCount(), 0u);
 }
 

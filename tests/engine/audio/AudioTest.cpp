@@ -10,9 +10,9 @@
 
 #include <unistd.h>
 
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
-#include "engine/platform/Audio.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 
 using namespace eng;
 
@@ -52,11 +52,29 @@ void WriteLevelWav(const std::string& path, double level, int rate, double secon
         u16(v);
 }
 
+// An output that never pulls: the test mixes by hand. It can be told to fail to open.
+class ManualDevice : public AudioDevice {
+  public:
+    explicit ManualDevice(bool works = true, int rate = 44100) : m_works(works), m_rate(rate) {}
+    int Open(int, Pull, std::string& error) override {
+        if (m_works) return m_rate;
+        error = "no output device (unplugged)";
+        return 0;
+    }
+    void Close() override {}
+    void SetPaused(bool) override {}
+    std::string Name() const override { return "the test"; }
+
+  private:
+    bool m_works;
+    int m_rate;
+};
+
 class AudioTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
         Engine::Reset();
+        A().SetDevice(std::make_unique<ManualDevice>());
         m_dir = fs::temp_directory_path() / ("bs_audio_" + std::to_string(::getpid()));
         fs::create_directories(m_dir);
         m_logId = Log::AddListener([this](LogLevel l, std::string_view t) {
@@ -66,7 +84,6 @@ class AudioTest : public ::testing::Test {
     void TearDown() override {
         Log::RemoveListener(m_logId);
         Engine::Reset();
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
         fs::remove_all(m_dir);
     }
     Audio& A() { return Engine::Get().System<Audio>(); }
@@ -104,7 +121,7 @@ class AudioTest : public ::testing::Test {
 
 TEST_F(AudioTest, MusicLoopsAndOneShotsEnd) {
     ASSERT_TRUE(A().Open());
-    A().SetPaused(true);                             // the test pulls the samples itself
+    EXPECT_EQ(A().sampleRate(), 44100);              // the device's rate, not the asked 48000
     auto coin = A().LoadClip(SoundDir() + "/coin");  // no extension: .wav found
     auto bgm = A().LoadClip(SoundDir() + "/bgm.wav");
     ASSERT_NE(coin, nullptr);
@@ -131,7 +148,6 @@ TEST_F(AudioTest, MusicLoopsAndOneShotsEnd) {
 
 TEST_F(AudioTest, VolumesScaleEachPlayerAndTheSumIsClipped) {
     ASSERT_TRUE(A().Open());
-    A().SetPaused(true);
     WriteLevelWav(Temp("level.wav"), 0.5, 22050, 1.0);
     auto level = A().LoadClip(Temp("level.wav"));
     ASSERT_NE(level, nullptr);
@@ -162,16 +178,32 @@ TEST_F(AudioTest, VolumesScaleEachPlayerAndTheSumIsClipped) {
 }
 
 TEST_F(AudioTest, WithoutADeviceEverythingIsSilentAndSaidOnce) {
-    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
-    EXPECT_FALSE(A().Open());
-    EXPECT_FALSE(A().Open());
-    auto coin = A().LoadClip(SoundDir() + "/coin.wav");
-    ASSERT_NE(coin, nullptr);  // clips still load: the music length is still known
-    A().PlaySound(coin);
-    A().PlayMusic(coin);
-    EXPECT_EQ(A().playingSounds(), 0);
-    EXPECT_NEAR(A().MusicLength(), 0.25, 0.01);
-    EXPECT_EQ(Count("staying silent"), 1);
+    const struct {
+        const char* name;
+        bool installed;      // a device that fails to open, or none at all
+        const char* logged;  // the warning; "" when the silence is only said as info
+    } cases[] = {
+        {"none installed", false, ""},
+        {"fails to open", true, "no output device (unplugged)"},
+    };
+    for (auto& c : cases) {
+        Engine::Reset();
+        log.clear();
+        A().SetDevice(c.installed ? std::make_unique<ManualDevice>(false) : nullptr);
+        EXPECT_FALSE(A().Open()) << c.name;
+        EXPECT_FALSE(A().Open()) << c.name;
+        auto coin = A().LoadClip(SoundDir() + "/coin.wav");
+        ASSERT_NE(coin, nullptr) << c.name;  // clips still load: the music length is known
+        A().PlaySound(coin);
+        A().PlayMusic(coin);
+        EXPECT_EQ(A().playingSounds(), 0) << c.name;
+        EXPECT_NEAR(A().MusicLength(), 0.25, 0.01) << c.name;
+        const bool warned = *c.logged != '\0';
+        EXPECT_EQ(Count("staying silent"), warned ? 1 : 0) << c.name;
+        if (warned) {
+            EXPECT_EQ(Count(c.logged), 1) << c.name;
+        }
+    }
 }
 
 TEST_F(AudioTest, BadFilesAreReported) {

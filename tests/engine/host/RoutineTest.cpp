@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/host/RoutineRunner.h"
+#include "engine/core/RoutineRunner.h"
 
 using namespace eng;
 

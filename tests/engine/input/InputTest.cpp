@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
-#include "engine/host/SingletonRegistry.h"
+#include "engine/base/Log.h"
+#include "engine/base/SingletonRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Physics.h"
@@ -57,38 +57,6 @@ TEST_F(InputTest, MovesMergeAndIdleFramesAreStationary) {
     input->PointerCancel(1);
     Frame();
     EXPECT_EQ(input->FindTouch(1)->phase, TouchPhase::Canceled);
-}
-
-TEST_F(InputTest, SdlMouseAndFingersBecomeTouchesWithScreenPoints) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = 100;
-    e.button.y = 50;  // from the top
-    input->HandleSdlEvent(e);
-    SDL_Event f{};
-    f.type = SDL_FINGERDOWN;
-    f.tfinger.fingerId = 777;
-    f.tfinger.x = 0.5f;
-    f.tfinger.y = 0.25f;
-    input->HandleSdlEvent(f);
-    Frame();
-    ASSERT_EQ(input->touchCount(), 2);
-    const Touch* mouse = input->FindTouch(0);
-    ASSERT_NE(mouse, nullptr);
-    EXPECT_TRUE(mouse->fromMouse);
-    EXPECT_EQ(mouse->position, glm::vec2(100, 550));  // bottom-left origin
-    const Touch* finger = input->FindTouch(1);        // the mouse holds 0
-    ASSERT_NE(finger, nullptr);
-    EXPECT_EQ(finger->position, glm::vec2(400, 450));
-    // Losing focus cancels what is held, so nothing stays pressed.
-    SDL_Event w{};
-    w.type = SDL_WINDOWEVENT;
-    w.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    input->HandleSdlEvent(w);
-    Frame();
-    for (auto& t : input->touches())
-        EXPECT_EQ(t.phase, TouchPhase::Canceled);
 }
 
 TEST_F(InputTest, ScriptFeedsTimedActionsAndSkipsBadLines) {

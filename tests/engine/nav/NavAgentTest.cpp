@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/host/Engine.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/host/EngineComponents.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavFloor.h"
 #include "engine/nav/NavObstacle.h"
@@ -25,6 +26,7 @@ class NavTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Engine::Reset();
+        RegisterEngineComponents();
         m_logId = Log::AddListener([this](LogLevel l, std::string_view t) {
             if (l == LogLevel::Warning) warnings.emplace_back(t);
         });

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/platform/DeviceLanguage.h"
+#include "engine/base/DeviceLanguage.h"
 
 using eng::DeviceLanguage;
 

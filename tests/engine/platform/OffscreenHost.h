@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "engine/host/Engine.h"
-#include "engine/host/SingletonRegistry.h"
+#include "engine/base/SingletonRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/WindowHost.h"
 
 namespace eng::test {

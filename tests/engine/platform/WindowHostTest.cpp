@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "OffscreenHost.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/DevConsole.h"
 #include "engine/platform/Haptics.h"
-#include "engine/platform/Screen.h"
 
 using namespace eng;
 using eng::test::kHeight;

@@ -2,8 +2,8 @@
 
 #include <glm/gtc/epsilon.hpp>
 
-#include "engine/host/Engine.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Scene.h"

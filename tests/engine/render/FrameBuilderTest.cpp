@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/host/Engine.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"

@@ -2,7 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/host/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 

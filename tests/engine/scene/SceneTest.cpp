@@ -24,7 +24,6 @@ struct Tag : Component {
         if (destroyCounter) ++*destroyCounter;
     }
 };
-ComponentRegistrar<Tag> tagReg("Tag");
 
 }  // namespace
 
@@ -120,12 +119,15 @@ TEST(SceneComponents, ByTypeAndDestroyCallbacks) {
     EXPECT_EQ(s.FindObjectOfType<Tag>(true), tag);
     auto token = b->AliveToken();
     s.Destroy(a);
-    EXPECT_EQ(destroyed, 1);
     EXPECT_TRUE(token.expired());
     EXPECT_EQ(s.ObjectCount(), 0u);
+    EXPECT_EQ(destroyed, 0);  // freed at the end of the frame
+    s.FlushDestroyed();
+    EXPECT_EQ(destroyed, 1);
 }
 
 TEST(SceneTemplate, InstantiatesTreeWithComponentsUnderParent) {
+    ComponentRegistry::Register<Tag>("Tag");
     Scene s;
     auto tpl = Template::FromJson(nlohmann::json::parse(R"({
         "name": "Sofa", "position": [1, 0, 0], "rotation": [0, 90, 0], "layer": "WorldUI",

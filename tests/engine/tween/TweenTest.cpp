@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/host/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
@@ -13,7 +13,7 @@ class TweenTest : public ::testing::Test {
     void TearDown() override { Engine::Reset(); }
     void Run(float seconds, float step = 0.1f, float scale = 1.0f) {
         for (float t = 0; t < seconds - 1e-4f; t += step)
-            Engine::Get().Tweens().Update(step * scale, step);
+            Engine::Get().System<eng::TweenManager>().Update(step * scale, step);
     }
 };
 
@@ -26,7 +26,7 @@ TEST_F(TweenTest, MovesToEndAndCallsBackOnce) {
     Run(1.0f);
     EXPECT_FLOAT_EQ(o->position().x, 10.0f);
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(Engine::Get().Tweens().Count(), 0u);
+    EXPECT_EQ(Engine::Get().System<eng::TweenManager>().Count(), 0u);
 }
 
 TEST_F(TweenTest, UnscaledIgnoresTimeScale) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
-#include "engine/host/Log.h"
+#include "engine/base/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -190,5 +190,5 @@ TEST_F(UiFixture, FadeGroupTweensTheAlphaOfItsSubtree) {
     tw::DOFillAmount(img, 0.0f, 0.2f);
     scene().Destroy(win);  // the tween ends quietly with its object
     Frames(30);
-    EXPECT_EQ(Engine::Get().Tweens().Count(), 0u);
+    EXPECT_EQ(Engine::Get().System<eng::TweenManager>().Count(), 0u);
 }

@@ -3,8 +3,9 @@
 
 #include <string>
 
-#include "engine/host/Engine.h"
-#include "engine/host/SingletonRegistry.h"
+#include "engine/base/SingletonRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/host/EngineComponents.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -28,6 +29,7 @@ class UiFixture : public ::testing::Test {
     void SetUp() override {
         eng::SingletonRegistry::DestroyAll();
         eng::Engine::Reset();
+        eng::RegisterEngineComponents();
         input = &eng::Engine::Get().System<eng::InputSystem>();
         ui = &eng::Engine::Get().System<eng::ui::UiSystem>();
         input->SetScreenSize({1080, 1920});

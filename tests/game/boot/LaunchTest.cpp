@@ -240,7 +240,7 @@ TEST_F(LaunchTest, ComponentSingletonCreatesItsObjectAndRemovesDuplicates) {
     auto* extra = eng::Engine::Get().GetScene().CreateObject("extra");
     extra->AddComponent<Probe>();
     EXPECT_TRUE(log.Contains("has instance destory"));
-    eng::Engine::Get().Tweens().Update(0.0f, 0.0f);
+    eng::Engine::Get().System<eng::TweenManager>().Update(0.0f, 0.0f);
     EXPECT_EQ(eng::Engine::Get().GetScene().Find("extra"), nullptr);
     EXPECT_EQ(&Probe::Instance(), &p);
 }

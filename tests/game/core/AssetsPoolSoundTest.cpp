@@ -7,7 +7,7 @@
 #include "core/ObjectPool.h"
 #include "core/SettingsMgr.h"
 #include "core/SoundMgr.h"
-#include "engine/host/Engine.h"
+#include "engine/core/Engine.h"
 #include "game/GameFixture.h"
 
 class AssetsTest : public GameFixture {

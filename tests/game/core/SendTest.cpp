@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "core/Send.h"
+#include "core/Subscription.h"
+#include "core/SubscriptionSet.h"
 #include "game/GameFixture.h"
 
 namespace {
@@ -56,6 +60,128 @@ TEST_F(SendTest, ChangesDuringDispatchTakeEffectFromTheNextSend) {
     trace.clear();
     Send::SendMsg(SendType::GoldChange);
     EXPECT_EQ(trace, (std::vector<std::string>{"b:0", "c:0"}));
+}
+
+namespace {
+// Unregisters (and "destroys") the next listener while the dispatch runs.
+struct Killer {
+    std::vector<std::string>* trace;
+    Listener* victim = nullptr;
+    void OnGold(const Payload&) {
+        trace->push_back("killer");
+        Send::UnregisterMsg<&Listener::OnGold>(SendType::GoldChange, victim);
+        victim->trace = nullptr;  // a call now would crash
+    }
+};
+struct Thrower {
+    void OnGold(const Payload&) { throw std::runtime_error("boom"); }
+};
+}  // namespace
+
+TEST_F(SendTest, HandlerUnregisteredMidDispatchIsNotCalled) {
+    std::vector<std::string> trace;
+    Listener victim{&trace, "victim"};
+    Listener after{&trace, "after"};
+    Killer killer{&trace, &victim};
+    Send::RegisterMsg<&Killer::OnGold>(SendType::GoldChange, &killer);
+    Send::RegisterMsg<&Listener::OnGold>(SendType::GoldChange, &victim);
+    Send::RegisterMsg<&Listener::OnGold>(SendType::GoldChange, &after);
+    Send::SendMsg(SendType::GoldChange);
+    EXPECT_EQ(trace, (std::vector<std::string>{"killer", "after:0"}));
+    // Gone for good, and registering it again works once the dispatch is over.
+    victim.trace = &trace;
+    Send::UnregisterMsg<&Killer::OnGold>(SendType::GoldChange, &killer);
+    trace.clear();
+    Send::SendMsg(SendType::GoldChange);
+    EXPECT_EQ(trace, (std::vector<std::string>{"after:0"}));
+    Send::RegisterMsg<&Listener::OnGold>(SendType::GoldChange, &victim);
+    trace.clear();
+    Send::SendMsg(SendType::GoldChange);
+    EXPECT_EQ(trace, (std::vector<std::string>{"after:0", "victim:0"}));
+}
+
+TEST_F(SendTest, ThrowingHandlerIsLoggedAndTheOthersStillRun) {
+    std::vector<std::string> trace;
+    Thrower t;
+    Listener b{&trace, "b"};
+    Send::RegisterMsg<&Thrower::OnGold>(SendType::GoldChange, &t);
+    Send::RegisterMsg<&Listener::OnGold>(SendType::GoldChange, &b);
+    Send::SendMsg(SendType::GoldChange);
+    EXPECT_EQ(trace, (std::vector<std::string>{"b:0"}));
+    EXPECT_TRUE(log.Contains("exception in bus GoldChange: boom"));
+}
+
+namespace {
+struct Window {
+    explicit Window(std::vector<std::string>* t) : trace(t) {}
+    std::vector<std::string>* trace;
+    Subscription gold = Subscription::Of<&Window::OnGold>(SendType::GoldChange, this);
+    void OnGold(const Payload&) { trace->push_back("window"); }
+};
+struct Manager {
+    std::vector<std::string>* trace;
+    SubscriptionSet msgs;
+    void InitMsg() {
+        msgs.Add<&Manager::OnGold>(SendType::GoldChange, this);
+        msgs.Add<&Manager::OnGold>(SendType::GoldChange, this);  // once only
+        msgs.Add<&Manager::OnDiamond>(SendType::DiamondChange, this);
+    }
+    void ClearMsg() { msgs.Clear(); }
+    void OnGold(const Payload&) { trace->push_back("mgr:gold"); }
+    void OnDiamond(const Payload&) { trace->push_back("mgr:diamond"); }
+};
+}  // namespace
+
+TEST_F(SendTest, ScopedSubscriptionEndsWithItsOwnerAndMovesWithoutReregistering) {
+    std::vector<std::string> trace;
+    auto w = std::make_unique<Window>(&trace);
+    Send::SendMsg(SendType::GoldChange);
+    EXPECT_EQ(trace, (std::vector<std::string>{"window"}));
+    w.reset();
+    trace.clear();
+    Send::SendMsg(SendType::GoldChange);  // nothing left to call into the freed window
+    EXPECT_TRUE(trace.empty());
+    EXPECT_TRUE(Send::Instance().broadcastTable[SendType::GoldChange].entries.empty());
+
+    // A moved subscription keeps the one registration; the moved-from one ends nothing.
+    Window a(&trace);
+    {
+        Subscription held = std::move(a.gold);
+        EXPECT_FALSE(a.gold.active());
+        Send::SendMsg(SendType::GoldChange);
+        EXPECT_EQ(trace, (std::vector<std::string>{"window"}));
+    }
+    trace.clear();
+    Send::SendMsg(SendType::GoldChange);
+    EXPECT_TRUE(trace.empty());
+}
+
+TEST_F(SendTest, ManagerInitMsgAndClearMsgOnASubscriptionSet) {
+    std::vector<std::string> trace;
+    {
+        Manager m{&trace};
+        m.InitMsg();
+        EXPECT_EQ(m.msgs.size(), 2u);
+        Send::SendMsg(SendType::GoldChange);
+        Send::SendMsg(SendType::DiamondChange);
+        EXPECT_EQ(trace, (std::vector<std::string>{"mgr:gold", "mgr:diamond"}));
+        m.ClearMsg();
+        trace.clear();
+        Send::SendMsg(SendType::GoldChange);
+        EXPECT_TRUE(trace.empty());
+        m.InitMsg();
+    }  // dies registered: the set unregisters
+    Send::SendMsg(SendType::GoldChange);
+    Send::SendMsg(SendType::DiamondChange);
+    EXPECT_TRUE(trace.empty());
+}
+
+TEST_F(SendTest, SubscriptionOutlivingTheBusIsHarmless) {
+    std::vector<std::string> trace;
+    Window w(&trace);
+    eng::SingletonRegistry::DestroyAll();
+    w.gold.Reset();
+    EXPECT_FALSE(Send::HasInstance());
 }
 
 namespace {

@@ -40,7 +40,7 @@ class FlyCoinPayerTest : public EconomyFixture {
     }
     void Fly(int frames) {
         for (int i = 0; i < frames; ++i)
-            eng::Engine::Get().Tweens().Update(0.1f, 0.1f);
+            eng::Engine::Get().System<eng::TweenManager>().Update(0.1f, 0.1f);
     }
     IconPresenter hud;
 };

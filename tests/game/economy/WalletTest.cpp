@@ -16,7 +16,7 @@ class WalletTest : public EconomyFixture {
     // Tween frames only (the flight of the icons).
     void Fly(int frames, float dt = 0.1f) {
         for (int i = 0; i < frames; ++i)
-            eng::Engine::Get().Tweens().Update(dt, dt);
+            eng::Engine::Get().System<eng::TweenManager>().Update(dt, dt);
     }
 };
 

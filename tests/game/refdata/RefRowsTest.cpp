@@ -5,7 +5,7 @@
 #include "core/CoDelegator.h"
 #include "core/LocalAssetMgr.h"
 #include "core/ToolMgr.h"
-#include "engine/host/Engine.h"
+#include "engine/core/Engine.h"
 #include "game/GameFixture.h"
 #include "refdata/D2TableMgr.h"
 #include "refdata/MissionType.h"
