@@ -138,3 +138,17 @@ TEST_F(TimeMgrTest, TheBootClosesTheDayInitMeasured) {
     Frames(1);
     EXPECT_EQ(rec.daily, 1);  // the new day still rolls over
 }
+
+TEST_F(TimeMgrTest, ARolloverNoticedLateStillStampsMidnight) {
+    LocalSave::SetDate(TimeMgr::LAST_DATE_TIME, {2026, 3, 10, 0, 0, 0, 0});
+    TimeMgr::Instance().Init();
+    clock->AdvanceSeconds(20 * 3600);  // the machine slept over midnight, into the morning
+    Frames(1);
+    EXPECT_EQ(rec.daily, 1);
+    eng::LocalDateTime marker;
+    ASSERT_TRUE(LocalSave::GetDate(TimeMgr::LAST_DATE_TIME, marker));
+    EXPECT_EQ(marker.day, 11);
+    EXPECT_EQ(marker.hour, 0);
+    EXPECT_EQ(marker.minute, 0);
+    EXPECT_EQ(marker.second, 0);
+}
