@@ -21,6 +21,9 @@ const char* UsageText() {
            "  --frames N           run N frames, then quit\n"
            "  --seconds S          run S seconds of game time, then quit\n"
            "  --save PATH          save file (default: ~/.local/share/bridal-studio/save.db)\n"
+           "  --export-save FILE   write the save as one JSON document, then quit\n"
+           "  --import-save FILE   check a JSON document and make it the save (the old one is\n"
+           "                       kept as a backup), then quit\n"
            "  --assets DIR         asset folder (default: ../share/bridal-studio next to the\n"
            "                       program, else the build tree it was built in)\n"
            "  --log FILE           log file (default: bridal-studio.log next to the save file)\n"
@@ -101,6 +104,13 @@ Options ParseOptions(int argc, char** argv) {
         } else if (a == "--screenshot") {
             if (!value(v)) break;
             o.screenshot = v;
+        } else if (a == "--export-save" || a == "--import-save") {
+            if (!value(v)) break;
+            if (v.empty()) {
+                o.error = std::string(a) + " needs a file name";
+                break;
+            }
+            (a == "--export-save" ? o.exportSave : o.importSave) = v;
         } else if (a == "--save") {
             if (!value(v)) break;
             if (v.empty()) {

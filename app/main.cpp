@@ -12,6 +12,7 @@
 #include "core/GameRandom.h"
 #include "core/LocalAssetMgr.h"
 #include "core/LocalSave.h"
+#include "core/SaveSchema.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -21,6 +22,7 @@
 #include "engine/platform/ErrorDialog.h"
 #include "engine/platform/SdlAudioDevice.h"
 #include "engine/prefs/SavePath.h"
+#include "engine/prefs/SaveTransfer.h"
 #include "engine/prefs/SqlitePrefs.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/UiSystem.h"
@@ -85,6 +87,19 @@ int main(int argc, char** argv) {
     }
     eng::Log::Info("assets {} ({})", assets.dir, assets.reason);
     LocalAssetMgr::Instance().SetRoot(assets.dir);
+    if (!o.importSave.empty()) {
+        std::filesystem::path backup;
+        std::string why;
+        if (!eng::SaveTransfer::Import(o.importSave, save, SaveSchema::VERSION_KEY,
+                                       SaveSchema::kCurrentVersion, backup, why)) {
+            eng::Log::Error("import of {} refused: {}", o.importSave, why);
+            std::fprintf(stderr, "bridal-studio: import refused: %s\n", why.c_str());
+            return 1;
+        }
+        eng::Log::Info("imported {} into {}{}", o.importSave, save.string(),
+                       backup.empty() ? "" : "; the old save is kept as " + backup.string());
+        return 0;
+    }
     auto store = std::make_unique<eng::SqlitePrefs>(save);
     if (store->LockedByAnother()) {
         // Playing on would show an empty game and throw its progress away.
@@ -92,6 +107,16 @@ int main(int argc, char** argv) {
                      save.string().c_str());
         eng::Log::Error("another game is running on {}; not starting", save.string());
         return 3;
+    }
+    if (!o.exportSave.empty()) {
+        std::string why;
+        if (!eng::SaveTransfer::Export(*store, o.exportSave, SaveSchema::VERSION_KEY, why)) {
+            eng::Log::Error("export to {} failed: {}", o.exportSave, why);
+            std::fprintf(stderr, "bridal-studio: export failed: %s\n", why.c_str());
+            return 1;
+        }
+        eng::Log::Info("exported {} to {}", save.string(), o.exportSave);
+        return 0;
     }
     LocalSave::SetStore(std::move(store));
     ServiceSettings services;

@@ -144,7 +144,7 @@ void WindowHost::PumpEvents() {
         // A copy: a listener may add or remove listeners.
         const auto listeners = m_listeners;
         for (const auto& [id, fn] : listeners)
-            Guard::Run("window event listener", [&] { fn(e); });
+            Guard::Run("window event listener", [&, &listener = fn] { listener(e); });
     }
     UpdateScreen();
     ApplyDisplaySettings();

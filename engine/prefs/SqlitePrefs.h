@@ -50,6 +50,8 @@ class SqlitePrefs : public PrefsStore {
     // Only a file that is not a database or fails its integrity check is moved aside.
     static bool IsIntegrityFailure(int sqliteCode);
     const std::filesystem::path& File() const { return m_file; }
+    // Every value as this run sees it.
+    const MemoryPrefs& Values() const { return m_cache; }
 
   private:
     enum class OpenResult { Ok, Broken, Unavailable, ReadOnly, Locked };

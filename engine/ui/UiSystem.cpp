@@ -348,7 +348,7 @@ void UiSystem::ProcessPointers() {
     if (wheel != glm::vec2(0.0f))
         if (auto hit = Raycast(m_input->mousePosition()))
             if (auto [o, h] = FindHandler(hit->gameObject, 2); h)
-                Guard::Run("scroll", [&] { h->OnScroll(wheel); });
+                Guard::Run("scroll", [&, handler = h] { handler->OnScroll(wheel); });
 }
 
 void UiSystem::Update(const FrameTime& time) {
