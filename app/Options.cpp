@@ -74,8 +74,11 @@ Options ParseOptions(int argc, char** argv) {
         } else if (a == "--seconds") {
             double s = 0;
             if (!value(v)) break;
-            if (!ParseNum(v, s) || !std::isfinite(s) || s < 0)
-                o.error = "--seconds wants a number of seconds, not " + std::string(v);
+            // More than a century of game time is a typing error (and overflowed the frame
+            // count).
+            if (!ParseNum(v, s) || !std::isfinite(s) || s < 0 || s > 100.0 * 365 * 86400)
+                o.error =
+                    "--seconds wants a number of seconds up to a century, not " + std::string(v);
             o.seconds = s;
         } else if (a == "--time-scale") {
             if (!value(v)) break;
@@ -88,8 +91,11 @@ Options ParseOptions(int argc, char** argv) {
             o.seed = n;
         } else if (a == "--clock-offset") {
             if (!value(v)) break;
-            if (!ParseNum(v, o.clockOffset))
-                o.error = "--clock-offset wants whole seconds, not " + std::string(v);
+            // Within a thousand years, so the offset in milliseconds cannot overflow.
+            if (!ParseNum(v, o.clockOffset) || o.clockOffset > 1000LL * 365 * 86400 ||
+                o.clockOffset < -1000LL * 365 * 86400)
+                o.error = "--clock-offset wants whole seconds within a thousand years, not " +
+                          std::string(v);
         } else if (a == "--portrait") {
             o.portrait = true;
         } else if (a == "--width" || a == "--height") {

@@ -37,9 +37,19 @@ void OnSignal(int) {
 
 int RunHeadless(const Options& o, eng::HeadlessHost& host) {
     if (o.frames) {
-        host.RunFrames(*o.frames);
+        // Frame by frame, so Ctrl-C and SIGTERM end a bounded run like an unbounded one.
+        for (uint64_t i = 0; i < *o.frames && !g_quit && !host.QuitRequested(); ++i)
+            host.RunFrames(1);
     } else if (o.seconds) {
-        host.RunSeconds(*o.seconds);
+        // Game time, as the windowed run counts it (scaled by --time-scale); a scale of 0 would
+        // never get there, so then the unscaled steps count.
+        const double limit = *o.seconds;
+        uint64_t frames = 0;
+        while (!g_quit && !host.QuitRequested() && eng::Engine::Get().Time().time < limit) {
+            host.RunFrames(1);
+            ++frames;
+            if (o.timeScale <= 0 && static_cast<double>(frames) * host.Step() >= limit) break;
+        }
     } else {
         // No limit: run at real-time pace until interrupted.
         while (!g_quit && !host.QuitRequested()) {
