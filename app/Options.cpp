@@ -35,6 +35,7 @@ const char* UsageText() {
            "  --screenshot FILE    render (--frames N, default 30) frames, write the last as PNG\n"
            "  --width W --height H window size in points (default 1280 x 720)\n"
            "  --portrait           a window taller than wide\n"
+           "  --fps N              frames a second (default: the display's rate)\n"
            "Without --headless the game opens a window; with no display it runs headless.\n";
 }
 
@@ -96,6 +97,12 @@ Options ParseOptions(int argc, char** argv) {
                 o.clockOffset < -1000LL * 365 * 86400)
                 o.error = "--clock-offset wants whole seconds within a thousand years, not " +
                           std::string(v);
+        } else if (a == "--fps") {
+            int n = 0;
+            if (!value(v)) break;
+            if (!ParseNum(v, n) || n < 1 || n > 1000)
+                o.error = "--fps wants frames a second from 1 to 1000, not " + std::string(v);
+            o.fps = n;
         } else if (a == "--portrait") {
             o.portrait = true;
         } else if (a == "--width" || a == "--height") {

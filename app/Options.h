@@ -19,6 +19,7 @@ struct Options {
     std::string exportSave;  // write the save store as JSON here, then quit
     std::string importSave;  // replace the save store with this JSON document, then quit
     std::string screenshot;  // windowed: write the last frame here and quit
+    int fps = 0;             // 0: the display's rate
     int width = 1280;
     int height = 720;
     bool portrait = false;

@@ -61,6 +61,7 @@ bool RunWindowed(const Options& o, eng::HostApp& app, int& exitCode) {
     opts.window.width = o.width;
     opts.window.height = o.height;
     opts.window.portrait = o.portrait;
+    opts.fps = o.fps;
     if (!o.screenshot.empty()) {
         opts.screenshotPath = o.screenshot;
         opts.screenshotFrames = o.frames ? static_cast<int>(*o.frames) : 30;
