@@ -5,6 +5,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DevConsole.h"
+#include "services/MsgTips.h"
+#include "ui/WorkingTipWindow.h"
 
 void RegisterDevCommands() {
     auto& console = eng::Engine::Get().System<eng::DevConsole>();
@@ -18,6 +20,8 @@ void RegisterDevCommands() {
         auto& f = FactoryMgr::Instance();
         f.ChangeFactory(f.CurFactoryID() + 1);
     });
+    console.AddButton("tip: not much cash", [] { MsgTips::ShowNoCashTip(); });
+    console.AddButton("busy builder", [] { WorkingTipWindow::SetData(true); });
     console.AddButton("reset shop", [] {
         eng::Log::Warning("developer console: resetting the current shop");
         FactoryMgr::Instance().Reset();

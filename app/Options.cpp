@@ -33,6 +33,8 @@ const char* UsageText() {
            "  --dev                developer console (F1) in release builds\n"
            "  --script FILE        play timed presses, drags and releases from FILE\n"
            "  --screenshot FILE    render (--frames N, default 30) frames, write the last as PNG\n"
+           "  --ui-dump FILE       at quit, write the open windows and their buttons as JSON\n"
+           "  --pseudo-lang de|cjk test texts a third longer (de) or in Chinese (cjk)\n"
            "  --width W --height H window size in points (default 1280 x 720)\n"
            "  --portrait           a window taller than wide\n"
            "  --fps N              frames a second (default: the display's rate)\n"
@@ -124,6 +126,14 @@ Options ParseOptions(int argc, char** argv) {
                 break;
             }
             (a == "--export-save" ? o.exportSave : o.importSave) = v;
+        } else if (a == "--pseudo-lang") {
+            if (!value(v)) break;
+            o.pseudoLang = v;
+            if (o.pseudoLang != "de" && o.pseudoLang != "cjk")
+                o.error = "--pseudo-lang wants de or cjk, not " + o.pseudoLang;
+        } else if (a == "--ui-dump") {
+            if (!value(v)) break;
+            o.uiDump = v;
         } else if (a == "--save") {
             if (!value(v)) break;
             if (v.empty()) {

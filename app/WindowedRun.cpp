@@ -22,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
+#include "ui/UiDump.h"
 
 namespace {
 
@@ -94,7 +95,8 @@ bool RunWindowed(const Options& o, eng::HostApp& app, int& exitCode) {
     host.SetApp(&app);
     host.SetUiBuilder([] {
         eng::Engine::Get().System<eng::ui::UiSystem>().DrawImGui();
-        DrawStatus();
+        // The old status box is a developer view now: it shows with the console.
+        if (eng::Engine::Get().System<eng::DevConsole>().visible()) DrawStatus();
     });
     if (o.screenshot.empty() && (o.frames || o.seconds)) {
         // A bounded windowed run: real-time frames up to the limit.
@@ -111,6 +113,7 @@ bool RunWindowed(const Options& o, eng::HostApp& app, int& exitCode) {
     } else {
         exitCode = host.Run();
     }
+    if (!o.uiDump.empty()) UiDump::Write(o.uiDump);
     host.Close();
     return true;
 }

@@ -7,12 +7,14 @@
 #include <thread>
 
 #include "Options.h"
+#include "PseudoLanguage.h"
 #include "WindowedRun.h"
 #include "boot/GameApp.h"
 #include "core/GameRandom.h"
 #include "core/LocalAssetMgr.h"
 #include "core/LocalSave.h"
 #include "core/SaveSchema.h"
+#include "core/Seam.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -28,6 +30,7 @@
 #include "engine/ui/UiSystem.h"
 #include "services/ServiceSettings.h"
 #include "services/Services.h"
+#include "ui/UiDump.h"
 
 namespace {
 volatile std::sig_atomic_t g_quit = 0;
@@ -57,6 +60,7 @@ int RunHeadless(const Options& o, eng::HeadlessHost& host) {
             std::this_thread::sleep_for(std::chrono::microseconds(16667));
         }
     }
+    if (!o.uiDump.empty()) UiDump::Write(o.uiDump);
     host.Shutdown();
     return 0;
 }
@@ -142,6 +146,10 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // Before the boot wires the language lookup, so the test texts stay in its place.
+    std::unique_ptr<PseudoLanguage> pseudo = PseudoLanguage::Make(o.pseudoLang);
+    if (pseudo) Seam<ILanguageSeam>::Set(pseudo.get());
+
     GameApp app;
     int rc = 0;
     bool ran = false;
@@ -161,5 +169,6 @@ int main(int argc, char** argv) {
     eng::Log::Flush();
     // Close the store (checkpoint) before the process ends.
     LocalSave::SetStore(std::make_unique<eng::MemoryPrefs>());
+    if (pseudo) Seam<ILanguageSeam>::Unset(pseudo.get());
     return rc;
 }

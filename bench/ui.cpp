@@ -67,6 +67,26 @@ void BM_UiFrameDrawData300Widgets(benchmark::State& state) {
 }
 BENCHMARK(BM_UiFrameDrawData300Widgets)->Unit(benchmark::kMicrosecond);
 
+// The frame's one layout of the same 300 widgets, however many hit tests the frame makes.
+void BM_UiLayout300WidgetsOncePerFrame(benchmark::State& state) {
+    Log::SetConsoleLevel(LogLevel::Error);
+    Engine::Reset();
+    Build(100);
+    UiSystem& ui = Engine::Get().System<UiSystem>();
+    ui.Atlas();
+    const uint64_t before = ui.LayoutCount();
+    for (auto _ : state) {
+        Engine::Get().Time().Advance(1.0 / 60.0);
+        ui.Update(Engine::Get().Time());
+        for (int q = 0; q < 20; ++q)
+            benchmark::DoNotOptimize(ui.Raycast({540.0f + q, 960.0f}));
+    }
+    state.counters["layouts/frame"] =
+        static_cast<double>(ui.LayoutCount() - before) / static_cast<double>(state.iterations());
+    Engine::Reset();
+}
+BENCHMARK(BM_UiLayout300WidgetsOncePerFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

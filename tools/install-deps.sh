@@ -7,7 +7,8 @@ PKGS=(
   libsdl2-dev libsqlite3-dev libspdlog-dev libfmt-dev nlohmann-json3-dev libglm-dev
   libimgui-dev librecast-dev libstb-dev libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-dejavu-core fonts-wqy-microhei locales clang-format clang-tidy
+  fonts-dejavu-core fonts-wqy-microhei fonts-quicksand fonts-thai-tlwg locales clang-format
+  clang-tidy
   # the .deb: dpkg-shlibdeps computes its dependencies; the launcher entry is validated
   dpkg-dev desktop-file-utils
 )

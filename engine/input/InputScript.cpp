@@ -6,7 +6,9 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "engine/scene/Scene.h"
 
 namespace eng {
 namespace {
@@ -168,13 +170,48 @@ bool InputScript::Parse(std::string_view text, const std::string& source) {
     return !m_commands.empty();
 }
 
+GameObject* InputScript::FindTarget(const std::string& path) {
+    Scene& scene = Engine::Get().GetScene();
+    if (GameObject* go = scene.Find(path)) return go;
+    // A widget path may start below the roots ("Win_BuildWindow/Root/btnBuild"): its first
+    // segment names an object anywhere, the shown one before a hidden one.
+    const size_t slash = path.find('/');
+    const std::string head = path.substr(0, slash);
+    const std::string rest = slash == std::string::npos ? std::string() : path.substr(slash + 1);
+    GameObject* hidden = nullptr;
+    for (GameObject* root : scene.roots()) {
+        std::vector<GameObject*> stack{root};
+        while (!stack.empty()) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            if (o->name() == head) {
+                GameObject* go = rest.empty() ? o : o->Find(rest);
+                if (go && go->activeInHierarchy()) return go;
+                if (go && !hidden) hidden = go;
+            }
+            for (GameObject* ch : o->children())
+                stack.push_back(ch);
+        }
+    }
+    return hidden;
+}
+
 bool InputScript::Resolve(const Command& c, const Target& t, InputSystem& input,
                           glm::vec2& out) const {
     if (!t.isObject) {
         out = t.point;
         return true;
     }
-    if (auto p = input.ResolveObjectPoint(t.path)) {
+    GameObject* go = FindTarget(t.path);
+    if (!go) {
+        Log::Error("input script {} line {}: no object @{}", m_source, c.line, t.path);
+        return false;
+    }
+    if (!go->activeInHierarchy()) {
+        Log::Error("input script {} line {}: @{} is not shown", m_source, c.line, t.path);
+        return false;
+    }
+    if (auto p = input.ResolveObjectPoint(go->Path())) {
         out = *p;
         return true;
     }

@@ -11,7 +11,9 @@
 //   <seconds> wheel   <amount> [<target>]                    mouse wheel notches (+ = up)
 //
 // A target is a screen point "X Y" (pixels from the bottom-left) or "@Path/To/Object": the
-// centre of a UI element, or a scene object's position seen through the main camera.
+// centre of a UI element, or a scene object's position seen through the main camera. The
+// path starts at a root or at any object by name ("@Win_BuildWindow/Root/btnBuild"); a
+// target that is missing or hidden is logged and the command skipped.
 // Seconds count real time from the moment the script is loaded.
 #include <glm/glm.hpp>
 
@@ -21,6 +23,7 @@
 
 namespace eng {
 
+class GameObject;
 class InputSystem;
 
 class InputScript {
@@ -51,6 +54,8 @@ class InputScript {
     bool Finished() const { return m_next >= m_commands.size() && m_drags.empty(); }
     const std::vector<Command>& Commands() const { return m_commands; }
     const std::string& Source() const { return m_source; }
+    // The object a target path names (a shown one first), or nullptr.
+    static GameObject* FindTarget(const std::string& path);
 
   private:
     struct ActiveDrag {

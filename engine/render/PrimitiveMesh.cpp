@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "engine/render/ShapeBuilder.h"
+
 namespace eng {
 namespace {
 
@@ -97,11 +99,95 @@ std::vector<ProfilePoint> Arc(float centreY, float radius, float fromDeg, float 
     return out;
 }
 
+std::vector<glm::vec2> ArchOutline() {
+    constexpr float kOuter = 0.5f, kInner = 0.38f;
+    constexpr int kSteps = 20;
+    std::vector<glm::vec2> out = {{kOuter, -0.5f}};
+    for (int i = 0; i <= kSteps; ++i) {
+        const float a = glm::pi<float>() * static_cast<float>(i) / kSteps;
+        out.push_back({kOuter * std::cos(a), kOuter * std::sin(a)});
+    }
+    out.push_back({-kOuter, -0.5f});
+    out.push_back({-kInner, -0.5f});
+    for (int i = kSteps; i >= 0; --i) {
+        const float a = glm::pi<float>() * static_cast<float>(i) / kSteps;
+        out.push_back({kInner * std::cos(a), kInner * std::sin(a)});
+    }
+    out.push_back({kInner, -0.5f});
+    return out;
+}
+
+// The classic heart curve, scaled to span -0.5..0.5 both ways.
+std::vector<glm::vec2> HeartOutline() {
+    constexpr int kSteps = 48;
+    std::vector<glm::vec2> out;
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (int i = 0; i < kSteps; ++i) {
+        const float t = glm::two_pi<float>() * static_cast<float>(i) / kSteps;
+        const float s = std::sin(t);
+        const glm::vec2 p(16.0f * s * s * s, 13.0f * std::cos(t) - 5.0f * std::cos(2 * t) -
+                                                 2.0f * std::cos(3 * t) - std::cos(4 * t));
+        out.push_back(p);
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    for (glm::vec2& p : out)
+        p = (p - lo) / (hi - lo) - glm::vec2(0.5f);
+    return out;
+}
+
 }  // namespace
 
 MeshData PrimitiveMesh::Build(PrimitiveType type) {
     MeshBuilder b;
+    ShapeBuilder shape;
     switch (type) {
+        case PrimitiveType::RoundedBox:
+            shape.RoundedBox(glm::vec3(0.5f), 0.15f, 3);
+            return shape.Take();
+        case PrimitiveType::Skirt:
+            shape.Lathe({{0.5f, -0.5f},
+                         {0.47f, -0.3f},
+                         {0.4f, -0.08f},
+                         {0.3f, 0.15f},
+                         {0.21f, 0.36f},
+                         {0.17f, 0.5f}},
+                        32, true, true);
+            return shape.Take();
+        case PrimitiveType::Vase:
+            shape.Lathe({{0.24f, -0.5f},
+                         {0.4f, -0.4f},
+                         {0.5f, -0.2f},
+                         {0.47f, 0.0f},
+                         {0.33f, 0.2f},
+                         {0.2f, 0.33f},
+                         {0.19f, 0.42f},
+                         {0.27f, 0.5f}},
+                        24, true, true);
+            return shape.Take();
+        case PrimitiveType::LampShade:
+            shape.Lathe({{0.5f, -0.5f}, {0.3f, 0.5f}}, 24, true, true);
+            return shape.Take();
+        case PrimitiveType::Arch:
+            shape.Extrude(ArchOutline(), -0.5f, 0.5f);
+            return shape.Take();
+        case PrimitiveType::Heart:
+            shape.Extrude(HeartOutline(), -0.5f, 0.5f);
+            return shape.Take();
+        case PrimitiveType::Gem:
+            shape.Lathe({{0.0f, -0.5f}, {0.5f, 0.1f}, {0.32f, 0.5f}}, 8, false, true);
+            return shape.Take();
+        case PrimitiveType::Bead: {
+            // Small things on figures and furniture: a sphere at a tenth of the triangles.
+            std::vector<glm::vec2> profile;
+            for (int i = 0; i <= 8; ++i) {
+                const float a = glm::pi<float>() * (static_cast<float>(i) / 8.0f - 0.5f);
+                profile.push_back(
+                    {i == 0 || i == 8 ? 0.0f : 0.5f * std::cos(a), 0.5f * std::sin(a)});
+            }
+            shape.Lathe(profile, 12, false, false);
+            return shape.Take();
+        }
         case PrimitiveType::Box: {
             const float h = 0.5f;
             b.Face({h, 0, 0}, {0, h, 0}, {0, 0, h});
@@ -184,15 +270,34 @@ const char* PrimitiveMesh::Name(PrimitiveType type) {
             return "torus";
         case PrimitiveType::Ring:
             return "ring";
+        case PrimitiveType::RoundedBox:
+            return "roundedbox";
+        case PrimitiveType::Skirt:
+            return "skirt";
+        case PrimitiveType::Vase:
+            return "vase";
+        case PrimitiveType::LampShade:
+            return "lampshade";
+        case PrimitiveType::Arch:
+            return "arch";
+        case PrimitiveType::Heart:
+            return "heart";
+        case PrimitiveType::Gem:
+            return "gem";
+        case PrimitiveType::Bead:
+            return "bead";
     }
     return "box";
 }
 
 const std::array<PrimitiveType, kPrimitiveCount>& PrimitiveMesh::All() {
     static const std::array<PrimitiveType, kPrimitiveCount> all = {
-        PrimitiveType::Box,      PrimitiveType::Plane, PrimitiveType::Quad,
-        PrimitiveType::Cylinder, PrimitiveType::Cone,  PrimitiveType::Sphere,
-        PrimitiveType::Capsule,  PrimitiveType::Torus, PrimitiveType::Ring};
+        PrimitiveType::Box,        PrimitiveType::Plane, PrimitiveType::Quad,
+        PrimitiveType::Cylinder,   PrimitiveType::Cone,  PrimitiveType::Sphere,
+        PrimitiveType::Capsule,    PrimitiveType::Torus, PrimitiveType::Ring,
+        PrimitiveType::RoundedBox, PrimitiveType::Skirt, PrimitiveType::Vase,
+        PrimitiveType::LampShade,  PrimitiveType::Arch,  PrimitiveType::Heart,
+        PrimitiveType::Gem,        PrimitiveType::Bead};
     return all;
 }
 

@@ -8,6 +8,15 @@
 //   capsule diameter 0.5, height 1, along y (a standing figure)
 //   torus   outer diameter 1, tube diameter 0.2, lying in the xz plane
 //   ring    flat band from diameter 0.8 to 1 in the xz plane, facing +y (a floor marker)
+// Procedural shapes (ShapeBuilder), also within the unit cube:
+//   roundedbox  1 x 1 x 1 with rounded edges (radius 0.15): cushions, sofas, counters
+//   skirt       bell flaring from diameter 0.34 at the top to 1 at the bottom: gowns
+//   vase        bellied vase with a neck and a lip, widest diameter 1
+//   lampshade   frustum from diameter 1 at the bottom to 0.6 at the top
+//   arch        round-topped arch, 1 wide and 1 high, bands 0.12 thick, 1 deep along z
+//   heart       heart outline 1 x 1 in the xy plane, 1 deep along z
+//   gem         cut stone with 8 facets: point at the bottom, flat table on top
+//   bead        a coarse sphere, diameter 1 (12 around, 8 rings): eyes, hands, buds, bulbs
 #include <glm/vec3.hpp>
 
 #include <array>
@@ -27,9 +36,17 @@ enum class PrimitiveType : uint8_t {
     Sphere,
     Capsule,
     Torus,
-    Ring
+    Ring,
+    RoundedBox,
+    Skirt,
+    Vase,
+    LampShade,
+    Arch,
+    Heart,
+    Gem,
+    Bead
 };
-constexpr size_t kPrimitiveCount = 9;
+constexpr size_t kPrimitiveCount = 17;
 
 struct MeshVertex {
     glm::vec3 position;

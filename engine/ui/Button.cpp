@@ -50,6 +50,19 @@ void Button::ApplyLook() {
     Graphic* g = targetGraphic();
     if (!g) return;
     const bool disabled = !IsInteractable();
+    // A pressed face sinks onto its edge (the target and what sits on it move together).
+    if (pressedOffset != glm::vec2(0.0f)) {
+        GameObject* face = g->gameObject();
+        const bool down = m_pressed && !disabled;
+        if (down && !m_sunk) {
+            m_restPos = face->localPosition();
+            face->SetLocalPosition(m_restPos + glm::vec3(pressedOffset, 0.0f));
+            m_sunk = true;
+        } else if (!down && m_sunk) {
+            face->SetLocalPosition(m_restPos);
+            m_sunk = false;
+        }
+    }
     if (transition == Transition::ColorTint) {
         g->SetTint(disabled ? disabledColor : m_pressed ? pressedColor : normalColor);
     } else if (transition == Transition::SpriteSwap) {
@@ -79,6 +92,7 @@ void Button::Configure(const nlohmann::json& j) {
     normalColor = UiJson::Color(j, "normalColor", normalColor);
     pressedColor = UiJson::Color(j, "pressedColor", pressedColor);
     disabledColor = UiJson::Color(j, "disabledColor", disabledColor);
+    pressedOffset = UiJson::Vec2(j, "pressedOffset", pressedOffset);
     auto& sprites = Engine::Get().System<UiSystem>().Sprites();
     const std::string atlas = UiJson::String(j, "atlas", "UI");
     if (auto s = UiJson::String(j, "pressedSprite", ""); !s.empty())
@@ -95,6 +109,7 @@ void Button::CopyTo(Component& target) const {
     t.normalColor = normalColor;
     t.pressedColor = pressedColor;
     t.disabledColor = disabledColor;
+    t.pressedOffset = pressedOffset;
     t.pressedSprite = pressedSprite;
     t.disabledSprite = disabledSprite;
 }

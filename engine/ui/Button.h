@@ -25,6 +25,8 @@ class Button : public Component, public PointerHandler {
     glm::vec4 normalColor{1.0f};
     glm::vec4 pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     glm::vec4 disabledColor{0.6f, 0.6f, 0.6f, 0.6f};
+    // Where the target graphic's object moves while pressed (canvas units, e.g. [0, -4]).
+    glm::vec2 pressedOffset{0.0f};
     std::shared_ptr<Sprite> pressedSprite;
     std::shared_ptr<Sprite> disabledSprite;
 
@@ -49,7 +51,7 @@ class Button : public Component, public PointerHandler {
     bool ConfigKeys(std::vector<std::string_view>& out) const override {
         out.insert(out.end(),
                    {"interactable", "transition", "targetGraphic", "normalColor", "pressedColor",
-                    "disabledColor", "atlas", "pressedSprite", "disabledSprite"});
+                    "disabledColor", "atlas", "pressedSprite", "disabledSprite", "pressedOffset"});
         return true;
     }
     void CopyTo(Component& target) const override;
@@ -60,6 +62,8 @@ class Button : public Component, public PointerHandler {
     bool m_pressed = false;
     std::shared_ptr<Sprite> m_normalSprite;  // remembered while a swap shows another
     bool m_swapped = false;
+    bool m_sunk = false;
+    glm::vec3 m_restPos{0.0f};
 };
 
 }  // namespace eng::ui

@@ -25,6 +25,7 @@ void Canvas::Configure(const nlohmann::json& j) {
         Log::Warning("Canvas: unknown layer {}, Normal used", layer);
     sortingOrder = UiJson::Int(j, "sortingOrder", sortingOrder);
     raycastEnabled = UiJson::Bool(j, "raycast", raycastEnabled);
+    ignoreReversedGraphics = UiJson::Bool(j, "ignoreReversedGraphics", ignoreReversedGraphics);
 }
 
 void Canvas::CopyTo(Component& target) const {
@@ -32,6 +33,7 @@ void Canvas::CopyTo(Component& target) const {
     t.layerType = layerType;
     t.sortingOrder = sortingOrder;
     t.raycastEnabled = raycastEnabled;
+    t.ignoreReversedGraphics = ignoreReversedGraphics;
 }
 
 }  // namespace eng::ui

@@ -18,6 +18,8 @@ class Canvas : public Component {
     CanvasLayer layerType = CanvasLayer::Normal;
     int sortingOrder = 0;
     bool raycastEnabled = true;  // false: draws, but never takes a touch
+    // Graphics turned to show their back (mirrored) take no touches.
+    bool ignoreReversedGraphics = true;
 
     void SetLayer(CanvasLayer layer) {
         layerType = layer;
@@ -29,7 +31,7 @@ class Canvas : public Component {
     void Awake() override;
     void Configure(const nlohmann::json& settings) override;
     bool ConfigKeys(std::vector<std::string_view>& out) const override {
-        out.insert(out.end(), {"layer", "sortingOrder", "raycast"});
+        out.insert(out.end(), {"layer", "sortingOrder", "raycast", "ignoreReversedGraphics"});
         return true;
     }
     void CopyTo(Component& target) const override;

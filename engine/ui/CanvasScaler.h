@@ -3,6 +3,8 @@
 // width or height (or a log blend of both, by matchWidthOrHeight 0..1) is kept.
 #include <glm/glm.hpp>
 
+#include <functional>
+
 #include "engine/scene/Component.h"
 
 namespace eng::ui {
@@ -15,6 +17,10 @@ class CanvasScaler : public Component {
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
     float matchWidthOrHeight = 0.0f;  // 0: match width, 1: match height
     float scaleFactor = 1.0f;         // ConstantPixelSize
+    // When set, the match is computed from the screen size at every layout (the owner's rule,
+    // so a resize or a turn of the device follows it); otherwise matchWidthOrHeight holds.
+    std::function<float(glm::vec2 screenPixels)> matchFor;
+    float MatchFor(glm::vec2 screenPixels) const;
 
     float ScaleFor(glm::vec2 screenPixels) const;
 

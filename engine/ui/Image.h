@@ -1,8 +1,11 @@
 #pragma once
-// A coloured rectangle (optionally rounded) or a sprite, drawn whole or filled partly:
-// horizontally, vertically or radially (a clock hand sweeping from the origin).
+// A coloured rectangle (optionally rounded) or a sprite, drawn whole, nine-sliced (corners
+// keep their size, edges and centre stretch) or filled partly: horizontally, vertically or
+// radially (a clock hand sweeping from the origin: a full turn about the centre, a half turn
+// about an edge's middle or a quarter turn about a corner).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
@@ -11,11 +14,16 @@ namespace eng::ui {
 
 class Image : public Graphic {
   public:
-    enum class Type { Simple, Filled };
-    enum class FillMethod { Horizontal, Vertical, Radial360 };
-    // Horizontal: Left 0, Right 1. Vertical: Bottom 0, Top 1. Radial: Bottom 0, Right 1,
-    // Top 2, Left 3.
+    enum class Type { Simple, Sliced, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+    // Horizontal: Left 0, Right 1. Vertical: Bottom 0, Top 1. Radial360: Bottom 0, Right 1,
+    // Top 2, Left 3. Radial180: Bottom 0, Left 1, Top 2, Right 3 (the edge it turns about).
+    // Radial90: BottomLeft 0, TopLeft 1, TopRight 2, BottomRight 3 (the corner).
     Type type = Type::Simple;
+    // Sliced: sprite pixels kept unstretched at the left, bottom, right and top; a sprite pixel
+    // is 1/pixelsPerUnit canvas units. Corners shrink together when the rect is too small.
+    glm::vec4 border{0.0f};
+    float pixelsPerUnit = 1.0f;
     FillMethod fillMethod = FillMethod::Radial360;
     int fillOrigin = 0;
     bool fillClockwise = true;
@@ -45,7 +53,11 @@ class Image : public Graphic {
     }
     void CopyTo(Component& target) const override;
 
+    // The filled outline in element space: pts[0] is the fan centre (for tests and tools).
+    std::vector<glm::vec2> FillOutline(const Rect& r) const;
+
   private:
+    void PaintSliced(const PaintContext& ctx, const Rect& r, ImU32 col, ImTextureID tex);
     void PaintFilled(const PaintContext& ctx, const Rect& r, ImU32 col, ImTextureID tex);
 
     float m_fill = 1.0f;

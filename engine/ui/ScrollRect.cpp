@@ -214,6 +214,7 @@ void ScrollRect::Configure(const nlohmann::json& j) {
     decelerationRate =
         std::clamp(UiJson::Float(j, "decelerationRate", decelerationRate), 0.0f, 1.0f);
     scrollSensitivity = UiJson::Float(j, "scrollSensitivity", scrollSensitivity);
+    clipContent = UiJson::Bool(j, "clipContent", clipContent);
 }
 
 void ScrollRect::CopyTo(Component& target) const {
@@ -227,6 +228,7 @@ void ScrollRect::CopyTo(Component& target) const {
     t.inertia = inertia;
     t.decelerationRate = decelerationRate;
     t.scrollSensitivity = scrollSensitivity;
+    t.clipContent = clipContent;
 }
 
 }  // namespace eng::ui

@@ -26,6 +26,7 @@ class ScrollRect : public Component, public PointerHandler {
     bool inertia = true;
     float decelerationRate = 0.135f;  // velocity kept after one second
     float scrollSensitivity = 60.0f;  // canvas units per wheel notch
+    bool clipContent = true;          // draw and hit rows only inside the viewport
 
     RectTransform* content() const;
     RectTransform* viewport() const;

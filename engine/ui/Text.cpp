@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -48,6 +49,29 @@ glm::vec2 Text::PreferredSize(float width) const {
     return TextLayout::Layout(Runs(), atlas, p).size;
 }
 
+void Text::FitRuns(const UiAtlas& atlas, const TextLayoutParams& params) {
+    m_fitScale = 1.0f;
+    const Rect& r = params.rect;
+    if (r.width() <= 0 || r.height() <= 0 || fontSize <= 0) return;
+    const std::vector<TextRun> base = m_runs;
+    const float lowest = std::min(1.0f, std::max(minFontSize, 1.0f) / fontSize);
+    TextLayoutParams p = params;
+    p.truncate = false;
+    for (int i = 0; i < 8; ++i) {
+        const TextLayoutResult res = TextLayout::Layout(m_runs, atlas, p);
+        const float kx = res.size.x > 0 ? r.width() / res.size.x : 1.0f;
+        const float ky = res.size.y > 0 ? r.height() / res.size.y : 1.0f;
+        if ((kx >= 0.999f && ky >= 0.999f) || m_fitScale <= lowest) return;
+        // Wrapped text gains lines as it shrinks less: its height goes about with the area.
+        float k = std::min(kx, wrap ? std::sqrt(ky) : ky) * 0.99f;
+        k = std::clamp(k, 0.5f, 0.97f);
+        m_fitScale = std::max(lowest, m_fitScale * k);
+        m_runs = base;
+        for (TextRun& run : m_runs)
+            run.size *= m_fitScale;
+    }
+}
+
 void Text::Paint(const PaintContext& ctx) {
     const RectTransform* rt = rectTransform();
     if (!rt || m_text.empty()) return;
@@ -56,7 +80,7 @@ void Text::Paint(const PaintContext& ctx) {
     CacheKey key{m_text,     fontSize,  lineSpacing, QuantizeScale(ctx.pixelScale),
                  rt->rect(), alignment, wrap,        truncate,
                  richText};
-    if (!(key == m_key)) {
+    if (!(key == m_key) || bestFit != m_fitted) {
         m_runs = Runs();
         TextLayoutParams p;
         p.rect = rt->rect();
@@ -65,8 +89,10 @@ void Text::Paint(const PaintContext& ctx) {
         p.truncate = truncate;
         p.lineSpacing = lineSpacing;
         p.pixelScale = key.pixelScale;
+        if (bestFit) FitRuns(ctx.painter.atlas(), p);
         m_layout = TextLayout::Layout(m_runs, ctx.painter.atlas(), p);
         m_key = std::move(key);
+        m_fitted = bestFit;
     }
     if (m_layout.glyphs.empty()) return;
     UiPainter& painter = ctx.painter;
@@ -114,6 +140,8 @@ void Text::Configure(const nlohmann::json& j) {
     truncate = UiJson::Bool(j, "truncate", truncate);
     richText = UiJson::Bool(j, "richText", richText);
     lineSpacing = UiJson::Float(j, "lineSpacing", lineSpacing);
+    bestFit = UiJson::Bool(j, "bestFit", bestFit);
+    minFontSize = UiJson::Float(j, "minFontSize", minFontSize);
 }
 
 void Text::CopyTo(Component& target) const {
@@ -125,6 +153,8 @@ void Text::CopyTo(Component& target) const {
     t.truncate = truncate;
     t.richText = richText;
     t.lineSpacing = lineSpacing;
+    t.bestFit = bestFit;
+    t.minFontSize = minFontSize;
     t.m_text = m_text;
 }
 

@@ -16,6 +16,11 @@ class Text : public Graphic {
     bool truncate = false;  // true: lines below the rect are dropped
     bool richText = true;
     float lineSpacing = 1.0f;
+    // A text that does not fit its rect shrinks (never below minFontSize) until it does.
+    bool bestFit = false;
+    float minFontSize = 28.0f;
+    // The factor the last fit applied (1: the text fitted at its own size).
+    float fitScale() const { return m_fitScale; }
 
     const std::string& text() const { return m_text; }
     void SetText(std::string t);
@@ -29,12 +34,13 @@ class Text : public Graphic {
     void Configure(const nlohmann::json& settings) override;
     bool ConfigKeys(std::vector<std::string_view>& out) const override {
         out.insert(out.end(), {"color", "raycastTarget", "text", "fontSize", "alignment", "wrap",
-                               "truncate", "richText", "lineSpacing"});
+                               "truncate", "richText", "lineSpacing", "bestFit", "minFontSize"});
         return true;
     }
     void CopyTo(Component& target) const override;
 
   private:
+    void FitRuns(const UiAtlas& atlas, const TextLayoutParams& params);
     struct CacheKey {
         std::string text;
         float size = -1, spacing = 0, pixelScale = 0;
@@ -47,6 +53,8 @@ class Text : public Graphic {
     CacheKey m_key;
     std::vector<TextRun> m_runs;
     TextLayoutResult m_layout;
+    float m_fitScale = 1.0f;
+    bool m_fitted = false;
 };
 
 }  // namespace eng::ui

@@ -19,6 +19,13 @@ namespace {
 // currency signs, arrows.
 const ImWchar kLatinRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x2044,
                                 0x20A0, 0x20BF, 0x2190, 0x2199, 0};
+// What the fallback adds where the main font has nothing, for the game's languages: Latin-1
+// and Extended-A, the two Vietnamese hooked vowels, Russian Cyrillic, Vietnamese, dashes and
+// quotes, currency signs, arrows (glyphs already there are kept). Kept small: every range is
+// baked at every size into the one texture.
+const ImWchar kFallbackRanges[] = {0x0020, 0x017F, 0x01A0, 0x01B0, 0x0400, 0x045F, 0x1EA0, 0x1EF9,
+                                   0x2010, 0x2044, 0x20A0, 0x20BF, 0x2190, 0x2199, 0};
+const ImWchar kThaiRanges[] = {0x0E00, 0x0E7F, 0};
 }  // namespace
 
 UiAtlas::UiAtlas() : m_own(std::make_unique<ImFontAtlas>()), m_atlas(m_own.get()) {}
@@ -60,11 +67,27 @@ bool UiAtlas::Build(const UiAtlasOptions& opt, SpriteRegistry* sprites, ImFontAt
     std::sort(sizes.begin(), sizes.end());
     sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
 
-    const std::string main = FindFont(
-        opt.fontPath.empty() ? "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" : opt.fontPath,
-        "DejaVuSans.ttf");
+    std::string main =
+        FindFont(opt.fontPath.empty() ? "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"
+                                      : opt.fontPath,
+                 "Quicksand-Bold.ttf");
+    const std::string fallback = FindFont(
+        opt.fallbackFontPath.empty() ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+                                     : opt.fallbackFontPath,
+        "DejaVuSans-Bold.ttf");
+    const std::string thai =
+        FindFont(opt.thaiFontPath.empty() ? "/usr/share/fonts/truetype/tlwg/Garuda-Bold.ttf"
+                                          : opt.thaiFontPath,
+                 "Garuda-Bold.ttf");
     if (main.empty()) {
-        Log::Warning("UI font DejaVuSans.ttf not found; the built-in pixel font is used");
+        Log::Warning("UI font Quicksand-Bold.ttf not found (package fonts-quicksand); {} stands in",
+                     fallback.empty() ? "nothing" : fallback);
+        main = fallback;
+    }
+    if (thai.empty()) Log::Warning("Thai font Garuda-Bold.ttf not found; Thai text shows boxes");
+    m_mainFile.clear();
+    if (main.empty()) {
+        Log::Warning("no UI font found; the built-in pixel font is used");
         ImFontConfig cfg;
         cfg.SizePixels = 13.0f;
         m_fonts.push_back(m_atlas->AddFontDefault(&cfg));
@@ -74,13 +97,22 @@ bool UiAtlas::Build(const UiAtlasOptions& opt, SpriteRegistry* sprites, ImFontAt
             cfg.OversampleH = 2;
             cfg.OversampleV = 1;
             cfg.PixelSnapH = false;
-            std::snprintf(cfg.Name, sizeof(cfg.Name), "DejaVuSans %.0fpx", s);
-            if (ImFont* f = m_atlas->AddFontFromFileTTF(main.c_str(), s, &cfg, kLatinRanges))
-                m_fonts.push_back(f);
+            std::snprintf(cfg.Name, sizeof(cfg.Name), "UI %.0fpx", s);
+            ImFont* f = m_atlas->AddFontFromFileTTF(main.c_str(), s, &cfg, kLatinRanges);
+            if (!f) continue;
+            // Merged fonts fill in what the main font lacks, at the same size.
+            ImFontConfig merge = cfg;
+            merge.MergeMode = true;
+            if (!fallback.empty() && fallback != main)
+                m_atlas->AddFontFromFileTTF(fallback.c_str(), s, &merge, kFallbackRanges);
+            if (!thai.empty()) m_atlas->AddFontFromFileTTF(thai.c_str(), s, &merge, kThaiRanges);
+            m_fonts.push_back(f);
         }
         if (m_fonts.empty()) {
             Log::Warning("UI font {} could not be loaded; the built-in pixel font is used", main);
             m_fonts.push_back(m_atlas->AddFontDefault());
+        } else {
+            m_mainFile = main;
         }
     }
     if (opt.cjk) {
@@ -113,7 +145,7 @@ bool UiAtlas::Build(const UiAtlasOptions& opt, SpriteRegistry* sprites, ImFontAt
         }
     }
     for (float s : sizes)
-        surface += 224.0 * s * s * 0.6;
+        surface += 700.0 * s * s * 0.6;  // Latin, Cyrillic, Vietnamese, Thai
     if (m_cjk) surface += 2500.0 * opt.cjkSize * opt.cjkSize * 0.9;
     int width = 1024;
     while (width < 4096 && static_cast<double>(width) * width < surface * 1.3)

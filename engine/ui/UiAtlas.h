@@ -1,8 +1,10 @@
 #pragma once
-// The UI's one texture: DejaVu Sans baked at a few sizes, a CJK font for glyphs DejaVu lacks,
-// and the atlas sprites, packed together so a whole canvas draws from one texture. Building
-// needs no GPU; the renderer uploads Fonts() like any Dear ImGui font atlas (or creates its
-// ImGui context with it as the shared atlas, so the developer windows use the same fonts).
+// The UI's one texture: a rounded sans (Quicksand Bold) baked at a few sizes with DejaVu Sans
+// Bold merged in for what it lacks (Cyrillic, Greek, Vietnamese) and a Thai font, a CJK font
+// for Chinese, Japanese and Korean, and the atlas sprites, packed together so a whole canvas draws
+// from one texture. Building needs no GPU; the renderer uploads Fonts() like any Dear ImGui font
+// atlas (or creates its ImGui context with it as the shared atlas, so the developer windows use the
+// same fonts).
 #include <imgui.h>
 
 #include <memory>
@@ -17,8 +19,10 @@ struct UiAtlasOptions {
     std::vector<float> fontSizes{18.0f, 28.0f, 44.0f, 64.0f};  // pixels
     bool cjk = true;
     float cjkSize = 32.0f;
-    std::string fontPath;     // empty: DejaVuSans.ttf from the system
-    std::string cjkFontPath;  // empty: wqy-microhei.ttc from the system
+    std::string fontPath;          // empty: Quicksand-Bold.ttf (else DejaVuSans-Bold.ttf)
+    std::string fallbackFontPath;  // empty: DejaVuSans-Bold.ttf, merged into every size
+    std::string thaiFontPath;      // empty: Garuda-Bold.ttf, merged into every size
+    std::string cjkFontPath;       // empty: wqy-microhei.ttc from the system
 };
 
 class UiAtlas {
@@ -53,6 +57,8 @@ class UiAtlas {
     // The main font at that size: ascent in canvas units (for baselines).
     float Ascent(float size, float pixelSize) const;
     bool HasCjk() const { return m_cjk != nullptr; }
+    // The file the main font was baked from (empty: the built-in pixel font).
+    const std::string& MainFontFile() const { return m_mainFile; }
 
     // A system font file by name: the usual path first, then a search of the font folders.
     static std::string FindFont(const std::string& preferredPath, const std::string& fileName);
@@ -64,6 +70,7 @@ class UiAtlas {
     ImFontAtlas* m_atlas;
     std::vector<ImFont*> m_fonts;  // ascending baked size
     ImFont* m_cjk = nullptr;
+    std::string m_mainFile;
     bool m_built = false;
 };
 

@@ -44,9 +44,11 @@ glm::vec2 UiSystem::ScreenSize() const {
     return m_input->ScreenSize();
 }
 
-std::vector<UiSystem::CanvasEntry*> UiSystem::SortedEntries() {
+const std::vector<UiSystem::CanvasEntry*>& UiSystem::SortedEntries() {
     std::erase_if(m_canvases, [](const CanvasEntry& e) { return e.token.expired(); });
-    std::vector<CanvasEntry*> out;
+    // Kept between calls: sorting the canvases allocates nothing once warm.
+    std::vector<CanvasEntry*>& out = m_sorted;
+    out.clear();
     for (auto& e : m_canvases) {
         GameObject* go = e.canvas->gameObject();
         if (!go || !e.canvas->enabled() || !go->activeInHierarchy()) continue;
@@ -56,8 +58,12 @@ std::vector<UiSystem::CanvasEntry*> UiSystem::SortedEntries() {
             nested = p->GetComponent<Canvas>() != nullptr;
         if (!nested) out.push_back(&e);
     }
-    std::stable_sort(out.begin(), out.end(), [](CanvasEntry* a, CanvasEntry* b) {
-        return a->canvas->sortingOrder < b->canvas->sortingOrder;
+    // Ties keep their order of registration (entries sit in one vector); std::sort, unlike
+    // stable_sort, needs no buffer.
+    std::sort(out.begin(), out.end(), [](CanvasEntry* a, CanvasEntry* b) {
+        if (a->canvas->sortingOrder != b->canvas->sortingOrder)
+            return a->canvas->sortingOrder < b->canvas->sortingOrder;
+        return a < b;
     });
     return out;
 }
@@ -71,6 +77,8 @@ std::vector<Canvas*> UiSystem::Canvases() const {
 }
 
 void UiSystem::Layout() {
+    m_layoutFrame = static_cast<int64_t>(Engine::Get().Time().frameCount);
+    ++m_layoutCount;
     m_scrolls.clear();
     m_buttons.clear();
     const glm::vec2 screen = ScreenSize();
@@ -119,6 +127,7 @@ void UiSystem::LayoutNode(GameObject* go, const Affine2& parentWorld, const Rect
     NodeState st = parent;
     CanvasGroup* group = nullptr;
     RectMask* mask = nullptr;
+    ScrollRect* scroll = nullptr;
     Graphic* graphics[4];
     int graphicCount = 0;
     for (Component* c : go->components()) {
@@ -129,9 +138,10 @@ void UiSystem::LayoutNode(GameObject* go, const Affine2& parentWorld, const Rect
             mask = m;
         else if (auto* gr = dynamic_cast<Graphic*>(c); gr && graphicCount < 4)
             graphics[graphicCount++] = gr;
-        else if (auto* sr = dynamic_cast<ScrollRect*>(c))
+        else if (auto* sr = dynamic_cast<ScrollRect*>(c)) {
             m_scrolls.emplace_back(sr, go->AliveToken());
-        else if (auto* b = dynamic_cast<Button*>(c))
+            scroll = sr;
+        } else if (auto* b = dynamic_cast<Button*>(c))
             m_buttons.emplace_back(b, go->AliveToken());
     }
     if (group) {
@@ -145,7 +155,17 @@ void UiSystem::LayoutNode(GameObject* go, const Affine2& parentWorld, const Rect
     // Children inherit the clip of the masks above; a mask itself is clipped by its parents'.
     rt->m_hasClip = st.hasClip;
     rt->m_clip = st.clip;
-    if (mask) {
+    st.viewport = nullptr;
+    // A scroll view clips its content to the viewport (its own rect without one).
+    bool clips = mask || rt == parent.viewport;
+    if (scroll && scroll->clipContent) {
+        const RectTransform* vp = scroll->viewport();
+        if (!vp || vp == rt)
+            clips = true;
+        else
+            st.viewport = vp;
+    }
+    if (clips) {
         glm::vec2 c[4];
         rt->GetCanvasCorners(c);
         Rect box{glm::min(glm::min(c[0], c[1]), glm::min(c[2], c[3])),
@@ -161,7 +181,7 @@ void UiSystem::LayoutNode(GameObject* go, const Affine2& parentWorld, const Rect
         LayoutNode(ch, rt->m_world, rt->m_rect, st, e);
     }
     // Elements below a mask are clipped by it (the mask's own graphic is not).
-    if (mask) {
+    if (clips) {
         rt->m_hasClip = parent.hasClip;
         rt->m_clip = parent.clip;
     }
@@ -196,10 +216,14 @@ std::optional<glm::vec2> UiSystem::WorldToLocal(const CameraParams& camera, cons
     return local;
 }
 
+void UiSystem::EnsureLayout() {
+    if (m_layoutFrame < 0) Layout();
+}
+
 std::optional<glm::vec2> UiSystem::ElementScreenCenter(GameObject& go) {
     RectTransform* rt = go.GetComponent<RectTransform>();
     if (!rt) return std::nullopt;
-    Layout();
+    EnsureLayout();
     if (!rt->canvas() || !go.activeInHierarchy()) return std::nullopt;
     return LocalToScreen(*rt, rt->rect().center());
 }
@@ -215,6 +239,7 @@ std::optional<UiHit> UiSystem::HitCanvas(CanvasEntry& e, glm::vec2 screen) const
         if (!g->enabled() || !g->raycastTarget || !rt->blocksRaycasts()) continue;
         if (rt->hasClip() && !rt->clipRect().Contains(p)) continue;
         if (!rt->worldMatrix().Invertible()) continue;
+        if (e.canvas->ignoreReversedGraphics && rt->worldMatrix().Determinant() < 0) continue;
         const glm::vec2 local = rt->worldMatrix().Inverse().Apply(p);
         if (!rt->rect().Contains(local) || !g->AcceptsPoint(local)) continue;
         return UiHit{g->gameObject(), g, e.canvas, i};
@@ -222,19 +247,19 @@ std::optional<UiHit> UiSystem::HitCanvas(CanvasEntry& e, glm::vec2 screen) const
     return std::nullopt;
 }
 
-// Queries lay out first: game code may have opened, closed or moved things this frame.
+// Queries read the frame's one layout: what the player saw when touching.
 std::vector<UiHit> UiSystem::RaycastAll(glm::vec2 screen) {
-    Layout();
+    EnsureLayout();
     std::vector<UiHit> hits;
-    auto entries = SortedEntries();
+    const auto& entries = SortedEntries();
     for (auto it = entries.rbegin(); it != entries.rend(); ++it)
         if (auto h = HitCanvas(**it, screen)) hits.push_back(*h);
     return hits;
 }
 
 std::optional<UiHit> UiSystem::Raycast(glm::vec2 screen) {
-    Layout();
-    auto entries = SortedEntries();
+    EnsureLayout();
+    const auto& entries = SortedEntries();
     for (auto it = entries.rbegin(); it != entries.rend(); ++it)
         if (auto h = HitCanvas(**it, screen)) return h;
     return std::nullopt;
@@ -347,13 +372,14 @@ void UiSystem::ProcessPointers() {
     const glm::vec2 wheel = m_input->mouseScrollDelta();
     if (wheel != glm::vec2(0.0f))
         if (auto hit = Raycast(m_input->mousePosition()))
-            if (auto [o, h] = FindHandler(hit->gameObject, 2); h)
-                Guard::Run("scroll", [&, handler = h] { handler->OnScroll(wheel); });
+            if (PointerHandler* h = FindHandler(hit->gameObject, 2).second)
+                Guard::Run("scroll", [&] { h->OnScroll(wheel); });
 }
 
 void UiSystem::Update(const FrameTime& time) {
-    ProcessPointers();  // each hit test lays out the current state first
-    // Clicks may have opened, closed or moved things.
+    // Touches hit what was drawn (last frame's layout); then the one layout of this frame
+    // takes in whatever the game step, the tweens and the clicks changed.
+    ProcessPointers();
     Layout();
     const float dt = static_cast<float>(time.unscaledDeltaTime);
     for (auto& [sr, alive] : m_scrolls)
@@ -386,7 +412,8 @@ void UiSystem::DrawImGui() {
 
 void UiSystem::Draw(ImDrawList& list, float ppp) {
     UiAtlas& atlas = Atlas();
-    Layout();
+    // Drawing follows the frame's update; only a draw without one lays out itself.
+    if (m_layoutFrame != static_cast<int64_t>(Engine::Get().Time().frameCount)) Layout();
     if (ppp <= 0) ppp = 1.0f;
     const glm::vec2 screen = ScreenSize();
     UiPainter painter(list, atlas, m_sprites);

@@ -10,6 +10,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -59,8 +60,12 @@ class UiSystem : public EngineSystem {
     // Live, active canvases in drawing order (lowest sorting order first).
     std::vector<Canvas*> Canvases() const;
 
-    // Lays out every canvas for the current screen size (Update and Draw do it themselves).
+    // Lays out every canvas for the current screen size. Update does it once per frame, after
+    // the game step and the tweens; queries and drawing read that layout (a query before any
+    // layout lays out first). Call it directly only where a test or tool needs a fresh one.
     void Layout();
+    void EnsureLayout();
+    uint64_t LayoutCount() const { return m_layoutCount; }
     glm::vec2 ScreenSize() const;
     float dragThreshold = 10.0f;  // screen pixels a press may move and still click
 
@@ -125,6 +130,7 @@ class UiSystem : public EngineSystem {
         bool blocks;
         bool hasClip;
         Rect clip;
+        const RectTransform* viewport = nullptr;  // a scroll view's viewport below: clips
     };
     struct PointerState {
         glm::vec2 pressPos{0.0f}, lastPos{0.0f};
@@ -145,10 +151,11 @@ class UiSystem : public EngineSystem {
     // 2 scroll.
     static std::pair<GameObject*, PointerHandler*> FindHandler(GameObject* from, int kind);
     static bool StillThere(GameObject* obj, const std::weak_ptr<void>& alive, PointerHandler* h);
-    std::vector<CanvasEntry*> SortedEntries();
+    const std::vector<CanvasEntry*>& SortedEntries();
 
     InputSystem* m_input;
     std::vector<CanvasEntry> m_canvases;
+    std::vector<CanvasEntry*> m_sorted;
     std::vector<std::pair<ScrollRect*, std::weak_ptr<void>>> m_scrolls;
     std::vector<std::pair<Button*, std::weak_ptr<void>>> m_buttons;
     std::map<int, PointerState> m_pointers;
@@ -161,6 +168,8 @@ class UiSystem : public EngineSystem {
     ImDrawData m_drawData;
     std::shared_ptr<char> m_alive = std::make_shared<char>(0);
     int m_resolverId = 0;
+    int64_t m_layoutFrame = -1;
+    uint64_t m_layoutCount = 0;
 };
 
 }  // namespace eng::ui

@@ -2,7 +2,9 @@
 
 #include "economy/FxCoinProxy.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/UiRegistration.h"
 
 void RegisterGameComponents() {
     eng::ComponentRegistry::Register<FxCoinProxy>("FxCoinProxy");
+    RegisterUiComponents();  // the windows and their helpers
 }

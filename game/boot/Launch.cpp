@@ -35,6 +35,7 @@
 #include "rewards/SpinMgr.h"
 #include "services/MyAdManager.h"
 #include "services/MyIAPManager.h"
+#include "ui/WindowMgr.h"
 
 void Launch::CreationStep() {
     Register(this);
@@ -116,6 +117,11 @@ void Launch::InitView() {
 // Each step is contained on its own: one that throws is logged as "step <name>" and the rest
 // of the frame, and the next frames, run.
 void Launch::Update(float dt) {
+    // Windows step in every state (the tips and animations run while loading), on real time.
+    eng::Guard::Run("step WindowMgr.Update", [] {
+        WindowMgr::Instance().Update(
+            static_cast<float>(eng::Engine::Get().Time().unscaledDeltaTime));
+    });
     eng::Guard::Run("step TimeMgr.Update", [dt] { TimeMgr::Instance().Update(dt); });
     // The loading window's own step: the gate between loading and play.
     eng::Guard::Run("step LoadingGate.Update",

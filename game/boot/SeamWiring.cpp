@@ -7,6 +7,7 @@
 #include "core/IOfflineSeam.h"
 #include "core/ITutorialSeam.h"
 #include "core/IUnitSeam.h"
+#include "core/IWindowSeam.h"
 #include "core/Seam.h"
 #include "economy/FactoryMgr.h"
 #include "economy/IBoostSeam.h"
@@ -20,7 +21,11 @@
 #include "rewards/BoostMgr.h"
 #include "rewards/OfflineMgr.h"
 #include "services/EventValue.h"
+#include "services/IMsgTipSeam.h"
 #include "services/MyEventManager.h"
+#include "ui/OVMsgTipWindow.h"
+#include "ui/UIRootTwoD.h"
+#include "ui/WindowMgr.h"
 
 namespace {
 
@@ -92,6 +97,30 @@ class WiredEconomyEventSeam : public IEconomyEventSeam {
     }
 };
 
+class WiredWindowSeam : public IWindowSeam {
+  public:
+    void CloseGroupWindow(int group) override { WindowMgr::Instance().CloseGroupWindow(group); }
+    void OpenWindow(const std::string& className) override {
+        WindowMgr::Instance().OpenWindow(className);
+    }
+    eng::GameObject* NormalLayer() override { return UIRootTwoD::Instance().normalCanvas; }
+};
+
+class WiredMsgTipSeam : public IMsgTipSeam {
+  public:
+    void ShowTip(const std::string& titleStr, const Payload& objs) override {
+        OVMsgTipWindow::ShowTip(titleStr, objs);
+    }
+    void ShowNoDiamondTip() override { OVMsgTipWindow::ShowNoDiamondTip(); }
+    void ShowNoCashTip() override { OVMsgTipWindow::ShowNoCashTip(); }
+};
+
+// Fills a slot nothing is plugged into yet: a double a test set before the boot wires stays.
+template <typename I>
+void Plug(I* impl) {
+    if (!Seam<I>::Wired()) Seam<I>::Set(impl);
+}
+
 }  // namespace
 
 struct SeamWiring::Wired {
@@ -104,6 +133,8 @@ struct SeamWiring::Wired {
     WiredResearchSeam research;
     WiredBoostSeam boost;
     WiredEconomyEventSeam economyEvents;
+    WiredWindowSeam windows;
+    WiredMsgTipSeam msgTips;
 };
 
 SeamWiring::SeamWiring() : m_wired(std::make_unique<Wired>()) {}
@@ -119,22 +150,27 @@ SeamWiring::~SeamWiring() {
     Seam<IResearchSeam>::Unset(&m_wired->research);
     Seam<IBoostSeam>::Unset(&m_wired->boost);
     Seam<IEconomyEventSeam>::Unset(&m_wired->economyEvents);
+    Seam<IWindowSeam>::Unset(&m_wired->windows);
+    Seam<IMsgTipSeam>::Unset(&m_wired->msgTips);
 }
 
 void SeamWiring::Wire() {
     // core -> refdata
-    Seam<IUnitSeam>::Set(&m_wired->units);
-    Seam<ILanguageSeam>::Set(&m_wired->language);
+    Plug<IUnitSeam>(&m_wired->units);
+    Plug<ILanguageSeam>(&m_wired->language);
     // core -> economy, rewards, missions
-    Seam<IIncomeSeam>::Set(&m_wired->income);
-    Seam<IOfflineSeam>::Set(&m_wired->offline);
-    Seam<ITutorialSeam>::Set(&m_wired->tutorial);
+    Plug<IIncomeSeam>(&m_wired->income);
+    Plug<IOfflineSeam>(&m_wired->offline);
+    Plug<ITutorialSeam>(&m_wired->tutorial);
     // economy -> research, rewards, missions, services
-    Seam<IResearchSeam>::Set(&m_wired->research);
-    Seam<IBoostSeam>::Set(&m_wired->boost);
-    Seam<IDressTutorialSeam>::Set(&m_wired->dressTutorial);
-    Seam<IEconomyEventSeam>::Set(&m_wired->economyEvents);
+    Plug<IResearchSeam>(&m_wired->research);
+    Plug<IBoostSeam>(&m_wired->boost);
+    Plug<IDressTutorialSeam>(&m_wired->dressTutorial);
+    Plug<IEconomyEventSeam>(&m_wired->economyEvents);
+    // core, services -> ui
+    Plug<IWindowSeam>(&m_wired->windows);
+    Plug<IMsgTipSeam>(&m_wired->msgTips);
     // Not wired until their subsystems exist (the null objects log what they skip):
-    // IWindowSeam (ui: WindowMgr), IMissionTargetSeam, ITutorialCameraSeam (world),
+    // IMissionTargetSeam, ITutorialCameraSeam (world),
     // IGuideWindowSeam (ui: GuideWindow), IWorldViewSeam (world: the view managers).
 }

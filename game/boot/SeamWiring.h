@@ -1,5 +1,6 @@
 #pragma once
-// Points every seam at the subsystem above that answers it. The boot wires once, before the
+// Points every seam at the subsystem above that answers it (a slot a test double already holds
+// is left to it). The boot wires once, before the
 // first manager starts; tests that want the real answers call Wire() in their fresh world.
 #include <memory>
 

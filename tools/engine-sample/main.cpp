@@ -3,6 +3,8 @@
 //                 [--seconds S] [--uncapped]
 //   engine-sample --screenshot FILE.png --frames N [--check] [--script FILE]
 //   engine-sample --headless --agents N --seconds S [--seed X]
+//   engine-sample --template Prefab/Factory/Factory_1 [--view default|map|floor|...]
+//                 [--screenshot FILE.png --frames N]   (a template through the game's camera)
 #include <imgui.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <string_view>
 
 #include "SampleRoom.h"
+#include "TemplateView.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
@@ -49,6 +52,8 @@ struct Args {
     int agents = 50;
     double seconds = 0.0;  // windowed: quit after this long (0: run until closed)
     unsigned seed = 1;
+    std::string templateName;  // show this template instead of the sample room
+    std::string view = "default";
     bool ok = true;
 };
 
@@ -100,6 +105,16 @@ Args Parse(int argc, char** argv) {
             a.host.devConsole = true;
         } else if (f == "--check") {
             a.check = true;
+        } else if (f == "--template") {
+            if (needs()) a.templateName = argv[++i];
+        } else if (f == "--view") {
+            if (needs()) {
+                a.view = argv[++i];
+                if (!TemplateView::KnownView(a.view)) {
+                    Log::Error("unknown --view {}", a.view);
+                    a.ok = false;
+                }
+            }
         } else if (f == "--headless") {
             a.headless = true;
         } else if (f == "--agents") {
@@ -118,6 +133,10 @@ Args Parse(int argc, char** argv) {
     }
     if (!a.host.screenshotPath.empty() && a.host.screenshotFrames == 0)
         a.host.screenshotFrames = 30;
+    if (a.check && !a.templateName.empty()) {
+        Log::Error("--check looks at the sample room, not at --template");
+        a.ok = false;
+    }
     if (a.check && a.host.screenshotPath.empty()) {
         Log::Error("--check needs --screenshot FILE.png");
         a.ok = false;
@@ -127,10 +146,21 @@ Args Parse(int argc, char** argv) {
 
 class SampleApp : public HostApp {
   public:
-    void OnStart() override { room.Build(Engine::Get().GetScene()); }
+    void OnStart() override {
+        if (templateName.empty()) {
+            room.Build(Engine::Get().GetScene());
+        } else if (!templates.Build(Engine::Get().GetScene(), BS_SAMPLE_ASSET_DIR, templateName,
+                                    view)) {
+            failed = true;
+            if (host) host->RequestQuit();
+        }
+    }
     void OnFrame() override {
         const FrameTime& t = Engine::Get().Time();
-        room.Animate(t.time);
+        if (templateName.empty())
+            room.Animate(t.time);
+        else
+            templates.Animate(t.time);
         if (quitAfter > 0 && t.unscaledTime >= quitAfter && host) host->RequestQuit();
     }
     void OnFocusChanged(bool focus) override { Log::Info("focus {}", focus ? "gained" : "lost"); }
@@ -148,6 +178,9 @@ class SampleApp : public HostApp {
     }
 
     SampleRoom room;
+    TemplateView templates;
+    std::string templateName, view;
+    bool failed = false;
     Host* host = nullptr;
     double quitAfter = 0;
 };
@@ -259,6 +292,8 @@ int main(int argc, char** argv) {
     WindowHost host;
     app.host = &host;
     app.quitAfter = args.seconds;
+    app.templateName = args.templateName;
+    app.view = args.view;
     if (args.uncapped) Engine::Get().Display().vSyncCount = 0;
     if (!host.Open(args.host)) {
         Log::Error("no window: set DISPLAY (e.g. under Xvfb) or SDL_VIDEODRIVER=offscreen");
@@ -285,7 +320,7 @@ int main(int argc, char** argv) {
             Engine::Get().GetScene(), "UIRoot",
             portrait ? glm::vec2(720, 1280) : glm::vec2(1280, 720), match);
     }
-    BuildUiDemo(Engine::Get().GetScene(), BS_SAMPLE_ASSET_DIR);
+    if (args.templateName.empty()) BuildUiDemo(Engine::Get().GetScene(), BS_SAMPLE_ASSET_DIR);
     if (!args.script.empty() && !Engine::Get().System<InputSystem>().LoadScriptFile(args.script))
         return 2;
     host.SetUiBuilder([&app] {
@@ -308,6 +343,7 @@ int main(int argc, char** argv) {
     console.SetVisible(args.console);
     host.SetApp(&app);
     int rc = host.Run();
+    if (app.failed) rc = 1;
     if (rc == 0 && args.check) rc = CheckScreenshot(host, app.room);
     host.Close();
     return rc;

@@ -10,7 +10,9 @@
 
 #include "UiCheck.h"
 #include "boot/GameComponents.h"
+#include "engine/anim/AnimatorSystem.h"
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/host/EngineComponents.h"
 
 namespace {
@@ -76,6 +78,8 @@ int main(int argc, char** argv) {
                                                                   : whole.substr(colon + 1)});
         }
 
+    // Templates name animator controllers, read from <assets>/anim.
+    eng::Engine::Get().System<eng::AnimatorSystem>().SetAssetRoot(assets);
     UiCheck check(assets, std::move(declared));
     const bool ok = check.Run();
     for (auto& p : check.Problems())

@@ -40,9 +40,13 @@ TEST_F(UiFixture, OnlyTheTopmostGraphicOfEachCanvasIsReported) {
     // The child is drawn after its parent but before the parent's later sibling.
     hit = ui->Raycast(Screen({0, 0}));
     EXPECT_EQ(hit->gameObject, front);
+    // Queries read the frame's layout: changes count from the next one.
     front->SetActive(false);
+    EXPECT_EQ(ui->Raycast(Screen({0, 0}))->gameObject, front);
+    ui->Layout();
     EXPECT_EQ(ui->Raycast(Screen({0, 0}))->gameObject, child);
     front->SetActive(true);
+    ui->Layout();
 
     // Graphics that do not take touches are looked through.
     front->GetComponent<Image>()->raycastTarget = false;
@@ -50,11 +54,13 @@ TEST_F(UiFixture, OnlyTheTopmostGraphicOfEachCanvasIsReported) {
     front->GetComponent<Image>()->raycastTarget = true;
     auto* group = front->AddComponent<CanvasGroup>();
     group->blocksRaycasts = false;
+    ui->Layout();
     EXPECT_EQ(ui->Raycast(Screen({150, 0}))->gameObject, back);
     group->blocksRaycasts = true;
 
     // A higher canvas wins; each canvas still reports one hit.
     GameObject* tip = Box(scene(), "tip", Panel("TipsPanel"), {150, 0}, {20, 20});
+    ui->Layout();
     auto all = ui->RaycastAll(Screen({150, 0}));
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].gameObject, tip);

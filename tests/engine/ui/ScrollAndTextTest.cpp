@@ -128,7 +128,11 @@ TEST_F(UiFixture, DrawDataIsBuiltHeadlessForTextImagesAndFills) {
     label->AddComponent<RectTransform>()->sizeDelta = {300, 400};
     auto* text = label->AddComponent<Text>();
     text->SetText("A long line that must wrap over several lines in a narrow box");
-    auto vertices = [&] { return ui->BuildDrawData().TotalVtxCount; };
+    // Each call is a frame of its own: lay out, then build the draw data.
+    auto vertices = [&] {
+        ui->Layout();
+        return ui->BuildDrawData().TotalVtxCount;
+    };
     const int wrapped = vertices();
     EXPECT_GT(wrapped, 4 * 40);
     EXPECT_GT(text->PreferredSize(300).y, 2.5f * text->fontSize);

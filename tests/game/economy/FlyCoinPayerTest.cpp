@@ -2,7 +2,9 @@
 // landed icon with one, and whatever is still in the air when icons or the game go.
 #include <memory>
 
+#include "core/IWindowSeam.h"
 #include "core/ObjectPool.h"
+#include "core/Seam.h"
 #include "economy/FlyCoinFlight.h"
 #include "economy/FlyCoinPayer.h"
 #include "economy/FxCoinProxy.h"
@@ -101,7 +103,10 @@ TEST_F(FlyCoinPayerTest, AnIconDestroyedInFlightCreditsItsShare) {
     Wallet().FlyPayer().SetPresenter(&hud);
     SendReward(CurrencyType::Cash, 2, 50);
     std::vector<FxCoinProxy*> icons;
-    ObjectPool::Instance().GetTrans()->GetComponentsInChildren<FxCoinProxy>(icons);
+    // The icons fly on the normal interface layer once the window manager is wired.
+    eng::GameObject* layer = Seam<IWindowSeam>::Get().NormalLayer();
+    (layer ? layer : ObjectPool::Instance().GetTrans())
+        ->GetComponentsInChildren<FxCoinProxy>(icons);
     std::erase_if(icons, [](FxCoinProxy* p) { return !p->Flying(); });
     ASSERT_EQ(icons.size(), 2u);
     icons[0]->Clear();  // taken off before it lands

@@ -1,0 +1,36 @@
+#include "ui/HudRules.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/ToolMgr.h"
+#include "rewards/DoubleRVMgr.h"
+
+std::string HudRules::FreeOfText(int total, int busy) {
+    return fmt::format("{}/{}", std::max(0, total - busy), total);
+}
+
+std::string HudRules::GrowthText(double perSecond) {
+    return ToolMgr::ACNum(perSecond * 20.0, false, 3) + "/m";
+}
+
+VaultBadge HudRules::Badge(float p) {
+    VaultBadge b;
+    b.shown = p >= 1.0f;
+    if (p == 1.0f) b.textKey = "Full !";
+    if (p > 1.0f) b.textKey = "Overflow !";
+    return b;
+}
+
+std::string HudRules::DoubleIncomeTime(float progress) {
+    const double left =
+        static_cast<double>(DoubleRVMgr::maxRvTime) * std::clamp(progress, 0.0f, 1.0f);
+    return ToolMgr::FormatHHMMSS(static_cast<int64_t>(left));
+}
+
+bool HudRules::MissionButtonShown(bool isShow, BaseTutorialState step) {
+    return isShow || step == BaseTutorialState::CompleteTask ||
+           step == BaseTutorialState::FastToTask;
+}

@@ -1,0 +1,43 @@
+#include "ui/MaskItemView.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
+
+MaskItemView::MaskItemView(eng::GameObject* go)
+    : ItemGO(go), mask(go ? go->GetComponent<eng::ui::Image>() : nullptr) {
+    if (go) m_object = go->handle();
+}
+
+void MaskItemView::SetData(eng::GameObject* window, const glm::vec4& color, float fade,
+                           float duration) {
+    if (!Alive() || !window) return;
+    // A mask freed a moment ago may still be fading out: its end would hide it under this
+    // window.
+    if (fadeTw) fadeTw->Kill();
+    fadeTw.reset();
+    ItemGO->SetLayerRecursively(window->layer());
+    ItemGO->SetName("Mask");
+    ItemGO->SetParent(window->parent(), false);
+    ItemGO->SetSiblingIndex(window->siblingIndex());  // the window moves one index up
+    State = UIMaskState::Use;
+    ItemGO->SetActive(true);
+    if (!mask) return;
+    mask->color = glm::vec4(color.x, color.y, color.z, 0.0f);
+    fadeTw = eng::tw::DOFade(mask, fade, duration);  // on game time
+}
+
+void MaskItemView::ClearData() {
+    State = UIMaskState::None;
+    if (fadeTw) fadeTw->Kill();
+    fadeTw.reset();
+    if (!Alive()) return;
+    if (!mask) {
+        ItemGO->SetActive(false);
+        return;
+    }
+    eng::GameObject* go = ItemGO;
+    fadeTw = eng::tw::DOFade(mask, 0.0f, 0.5f);
+    fadeTw->OnComplete([go] { go->SetActive(false); });
+}

@@ -1,0 +1,3 @@
+#pragma once
+// A pooled dimming mask: free, or behind an open window.
+enum class UIMaskState { None = 0, Use = 1 };
