@@ -77,12 +77,25 @@ std::string SaveTransfer::ToJson(const MemoryPrefs& values, const std::string& v
 
 bool SaveTransfer::FromJson(const std::string& text, const std::string& versionKey, int maxVersion,
                             MemoryPrefs& values, std::string& why) {
+    // Every member is type-checked below; a shape the checks missed is still a refusal, never
+    // an exception out of the import.
+    try {
+        return Check(text, versionKey, maxVersion, values, why);
+    } catch (const json::exception& e) {
+        why = std::string("malformed document: ") + e.what();
+        return false;
+    }
+}
+
+bool SaveTransfer::Check(const std::string& text, const std::string& versionKey, int maxVersion,
+                         MemoryPrefs& values, std::string& why) {
     const json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         why = "not a JSON document";
         return false;
     }
-    if (doc.value("format", "") != kFormat) {
+    if (!doc.contains("format") || !doc["format"].is_string() ||
+        doc["format"].get<std::string>() != kFormat) {
         why = std::string("not a save export (\"format\" is not \"") + kFormat + "\")";
         return false;
     }
@@ -114,7 +127,8 @@ bool SaveTransfer::FromJson(const std::string& text, const std::string& versionK
             why = at + ": key \"" + key + "\" appears twice";
             return false;
         }
-        const std::string kind = e.value("kind", "");
+        const std::string kind =
+            e.contains("kind") && e["kind"].is_string() ? e["kind"].get<std::string>() : "";
         const json v = e.contains("value") ? e["value"] : json();
         if (kind == "int") {
             if (!v.is_number_integer() || v.get<int64_t>() < std::numeric_limits<int32_t>::min() ||

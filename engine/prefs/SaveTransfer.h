@@ -30,6 +30,10 @@ class SaveTransfer {
     static bool Import(const std::filesystem::path& document, const std::filesystem::path& saveFile,
                        const std::string& versionKey, int maxVersion,
                        std::filesystem::path& backupTo, std::string& why);
+
+  private:
+    static bool Check(const std::string& text, const std::string& versionKey, int maxVersion,
+                      MemoryPrefs& values, std::string& why);
 };
 
 }  // namespace eng
