@@ -209,3 +209,11 @@ TEST_F(WalletTest, AllBuildersOrResearchSlotsBusyLeaveNoneFree) {
     EXPECT_EQ(Shops().GetWorkerUseCount(), 2);
     EXPECT_FALSE(Shops().CanBuild);  // two of two busy
 }
+
+TEST_F(WalletTest, CashOfAnotherKindIsReadAndSaidNotReset) {
+    LocalSave::SetInt("1_Gold", 4321);
+    Boot();
+    EXPECT_EQ(Wallet().GetInfo(1)->Gold(), 4321);
+    EXPECT_TRUE(log.Contains("cash of shop 1 is stored as the integer 4321"));
+    EXPECT_EQ(LocalSave::Store().KindOf("1_Gold"), eng::PrefsKind::String);  // written back as text
+}
