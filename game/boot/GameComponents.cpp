@@ -3,8 +3,10 @@
 #include "economy/FxCoinProxy.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "ui/UiRegistration.h"
+#include "ui/UpgradeWindowsRegistration.h"
 
 void RegisterGameComponents() {
     eng::ComponentRegistry::Register<FxCoinProxy>("FxCoinProxy");
     RegisterUiComponents();  // the windows and their helpers
+    RegisterUpgradeWindows();
 }

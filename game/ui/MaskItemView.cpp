@@ -20,7 +20,11 @@ void MaskItemView::SetData(eng::GameObject* window, const glm::vec4& color, floa
     ItemGO->SetLayerRecursively(window->layer());
     ItemGO->SetName("Mask");
     ItemGO->SetParent(window->parent(), false);
-    ItemGO->SetSiblingIndex(window->siblingIndex());  // the window moves one index up
+    // Right below the window. A mask reused in the same canvas may sit below it already:
+    // taking it out first moves the window down one.
+    int target = window->siblingIndex();
+    if (ItemGO->parent() == window->parent() && ItemGO->siblingIndex() < target) --target;
+    ItemGO->SetSiblingIndex(target);
     State = UIMaskState::Use;
     ItemGO->SetActive(true);
     if (!mask) return;

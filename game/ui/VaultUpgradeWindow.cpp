@@ -1,0 +1,119 @@
+#include "ui/VaultUpgradeWindow.h"
+
+#include "core/Send.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/LangProxy.h"
+#include "ui/PressReport.h"
+#include "ui/ResearchLink.h"
+#include "ui/WindowMgr.h"
+
+namespace {
+void Show(eng::GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+void ShowButton(eng::ui::Button* b, bool on) {
+    if (b) b->gameObject()->SetActive(on);
+}
+void SetRaw(eng::ui::Text* t, const std::string& s) {
+    if (t) t->SetText(s);
+}
+}  // namespace
+
+void VaultUpgradeWindow::SetData(VaultRoomInfo* info) {
+    VaultUpgradeWindow* w = Instance();
+    if (!w || !w->rules.SetData(info)) return;
+    w->RefreshState();
+    w->RefreshTime();
+    WindowMgr::Instance().OpenWindow<VaultUpgradeWindow>();
+}
+
+void VaultUpgradeWindow::InitCtrl() {
+    m_title = BindText("Root/Title/txtTitle");
+    BindButton("Root/btnClose", [this] { CloseWindow(); });
+    m_curRank = Bind<eng::ui::Text>("Root/Rank/txtCur", "Text");
+    m_arrow = FindChild("Root/Rank/arrow");
+    m_nextRank = Bind<eng::ui::Text>("Root/Rank/txtNext", "Text");
+    m_curCapacity = Bind<eng::ui::Text>("Root/Capacity/txtCur", "Text");
+    m_nextPanel = FindChild("Root/Capacity/Next");
+    m_nextCapacity = Bind<eng::ui::Text>("Root/Capacity/Next/txtNext", "Text");
+    m_max = FindChild("Root/max");
+    m_tip = FindChild("Root/Tip");
+    m_tipText = BindText("Root/Tip/txtTip");
+    m_researchGo = BindButton("Root/Tip/btnGo", [this] { OnResearch(); });
+    m_state = BindText("Root/txtState");
+    m_upgrade = BindButton("Root/btnUpgrade", [this] { OnUpgrade(); });
+    m_cost = Bind<eng::ui::Text>("Root/btnUpgrade/txtCost", "Text");
+    m_countdown = FindChild("Root/Countdown");
+    m_fill = BindImage("Root/Countdown/fill");
+    m_time = Bind<eng::ui::Text>("Root/Countdown/txtTime", "Text");
+    m_skip = BindButton("Root/btnSkip", [this] { OnSkip(); });
+    m_skipCost = Bind<eng::ui::Text>("Root/btnSkip/txtCost", "Text");
+}
+
+void VaultUpgradeWindow::InitMsg() {
+    Listen<&VaultUpgradeWindow::OnRoomUpgrade>(SendType::RoomUpgrade, this);
+    Listen<&VaultUpgradeWindow::OnCheckUnlockTimeChange>(SendType::CheckUnlockTimeChange, this);
+}
+
+void VaultUpgradeWindow::RefreshState() {
+    const auto v = rules.State();
+    if (rules.vaultInfo && rules.vaultInfo->RefRoom)
+        Util::SetText(m_title, rules.vaultInfo->RefRoom->Title);
+    SetRaw(m_curRank, v.curRank);
+    SetRaw(m_nextRank, v.nextRank);
+    SetRaw(m_curCapacity, v.curCapacity);
+    Show(m_arrow, v.arrow);
+    if (m_nextRank) Show(m_nextRank->gameObject(), v.arrow);
+    Show(m_nextPanel, v.nextCapacityPanel);
+    Show(m_tip, v.tipPanel);
+    ShowButton(m_researchGo, v.researchGo);
+    if (m_state) Show(m_state->gameObject(), v.stateText);
+    ShowButton(m_upgrade, v.upgradeButton);
+    Show(m_max, v.maxed);
+    Show(m_countdown, v.countdown);
+    ShowButton(m_skip, v.countdown);
+    if (v.tipPanel) Util::SetTextFormat(m_tipText, v.tip.key, v.tip.args);
+    Util::SetText(m_state, v.state.key);
+    SetRaw(m_cost, v.cost);
+    SetRaw(m_nextCapacity, v.nextCapacity);
+}
+
+void VaultUpgradeWindow::RefreshTime() {
+    const auto c = rules.Countdown();
+    if (!c.running) return;
+    if (m_fill) m_fill->SetFillAmount(c.fill);
+    SetRaw(m_time, c.time);
+    SetRaw(m_skipCost, c.skipCost);
+}
+
+void VaultUpgradeWindow::OnUpgrade() {
+    const PressResult r = rules.Upgrade();
+    PressReport::Show(r);
+    if (r != PressResult::Done) return;
+    RefreshState();
+    RefreshTime();
+}
+
+void VaultUpgradeWindow::OnSkip() {
+    PressReport::Show(rules.Skip());
+}
+
+void VaultUpgradeWindow::OnResearch() {
+    if (!rules.vaultInfo) return;
+    if (ResearchLink::Open(AreaRules::ResearchGroupOf(*rules.vaultInfo), rules.RankResearch()))
+        CloseWindow();
+}
+
+void VaultUpgradeWindow::OnRoomUpgrade(const Payload&) {
+    RefreshState();
+    RefreshTime();
+}
+
+void VaultUpgradeWindow::OnCheckUnlockTimeChange(const Payload&) {
+    RefreshTime();
+}
+
+void VaultUpgradeWindow::OnUpdate(float /*unscaledDt*/) {}
