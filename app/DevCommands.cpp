@@ -7,6 +7,7 @@
 #include "engine/platform/DevConsole.h"
 #include "services/MsgTips.h"
 #include "ui/WorkingTipWindow.h"
+#include "world/WorldCheats.h"
 
 void RegisterDevCommands() {
     auto& console = eng::Engine::Get().System<eng::DevConsole>();
@@ -20,6 +21,11 @@ void RegisterDevCommands() {
         auto& f = FactoryMgr::Instance();
         f.ChangeFactory(f.CurFactoryID() + 1);
     });
+    console.AddButton("spawn a couple", [] { WorldCheats::Instance().SpawnCoupleNow(); });
+    console.AddButton("finish all countdowns",
+                      [] { WorldCheats::Instance().FinishAllCountdowns(); });
+    console.AddButton("unlock every area", [] { WorldCheats::Instance().UnlockEveryArea(); });
+    console.AddButton("crowd debug", [] { WorldCheats::Instance().ToggleCrowdDebug(); });
     console.AddButton("tip: not much cash", [] { MsgTips::ShowNoCashTip(); });
     console.AddButton("busy builder", [] { WorkingTipWindow::SetData(true); });
     console.AddButton("reset shop", [] {

@@ -33,6 +33,7 @@ const char* UsageText() {
            "  --dev                developer console (F1) in release builds\n"
            "  --script FILE        play timed presses, drags and releases from FILE\n"
            "  --screenshot FILE    render (--frames N, default 30) frames, write the last as PNG\n"
+           "  --stats FILE         at quit, write what the studio did as one JSON object\n"
            "  --ui-dump FILE       at quit, write the open windows and their buttons as JSON\n"
            "  --pseudo-lang de|cjk test texts a third longer (de) or in Chinese (cjk)\n"
            "  --width W --height H window size in points (default 1280 x 720)\n"
@@ -126,6 +127,9 @@ Options ParseOptions(int argc, char** argv) {
                 break;
             }
             (a == "--export-save" ? o.exportSave : o.importSave) = v;
+        } else if (a == "--stats") {
+            if (!value(v)) break;
+            o.statsPath = v;
         } else if (a == "--pseudo-lang") {
             if (!value(v)) break;
             o.pseudoLang = v;

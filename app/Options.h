@@ -20,6 +20,7 @@ struct Options {
     std::string importSave;  // replace the save store with this JSON document, then quit
     std::string screenshot;  // windowed: write the last frame here and quit
     int fps = 0;             // 0: the display's rate
+    std::string statsPath;   // at quit: what the studio did, as one JSON object
     std::string uiDump;      // at quit: the open windows and their buttons as JSON
     std::string pseudoLang;  // developer: "de" or "cjk" test texts in place of the lookup
     int width = 1280;

@@ -26,7 +26,8 @@
 
 namespace {
 
-// The studio views come with the world; until then the window shows the boot and clock.
+// The boot and the clock at a glance; the studio fills the window, so the box shows only
+// together with the developer console.
 void DrawStatus() {
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     ImGui::SetNextWindowPos(ImVec2(display.x * 0.5f, display.y * 0.5f), ImGuiCond_Always,

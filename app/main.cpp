@@ -6,6 +6,7 @@
 #include <memory>
 #include <thread>
 
+#include "DevCommands.h"
 #include "Options.h"
 #include "PseudoLanguage.h"
 #include "WindowedRun.h"
@@ -31,6 +32,7 @@
 #include "services/ServiceSettings.h"
 #include "services/Services.h"
 #include "ui/UiDump.h"
+#include "world/WorldStats.h"
 
 namespace {
 volatile std::sig_atomic_t g_quit = 0;
@@ -150,6 +152,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<PseudoLanguage> pseudo = PseudoLanguage::Make(o.pseudoLang);
     if (pseudo) Seam<ILanguageSeam>::Set(pseudo.get());
 
+    RegisterDevCommands();
     GameApp app;
     int rc = 0;
     bool ran = false;
@@ -165,6 +168,7 @@ int main(int argc, char** argv) {
         host.SetApp(&app);
         rc = RunHeadless(o, host);
     }
+    if (!o.statsPath.empty() && !WorldStats::Instance().Write(o.statsPath) && rc == 0) rc = 1;
     eng::Log::Info("bye");
     eng::Log::Flush();
     // Close the store (checkpoint) before the process ends.

@@ -36,6 +36,7 @@
 #include "services/MyAdManager.h"
 #include "services/MyIAPManager.h"
 #include "ui/WindowMgr.h"
+#include "world/FactoryViewMgr.h"
 
 void Launch::CreationStep() {
     Register(this);
@@ -108,10 +109,9 @@ void Launch::InitLogic() {
 }
 
 void Launch::InitView() {
-    // WORLD: CameraViewMgr::Instance().Init(); FactoryViewMgr::Instance().Init();
-    auto& world = Seam<IWorldViewSeam>::Get();
-    world.CameraViewInit();
-    world.FactoryViewInit();
+    // CAMERA: CameraViewMgr::Instance().Init(); once the camera is built.
+    Seam<IWorldViewSeam>::Get().CameraViewInit();
+    SampleView::FactoryViewMgr::Instance().Init();
 }
 
 // Each step is contained on its own: one that throws is logged as "step <name>" and the rest
@@ -131,9 +131,9 @@ void Launch::Update(float dt) {
     eng::Guard::Run("step FactoryMgr.Update", [dt] { FactoryMgr::Instance().Update(dt); });
     eng::Guard::Run("step BoostMgr.Update", [dt] { BoostMgr::Instance().Update(dt); });
     eng::Guard::Run("step ResearchMgr.m_Update", [dt] { ResearchMgr::Instance().m_Update(dt); });
-    // WORLD: FactoryViewMgr::Instance().Update(dt); CameraViewMgr::Instance().Update(dt);
     eng::Guard::Run("step FactoryViewMgr.Update",
-                    [dt] { Seam<IWorldViewSeam>::Get().FactoryViewUpdate(dt); });
+                    [dt] { SampleView::FactoryViewMgr::Instance().Update(dt); });
+    // CAMERA: CameraViewMgr::Instance().Update(dt); once the camera is built.
     eng::Guard::Run("step CameraViewMgr.Update",
                     [dt] { Seam<IWorldViewSeam>::Get().CameraViewUpdate(dt); });
 }

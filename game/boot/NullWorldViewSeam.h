@@ -1,13 +1,11 @@
 #pragma once
-// No world views yet: the boot and the frame run without them.
+// No world camera yet: the boot and the frame run without it.
 #include "boot/IWorldViewSeam.h"
 #include "core/SeamSkipLog.h"
 
 class NullWorldViewSeam : public IWorldViewSeam {
   public:
     void CameraViewInit() override;
-    void FactoryViewInit() override;
-    void FactoryViewUpdate(float dt) override;
     void CameraViewUpdate(float dt) override;
 
   private:

@@ -55,6 +55,7 @@
 #include "ui/RoomUpgradeWindow.h"
 #include "ui/VaultUpgradeWindow.h"
 #include "ui/WorldWindow.h"
+#include "world/WorldStats.h"
 
 namespace {
 
@@ -423,14 +424,16 @@ class Run {
             if (row->AreaType == AreaType::MakeUpRoom) makeup = row.get();
         if (Expect(makeup && reception, "room rows"))
             spent += makeup->UnlockCost + reception->StepUngradeCostList.at(0);
-        // Besides the developer's cash, only the reception's rank-1 steps paid: two in cash, the
-        // last in diamonds, each once.
+        // Besides the developer's cash and what the studio's services paid, only the
+        // reception's rank-1 steps paid: two in cash, the last in diamonds, each once.
         if (reception && !reception->StepRewardList.empty() &&
             reception->StepRewardList[0].size() >= 3) {
             const auto& r = reception->StepRewardList[0];
-            Expect(ledger.earned == devCash + r[0] + r[1],
+            const double studio = WorldStats::Instance().cash_earned;
+            Expect(ledger.earned == devCash + r[0] + r[1] + studio,
                    "earned " + std::to_string(ledger.earned) + " = developer cash + steps " +
-                       std::to_string(r[0]) + " and " + std::to_string(r[1]));
+                       std::to_string(r[0]) + " and " + std::to_string(r[1]) + " + studio " +
+                       std::to_string(studio));
             Expect(ledger.diamondsEarned == r[2], "the last step paid its diamonds once");
         }
         const double expected = startCash + ledger.earned - spent;

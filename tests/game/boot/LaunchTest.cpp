@@ -16,6 +16,8 @@
 #include "engine/tween/TweenManager.h"
 #include "game/GameFixture.h"
 #include "game/SeamDoubles.h"
+#include "world/FactoryViewMgr.h"
+#include "world/WorldStats.h"
 
 namespace {
 struct SaveCounter {
@@ -48,15 +50,13 @@ class CountingWorldViewSeam : public SeamDouble<IWorldViewSeam> {
         inits.push_back("CameraViewMgr.Init");
         if (throwFromInit) throw std::runtime_error("no camera");
     }
-    void FactoryViewInit() override { inits.push_back("FactoryViewMgr.Init"); }
-    void FactoryViewUpdate(float) override {
-        ++factoryFrames;
-        if (throwFromFactoryView) throw std::runtime_error("view broke");
+    void CameraViewUpdate(float) override {
+        ++cameraFrames;
+        if (throwFromCameraView) throw std::runtime_error("view broke");
     }
-    void CameraViewUpdate(float) override { ++cameraFrames; }
     std::vector<std::string> inits;
-    int factoryFrames = 0, cameraFrames = 0;
-    bool throwFromFactoryView = false;
+    int cameraFrames = 0;
+    bool throwFromCameraView = false;
     bool throwFromInit = false;
 };
 }  // namespace
@@ -122,18 +122,19 @@ TEST_F(LaunchTest, BootsThroughLoadingIntoMainAfterThreeSeconds) {
 TEST_F(LaunchTest, SecondLoadingIsShorterAndBattleKeepsTicking) {
     host.RunFrames(40);
     ASSERT_EQ(GameStateMgr::Instance().curState, GameState::Main);
-    const int before = world->factoryFrames;
+    const double before = WorldStats::Instance().seconds;
     GameStateMgr::Instance().SwitchState(GameState::Loading);
     host.RunFrames(14);
     EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Loading);
-    EXPECT_GT(world->factoryFrames, before);  // the shop keeps ticking behind a world change
+    // The shop keeps ticking behind a world change.
+    EXPECT_GT(WorldStats::Instance().seconds, before);
     host.RunFrames(2);
     EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Main);
 }
 
 TEST_F(LaunchTest, NothingTicksBeforeTheFirstMain) {
     host.RunFrames(20);
-    EXPECT_EQ(world->factoryFrames, 0);
+    EXPECT_EQ(WorldStats::Instance().seconds, 0.0);
     EXPECT_EQ(world->cameraFrames, 0);
 }
 
@@ -148,8 +149,9 @@ TEST_F(LaunchTest, InitLogicRunsTheManagersInTheirFixedOrder) {
         "MyAdManager.Init", "MyIAPManager.InitData", "ShopMgr.Init",     "DoubleRVMgr.Init",
         "InitView"};
     EXPECT_EQ(Launch::Instance().InitOrder(), order);
-    EXPECT_EQ(world->inits,
-              (std::vector<std::string>{"CameraViewMgr.Init", "FactoryViewMgr.Init"}));
+    EXPECT_EQ(world->inits, (std::vector<std::string>{"CameraViewMgr.Init"}));
+    // The world view was initialized after the camera: it follows the shop messages.
+    EXPECT_TRUE(SampleView::FactoryViewMgr::HasInstance());
     EXPECT_TRUE(log.Has("InitLogic 14: FactoryMgr.Init"));
     EXPECT_TRUE(log.Has("InitLogic done"));
 }
@@ -157,14 +159,15 @@ TEST_F(LaunchTest, InitLogicRunsTheManagersInTheirFixedOrder) {
 TEST_F(LaunchTest, AThrowingStepIsLoggedAndTheFrameAndTheNextFramesRun) {
     host.RunFrames(40);
     ASSERT_EQ(GameStateMgr::Instance().curState, GameState::Main);
-    world->throwFromFactoryView = true;
-    const int camera = world->cameraFrames;
+    world->throwFromCameraView = true;
+    const double worldSeconds = WorldStats::Instance().seconds;
     host.RunFrames(3);
-    EXPECT_EQ(log.Count("exception in step FactoryViewMgr.Update: view broke"), 3);
-    EXPECT_EQ(world->cameraFrames, camera + 3);  // the step after it ran in every frame
-    world->throwFromFactoryView = false;
+    EXPECT_EQ(log.Count("exception in step CameraViewMgr.Update: view broke"), 3);
+    // The world view's step before it ran in every frame.
+    EXPECT_NEAR(WorldStats::Instance().seconds, worldSeconds + 0.3, 1e-6);
+    world->throwFromCameraView = false;
     host.RunFrames(1);
-    EXPECT_EQ(log.Count("exception in step FactoryViewMgr.Update: view broke"), 3);
+    EXPECT_EQ(log.Count("exception in step CameraViewMgr.Update: view broke"), 3);
 }
 
 TEST_F(LaunchTest, AThrowingInitIsLoggedAndTheBootStillOpensTheGame) {

@@ -1,0 +1,25 @@
+#pragma once
+// A reference to a couple that other views keep across frames: it reads null once the couple
+// has been recycled or has started a new visit, so a late event cannot touch the next one.
+#include <cstdint>
+#include <memory>
+
+class CustomerView;
+
+class CustomerRef {
+  public:
+    CustomerRef() = default;
+    CustomerRef(CustomerView* group, std::weak_ptr<char> alive, uint32_t generation)
+        : m_group(group), m_alive(std::move(alive)), m_generation(generation) {}
+
+    CustomerView* Get() const;
+    explicit operator bool() const { return Get() != nullptr; }
+    CustomerView* operator->() const { return Get(); }
+    void Reset() { *this = CustomerRef(); }
+    uint32_t generation() const { return m_generation; }
+
+  private:
+    CustomerView* m_group = nullptr;
+    std::weak_ptr<char> m_alive;
+    uint32_t m_generation = 0;
+};

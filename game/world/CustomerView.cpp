@@ -1,0 +1,261 @@
+#include "world/CustomerView.h"
+
+#include "core/ToolMgr.h"
+#include "engine/base/Log.h"
+#include "world/WorldStats.h"
+#include "world/journey/ReceptionLogic.h"
+
+CustomerView::CustomerView(ReceptionLogic& reception) : m_reception(reception) {
+    customerList.push_back(
+        std::make_unique<CustomerFigure>(*this, true, reception.shop().CreateFigure(true)));
+    customerList.push_back(
+        std::make_unique<CustomerFigure>(*this, false, reception.shop().CreateFigure(false)));
+}
+
+ShopPort& CustomerView::shop() {
+    return m_reception.shop();
+}
+
+void CustomerView::Spawn(bool isVip) {
+    ++m_generation;
+    m_state = CustomerState::Idle;
+    targetSofa = targetFloor = targetMakeUp = targetDiningTable = targetWaiter = -1;
+    targetRoom = RoomKind::None;
+    curPoseID = 0;
+    poses.Reset();
+    clearCount = 0;
+    curArrivedCount = 0;
+    tipGiven = false;
+    idleWithFreePlace = 0.0f;
+    if (!HasFigures()) return;
+
+    const auto& spawns = m_reception.layout().customerSpawns;
+    glm::vec3 pos = m_reception.layout().queueOrigin.position + glm::vec3(10, 0, 0);
+    glm::vec3 exit = pos;
+    if (!spawns.empty()) {
+        const int n = static_cast<int>(spawns.size());
+        if (m_reception.inTaskCustomerList.empty())
+            pos = spawns[0].position + glm::vec3(7, 0, 0);
+        else
+            pos = spawns[static_cast<size_t>(ToolMgr::Range(0, n))].position;
+        exitPoint = spawns[static_cast<size_t>(ToolMgr::Range(0, n))].position;
+        exit = exitPoint;
+    }
+    exitPoint = exit;
+    for (auto& f : customerList)
+        f->Spawn(pos, exit, isVip);
+    WorldStats::Instance().CoupleSpawned();
+    ChangeState(CustomerState::ToGate, false);
+    ShopPort& s = shop();
+    if (s.InBaseTutorial() && s.TutorialStep() == BaseTutorialState::WaitCustomer)
+        s.LookAtTarget(Bride(), 0.0f, false);
+}
+
+void CustomerView::ChangeState(CustomerState state, bool isForce) {
+    if (state == m_state && !isForce) return;
+    m_state = state;
+    // Arrivals counted for the step just left do not count for the new one.
+    curArrivedCount = 0;
+    for (size_t i = 0; i < customerList.size(); ++i)
+        customerList[i]->ChangeState(m_state, isForce);
+}
+
+void CustomerView::AddArrived(bool isForce) {
+    ++curArrivedCount;
+    if (curArrivedCount < static_cast<int>(customerList.size()) && !isForce) return;
+    curArrivedCount = 0;
+    MoveOn();
+}
+
+void CustomerView::MoveOn() {
+    ShopPort& s = shop();
+    switch (m_state) {
+        case CustomerState::ToGate:
+            ChangeState(CustomerState::ToQueue, false);
+            break;
+        case CustomerState::ToQueue:
+            ChangeState(CustomerState::WaitQueue, false);
+            break;
+        case CustomerState::WaitQueue: {
+            // Only the receptionist's end of service moves a waiting couple on.
+            if (targetWaiter < 0) return;
+            targetWaiter = -1;
+            const int floor = s.GetCanUseFloor();
+            if (floor >= 0) {
+                SetFloor(floor);
+            } else {
+                ChangeState(CustomerState::ToSofa, false);
+                m_reception.AddWaitPhotoCustomer(*this);
+            }
+            break;
+        }
+        case CustomerState::ToWaiter:
+            if (auto* w = m_reception.Waiter(targetWaiter))
+                w->ChangeState(WaiterState::CheckFloor, false);
+            ChangeState(CustomerState::WaitQueue, false);
+            break;
+        case CustomerState::ToSelectClothes1:
+            ChangeState(CustomerState::ToSelectClothes2, false);
+            break;
+        case CustomerState::ToSelectClothes2: {
+            const int place = s.GetCanUseMakeUp();
+            if (place >= 0) {
+                s.SetMakeUpInUse(place, true);
+                targetMakeUp = place;
+                targetRoom = RoomKind::MakeUp;
+                ChangeState(CustomerState::ToMakeup, false);
+            } else {
+                ChangeState(CustomerState::ToPhoto, false);
+            }
+            break;
+        }
+        case CustomerState::ToMakeup:
+            m_state = CustomerState::Makeup;
+            s.MakeUpSetCustomer(targetMakeUp, *this);
+            break;
+        case CustomerState::Makeup:
+            targetMakeUp = -1;
+            targetRoom = RoomKind::None;
+            ShowVoile();
+            ChangeState(CustomerState::ToPhoto, false);
+            break;
+        case CustomerState::ToPhoto:
+            // The state first: a shot started at once reports back into Photo.
+            m_state = CustomerState::Photo;
+            curArrivedCount = 0;
+            s.FloorSetCustomer(targetFloor, *this);
+            break;
+        case CustomerState::Photo: {
+            targetFloor = -1;
+            const int table = s.GetCanUseDiningTable();
+            if (table >= 0) {
+                s.SetTableInUse(table, true);
+                targetDiningTable = table;
+                targetRoom = RoomKind::Dining;
+                ChangeState(CustomerState::ToDining, false);
+            } else {
+                ChangeState(CustomerState::ToGivenTips, false);
+            }
+            break;
+        }
+        case CustomerState::ToDining:
+            ChangeState(CustomerState::Dining, false);
+            s.DiningTableSetCustomer(targetDiningTable, *this);
+            break;
+        case CustomerState::Dining:
+            targetDiningTable = -1;
+            targetRoom = RoomKind::None;
+            ChangeState(CustomerState::ToGivenTips, false);
+            break;
+        case CustomerState::ToGivenTips:
+            ChangeState(CustomerState::Out, false);
+            break;
+        default:
+            break;
+    }
+}
+
+int CustomerView::AddClientQueue() {
+    const int r = m_reception.AddClientQueue(*this);
+    if (r == -1) {
+        WorldStats::Instance().CoupleTurnedAway();
+        ChangeState(CustomerState::Out, false);
+        return -1;
+    }
+    ShopPort& s = shop();
+    if (s.InBaseTutorial() && s.TutorialStep() == BaseTutorialState::WaitCustomer)
+        s.NextBaseTutorial(BaseTutorialState::WaitCustomer);
+    if (r != 0) return r;
+    WaiterLogic* w = m_reception.GetCanUseWaiter();
+    if (!w) return 0;
+    targetWaiter = w->Index();
+    w->SetCustomer(*this);
+    ChangeState(CustomerState::ToWaiter, false);
+    m_reception.RemoveClientQueue(*this);
+    return -1;
+}
+
+void CustomerView::SetFloor(int floorIndex) {
+    if (floorIndex < 0) return;
+    ShopPort& s = shop();
+    targetFloor = floorIndex;
+    s.SetFloorInUse(floorIndex, true);
+    if (auto* sofa = m_reception.Sofa(targetSofa)) sofa->InUse = false;
+    targetSofa = -1;
+    if (s.InBaseTutorial() && s.TutorialStep() == BaseTutorialState::LookFamale) {
+        CustomerRef self = Ref();
+        s.DelayCallBack(
+            [self] {
+                if (CustomerView* g = self.Get())
+                    if (g->HasFigures()) g->shop().LookAtTarget(g->Bride(), 8.0f, true);
+            },
+            0.8f);
+    }
+    ChangeState(CustomerState::ToSelectClothes1, false);
+}
+
+void CustomerView::ChangePose() {
+    curPoseID = poses.Next();
+    for (auto& f : customerList)
+        f->ChangePose(curPoseID);
+}
+
+void CustomerView::ShowVoile() {
+    for (auto& f : customerList)
+        f->ShowVoile(true);
+}
+
+void CustomerView::ShowFace(FaceType type) {
+    for (auto& f : customerList)
+        f->ShowFace(type);
+}
+
+void CustomerView::TrackWait(float dt) {
+    bool stalled = false;
+    if (m_state == CustomerState::WaitQueue && targetWaiter < 0)
+        stalled = m_reception.GetCanUseWaiter() != nullptr;
+    else if (m_state == CustomerState::ToSofa && HasFigures() &&
+             Bride().state() == CustomerState::WaitPhotoRoom)
+        stalled = shop().GetCanUseFloor() >= 0;
+    if (!stalled) {
+        idleWithFreePlace = 0.0f;
+        return;
+    }
+    idleWithFreePlace += dt;
+    WorldStats::Instance().NoteWait(idleWithFreePlace);
+}
+
+void CustomerView::OnUpdate(float dt) {
+    TrackWait(dt);
+    for (size_t i = 0; i < customerList.size(); ++i)
+        customerList[i]->OnUpdate(dt);
+}
+
+void CustomerView::ClearDate() {
+    ++clearCount;
+    if (clearCount <= 1) return;
+    clearCount = 0;
+    m_state = CustomerState::Idle;
+    WorldStats::Instance().CoupleLeft();
+    m_reception.AddWaitUseCustomer(*this);
+}
+
+void CustomerView::ReleasePlaces() {
+    ShopPort& s = shop();
+    if (auto* sofa = m_reception.Sofa(targetSofa)) sofa->InUse = false;
+    if (targetFloor >= 0) s.SetFloorInUse(targetFloor, false);
+    if (targetMakeUp >= 0) s.SetMakeUpInUse(targetMakeUp, false);
+    if (targetDiningTable >= 0) s.SetTableInUse(targetDiningTable, false);
+    targetSofa = targetFloor = targetMakeUp = targetDiningTable = targetWaiter = -1;
+    targetRoom = RoomKind::None;
+}
+
+void CustomerView::Recycle() {
+    clearCount = 0;
+    ReleasePlaces();
+    for (auto& f : customerList)
+        f->Recycle();
+    customerList.clear();
+    m_state = CustomerState::Idle;
+    ++m_generation;
+}

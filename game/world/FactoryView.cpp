@@ -1,0 +1,478 @@
+#include "world/FactoryView.h"
+
+#include <algorithm>
+
+#include "core/ObjectPool.h"
+#include "core/ToolMgr.h"
+#include "economy/FactoryInfo.h"
+#include "economy/FactoryMgr.h"
+#include "engine/base/Log.h"
+#include "missions/TutorialMgr.h"
+#include "world/CustomerProxy.h"
+#include "world/CustomerView.h"
+#include "world/ProxyFigureBody.h"
+#include "world/ReceptionArea.h"
+#include "world/floors/FloorView.h"
+#include "world/rooms/DiningRoomView.h"
+#include "world/rooms/DiningTableView.h"
+#include "world/rooms/DressRoomView.h"
+#include "world/rooms/DressView.h"
+#include "world/rooms/MakeUpRoomView.h"
+#include "world/rooms/MakeUpView.h"
+#include "world/rooms/RestRoomView.h"
+#include "world/rooms/VaultRoomView.h"
+
+namespace SampleView {
+
+namespace {
+Spot SpotOf(const eng::GameObject* o) {
+    return o ? Spot::At(o->position(), o->rotation()) : Spot{};
+}
+}  // namespace
+
+template <typename T>
+T* FactoryView::AddView(const char* path) {
+    eng::GameObject* go = m_item.Get();
+    eng::GameObject* area = go ? go->Find(path) : nullptr;
+    if (!area) return nullptr;
+    T* v = area->GetComponent<T>();
+    return v ? v : area->AddComponent<T>();
+}
+
+FactoryView::FactoryView(eng::GameObject* itemGO) : m_item(itemGO) {
+    if (!itemGO) return;
+    for (const eng::BoundChild& c : kChildren)
+        if (!itemGO->Find(c.path))
+            eng::Log::Error("shop scene {}: missing child {}; that area is left out",
+                            itemGO->name(), c.path);
+    if (eng::GameObject* floors = itemGO->Find("PhotographArea")) {
+        int index = 0;
+        for (eng::GameObject* c : floors->children()) {
+            if (c->name().find("PhotoStudio_") == std::string::npos) continue;
+            FloorView* f = c->GetComponent<FloorView>();
+            if (!f) f = c->AddComponent<FloorView>();
+            f->Init(index++);
+            floorViewList.emplace_back(f);
+        }
+    }
+    if (auto* v = AddView<MakeUpRoomView>("MakeupArea/PowderRoom_1")) {
+        v->Init(0);
+        makeupRoomView = eng::Handle<MakeUpRoomView>(v);
+    }
+    if (auto* v = AddView<RestRoomView>("RestRoom")) {
+        v->Init(0);
+        restRoomView = eng::Handle<RestRoomView>(v);
+    }
+    if (auto* v = AddView<VaultRoomView>("OfficeRoom")) {
+        v->Init(0);
+        vaultRoomView = eng::Handle<VaultRoomView>(v);
+    }
+    if (auto* v = AddView<DiningRoomView>("DiningRoom")) {
+        v->Init(0);
+        diningRoomView = eng::Handle<DiningRoomView>(v);
+    }
+    if (eng::GameObject* clothing = itemGO->Find("ClothingArea")) {
+        int index = 0;
+        for (eng::GameObject* c : clothing->children()) {
+            DressRoomView* d = c->GetComponent<DressRoomView>();
+            if (!d) d = c->AddComponent<DressRoomView>();
+            d->Init(index++);
+            dressRoomViewList.emplace_back(d);
+        }
+        if (dressRoomViewList.size() < 2)
+            eng::Log::Error("shop scene {}: {} dress rooms under ClothingArea, 2 needed",
+                            itemGO->name(), dressRoomViewList.size());
+    }
+    if (auto* r = AddView<ReceptionArea>("ReceptionArea")) {
+        r->Init(0, *this);
+        m_reception = eng::Handle<ReceptionArea>(r);
+    }
+}
+
+FactoryView::~FactoryView() {
+    if (State == ItemState::InUse) ClearData();
+}
+
+void FactoryView::SetData(::FactoryInfo* info, bool, bool, std::function<void()> action) {
+    FactoryInfo = info;
+    State = ItemState::InUse;
+    eng::GameObject* go = m_item.Get();
+    if (!go || !info) return;
+    // Shown at the origin: every spot below is read in place.
+    go->SetPosition(glm::vec3(0.0f));
+    go->SetActive(true);
+    for (const auto& [k, dress] : info->DressDic()) {
+        if (k < 0 || k >= static_cast<int>(dressRoomViewList.size())) {
+            eng::Log::Error("shop {}: dress area {} has no dress room in the scene",
+                            info->FactoryID, k);
+            continue;
+        }
+        if (DressRoomView* d = dressRoomViewList[static_cast<size_t>(k)].Get())
+            d->SetData(this, dress.get());
+    }
+    BindFloors();
+    if (auto* v = makeupRoomView.Get()) v->SetData(this, info->makeupRoomInfo.get());
+    if (auto* v = restRoomView.Get()) v->SetData(this, info->restRoomInfo.get());
+    if (auto* v = vaultRoomView.Get()) v->SetData(this, info->vaultRoomInfo.get());
+    if (auto* v = diningRoomView.Get()) v->SetData(this, info->diningRoomInfo.get());
+    if (auto* r = m_reception.Get()) r->SetData(info);
+    if (action) action();
+}
+
+void FactoryView::BindFloors() {
+    if (!FactoryInfo) return;
+    for (const auto& [id, floor] : FactoryInfo->FloorDic()) {
+        if (!floor) continue;
+        auto bound = floorViewDic.find(floor->Index);
+        if (bound != floorViewDic.end()) {
+            if (FloorView* f = bound->second.Get()) f->RefreshUnlock(false);
+            continue;
+        }
+        auto it = std::find_if(floorViewList.begin(), floorViewList.end(),
+                               [&](auto& h) { return h.Get() && h->Index == floor->Index; });
+        if (it == floorViewList.end()) {
+            const std::string key =
+                std::to_string(FactoryInfo->FactoryID) + ":" + std::to_string(floor->Index) + ";";
+            if (m_warned.find(key) == std::string::npos) {
+                m_warned += key;
+                eng::Log::Warning("shop {}: floor {} has no scene floor; it gets no view",
+                                  FactoryInfo->FactoryID, floor->Index);
+            }
+            continue;
+        }
+        eng::Handle<FloorView> h = *it;
+        floorViewList.erase(it);
+        floorViewDic[floor->Index] = h;
+        m_bindOrder.push_back(floor->Index);
+        h->SetData(this, floor.get());
+    }
+}
+
+void FactoryView::ClearData() {
+    State = ItemState::None;
+    for (auto& [index, h] : floorViewDic)
+        if (std::find(floorViewList.begin(), floorViewList.end(), h) == floorViewList.end())
+            floorViewList.push_back(h);
+    floorViewDic.clear();
+    m_bindOrder.clear();
+    for (auto& h : floorViewList)
+        if (FloorView* f = h.Get()) f->ClearData();
+    for (auto& h : dressRoomViewList)
+        if (DressRoomView* d = h.Get()) d->ClearData();
+    if (auto* v = makeupRoomView.Get()) v->ClearData();
+    if (auto* v = restRoomView.Get()) v->ClearData();
+    if (auto* v = vaultRoomView.Get()) v->ClearData();
+    if (auto* v = diningRoomView.Get()) v->ClearData();
+    if (auto* r = m_reception.Get()) r->ClearData();
+    if (eng::GameObject* go = m_item.Get()) go->SetActive(false);
+}
+
+void FactoryView::Update(float dt) {
+    if (State != ItemState::InUse || !m_item) return;
+    if (auto* r = m_reception.Get()) r->OnUpdate(dt);
+    if (auto* v = restRoomView.Get()) v->OnUpdate(dt);
+}
+
+void FactoryView::RefreshRoomUnlock() {
+    BindFloors();
+    if (auto* v = makeupRoomView.Get()) v->RefreshUnlock(false);
+    if (auto* v = restRoomView.Get()) v->RefreshUnlock(false);
+    if (auto* v = vaultRoomView.Get()) v->RefreshUnlock(false);
+    if (auto* v = diningRoomView.Get()) v->RefreshUnlock(false);
+}
+
+void FactoryView::RefreshUI() {
+    for (FloorView* f : BoundFloors())
+        f->RefreshUI();
+    if (auto* v = makeupRoomView.Get()) v->RefreshUI();
+    if (auto* v = restRoomView.Get()) v->RefreshUI();
+    if (auto* v = vaultRoomView.Get()) v->RefreshUI();
+    if (auto* v = diningRoomView.Get()) v->RefreshUI();
+}
+
+void FactoryView::RefreshUnlock() {
+    for (FloorView* f : BoundFloors())
+        f->RefreshWaitCutDown();
+    if (auto* v = makeupRoomView.Get()) v->RefreshWaitCutDown();
+    if (auto* v = restRoomView.Get()) v->RefreshWaitCutDown();
+    if (auto* v = vaultRoomView.Get()) v->RefreshWaitCutDown();
+    if (auto* v = diningRoomView.Get()) v->RefreshWaitCutDown();
+}
+
+void FactoryView::RefreshRoomUpgrade(AreaType areaType, int index) {
+    switch (areaType) {
+        case AreaType::Reception:
+            if (auto* r = m_reception.Get()) r->Refresh(index);
+            break;
+        case AreaType::Wedding:
+            if (auto* d = GetDressViewWithSex(true)) d->Refresh(index);
+            break;
+        case AreaType::BusinessSuit:
+            if (auto* d = GetDressViewWithSex(false)) d->Refresh(index);
+            break;
+        case AreaType::PhotoStudio:
+        case AreaType::OutdoorPhotoStudio:
+            RefreshFloor(index);
+            break;
+        case AreaType::MakeUpRoom:
+            if (auto* v = makeupRoomView.Get()) v->Refresh(index);
+            break;
+        case AreaType::RestRoom:
+            if (auto* v = restRoomView.Get()) v->Refresh(index);
+            break;
+        case AreaType::DiningRoom:
+            if (auto* v = diningRoomView.Get()) v->Refresh(index);
+            break;
+        case AreaType::Vault:
+            if (auto* v = vaultRoomView.Get()) v->Refresh(index);
+            break;
+        default:
+            break;
+    }
+}
+
+void FactoryView::RefreshFloor(int index) {
+    if (!FactoryInfo) return;
+    // Open means ranked: a floor in its rank-up countdown is still open.
+    for (const auto& [id, floor] : FactoryInfo->FloorDic())
+        if (floor && floor->IsUnlock())
+            if (FloorView* f = GetFloorViewWithIndex(floor->Index)) f->Refresh(index);
+}
+
+void FactoryView::RefreshDress(bool isFemale) {
+    if (auto* d = GetDressViewWithSex(isFemale)) d->Refresh(-1);
+}
+
+// --- lookups --------------------------------------------------------------------------------
+
+std::vector<FloorView*> FactoryView::BoundFloors() const {
+    std::vector<FloorView*> out;
+    for (int index : m_bindOrder)
+        if (FloorView* f = GetFloorViewWithIndex(index)) out.push_back(f);
+    return out;
+}
+
+FloorView* FactoryView::GetFloorViewWithIndex(int index) const {
+    auto it = floorViewDic.find(index);
+    return it == floorViewDic.end() ? nullptr : it->second.Get();
+}
+
+FloorView* FactoryView::GetFloorViewWithInfo(const FloorInfo* floor) const {
+    return floor ? GetFloorViewWithIndex(floor->Index) : nullptr;
+}
+
+FloorView* FactoryView::GetCanUseFloorView() const {
+    // The floor bound last (the highest) is offered first.
+    for (size_t i = m_bindOrder.size(); i-- > 0;) {
+        FloorView* f = GetFloorViewWithIndex(m_bindOrder[i]);
+        if (f && f->FloorInfo && f->FloorInfo->IsUnlock() && !f->InUse) return f;
+    }
+    return nullptr;
+}
+
+FloorView* FactoryView::GetNeedPhotoFloor() const {
+    for (int index : m_bindOrder) {
+        FloorView* f = GetFloorViewWithIndex(index);
+        if (f && f->FloorInfo && f->FloorInfo->IsUnlock() && f->IsNeedPhotographer()) return f;
+    }
+    return nullptr;
+}
+
+FloorView* FactoryView::GetLastFloor(bool isUnlock) const {
+    return FactoryInfo ? GetFloorViewWithInfo(FactoryInfo->GetLastFloor(isUnlock)) : nullptr;
+}
+
+MakeUpRoomView* FactoryView::GetMakeUpRoom() const {
+    return makeupRoomView.Get();
+}
+RestRoomView* FactoryView::GetRestRoom() const {
+    return restRoomView.Get();
+}
+VaultRoomView* FactoryView::GetVaultRoom() const {
+    return vaultRoomView.Get();
+}
+DiningRoomView* FactoryView::GetDiningRoom() const {
+    return diningRoomView.Get();
+}
+ReceptionArea* FactoryView::GetReceptionArea() const {
+    return m_reception.Get();
+}
+
+DressRoomView* FactoryView::GetDressViewWithSex(bool isFemale) const {
+    const size_t i = isFemale ? 0 : 1;
+    return i < dressRoomViewList.size() ? dressRoomViewList[i].Get() : nullptr;
+}
+
+DressRoomView* FactoryView::GetDressViewWithInfo(const DressInfo* dress) const {
+    if (!dress) return nullptr;
+    return GetDressViewWithSex(dress->AreaType == AreaType::Wedding);
+}
+
+// --- the couples' questions ----------------------------------------------------------------
+
+int FactoryView::GetCanUseFloor() {
+    FloorView* f = GetCanUseFloorView();
+    return f ? f->Index : -1;
+}
+
+void FactoryView::SetFloorInUse(int floor, bool inUse) {
+    if (FloorView* f = GetFloorViewWithIndex(floor)) f->InUse = inUse;
+}
+
+Spot FactoryView::FloorStandPlace(int floor) {
+    FloorView* f = GetFloorViewWithIndex(floor);
+    return f ? SpotOf(f->StandPlace()) : Spot{};
+}
+
+void FactoryView::FloorSetCustomer(int floor, CustomerView& group) {
+    if (FloorView* f = GetFloorViewWithIndex(floor)) {
+        f->SetCustomer(group);
+        return;
+    }
+    // The floor went away under the couple: it moves on without a photo.
+    eng::Log::Warning("floor {} has no view; the couple moves on without its photo", floor);
+    group.AddArrived(true);
+}
+
+ShopPort::DressPick FactoryView::GetDress(bool female) {
+    DressPick pick;
+    DressRoomView* room = GetDressViewWithSex(female);
+    DressView* d = room ? room->GetDress(-1) : nullptr;
+    if (!d) return pick;
+    pick.stand = d->Index;
+    pick.spot = SpotOf(d->ItemGO());
+    pick.changingSpeed = room->ChangingSpeed;
+    return pick;
+}
+
+int FactoryView::GetWaitPlace(bool female) {
+    DressRoomView* room = GetDressViewWithSex(female);
+    return room ? room->GetWaitPlace() : -1;
+}
+
+Spot FactoryView::WaitPlace(bool female, int place) {
+    DressRoomView* room = GetDressViewWithSex(female);
+    return room && place >= 0 ? SpotOf(room->WaitPlaceObj(place)) : Spot{};
+}
+
+void FactoryView::ReleaseWaitPlace(bool female, int place) {
+    if (DressRoomView* room = GetDressViewWithSex(female)) room->ReleaseWaitPlace(place);
+}
+
+void FactoryView::DressShowFlyCash(bool female, int stand) {
+    DressRoomView* room = GetDressViewWithSex(female);
+    if (DressView* d = room && stand >= 0 ? room->GetDress(stand) : nullptr) d->ShowFlyCash();
+}
+
+int FactoryView::GetCanUseMakeUp() {
+    MakeUpRoomView* room = makeupRoomView.Get();
+    MakeUpView* m = room ? room->GetCanUseMakeUp() : nullptr;
+    return m ? m->Index : -1;
+}
+
+void FactoryView::SetMakeUpInUse(int place, bool inUse) {
+    MakeUpRoomView* room = makeupRoomView.Get();
+    if (MakeUpView* m = room ? room->GetMakeUp(place) : nullptr) m->InUse = inUse;
+}
+
+Spot FactoryView::MakeUpChair(int place) {
+    MakeUpRoomView* room = makeupRoomView.Get();
+    MakeUpView* m = room ? room->GetMakeUp(place) : nullptr;
+    return m ? SpotOf(m->Chair()) : Spot{};
+}
+
+void FactoryView::MakeUpSetCustomer(int place, CustomerView& group) {
+    MakeUpRoomView* room = makeupRoomView.Get();
+    if (MakeUpView* m = room ? room->GetMakeUp(place) : nullptr) {
+        m->SetCustomer(group);
+        return;
+    }
+    eng::Log::Warning("make-up place {} has no view; the couple moves on", place);
+    group.AddArrived(true);
+}
+
+int FactoryView::GetCanUseDiningTable() {
+    DiningRoomView* room = diningRoomView.Get();
+    DiningTableView* t = room ? room->GetCanUseDiningTable() : nullptr;
+    return t ? t->Index : -1;
+}
+
+void FactoryView::SetTableInUse(int table, bool inUse) {
+    DiningRoomView* room = diningRoomView.Get();
+    if (DiningTableView* t = room ? room->GetTable(table) : nullptr) t->InUse = inUse;
+}
+
+Spot FactoryView::DiningTable(int table) {
+    DiningRoomView* room = diningRoomView.Get();
+    DiningTableView* t = room ? room->GetTable(table) : nullptr;
+    return t ? SpotOf(t->ItemGO()) : Spot{};
+}
+
+void FactoryView::DiningTableSetCustomer(int table, CustomerView& group) {
+    DiningRoomView* room = diningRoomView.Get();
+    if (DiningTableView* t = room ? room->GetTable(table) : nullptr) {
+        t->SetCustomer(group);
+        return;
+    }
+    eng::Log::Warning("table {} has no view; the couple moves on", table);
+    group.AddArrived(true);
+}
+
+Spot FactoryView::TipJar() {
+    ReceptionArea* r = m_reception.Get();
+    return r ? r->TipJarSpot() : Spot{};
+}
+
+void FactoryView::AddTips(const glm::vec3& from) {
+    if (auto* r = m_reception.Get()) r->AddTips(from);
+}
+
+void FactoryView::ReceptionShowFlyCash(const glm::vec3& pos) {
+    ReceptionArea* r = m_reception.Get();
+    if (r && FactoryInfo) r->ShowFlyCash(FactoryInfo->Gain, pos, false);
+}
+
+bool FactoryView::InBaseTutorial() {
+    return TutorialMgr::Instance().InBaseTutorial();
+}
+
+BaseTutorialState FactoryView::TutorialStep() {
+    return TutorialMgr::Instance().baseTutorialState;
+}
+
+void FactoryView::NextBaseTutorial(BaseTutorialState state) {
+    TutorialMgr::Instance().NextBaseTutorial(state);
+}
+
+// The world camera is not built yet: nothing follows the figure.
+void FactoryView::LookAtTarget(CustomerFigure&, float, bool) {}
+
+float FactoryView::SpeedBoost() {
+    return FactoryMgr::Instance().GetBoostSpeedMul();
+}
+
+void FactoryView::DelayCallBack(std::function<void()> fn, float seconds) {
+    ToolMgr::DelayCallBack(std::move(fn), seconds);
+}
+
+std::unique_ptr<FigureBody> FactoryView::CreateFigure(bool female) {
+    eng::GameObject* parent = m_item.Get();
+    if (eng::GameObject* r = parent ? parent->Find("ReceptionArea/Root/SpawnPoint") : nullptr)
+        parent = r;
+    eng::GameObject* obj = ObjectPool::Instance().Get(
+        "Character", female ? "Char_bride" : "Char_bridegroom", parent, false);
+    if (!obj) {
+        eng::Log::Error("no figure template for the {}", female ? "bride" : "groom");
+        return std::make_unique<ProxyFigureBody>(nullptr, female);
+    }
+    CustomerProxy* p = obj->GetComponent<CustomerProxy>();
+    if (!p) p = obj->AddComponent<CustomerProxy>();
+    return std::make_unique<ProxyFigureBody>(p, female);
+}
+
+std::unique_ptr<WaiterBody> FactoryView::CreateWaiter(int index, const Spot& spot) {
+    ReceptionArea* r = m_reception.Get();
+    return r ? r->CreateWaiter(index, spot) : nullptr;
+}
+
+}  // namespace SampleView

@@ -1,0 +1,127 @@
+#pragma once
+// The scene of one shop: finds its areas by their child paths, binds each area view to its
+// model, routes refreshes, ticks what has a per-frame step, and answers the couples'
+// questions about the shop (ShopPort). At most two exist: one per parity of the shop id.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/BoundChild.h"
+#include "engine/scene/Handle.h"
+#include "refdata/AreaType.h"
+#include "world/ItemState.h"
+#include "world/ReceptionArea.h"
+#include "world/SceneRef.h"
+#include "world/floors/FloorView.h"
+#include "world/journey/ShopPort.h"
+#include "world/rooms/DiningRoomView.h"
+#include "world/rooms/DressRoomView.h"
+#include "world/rooms/MakeUpRoomView.h"
+#include "world/rooms/RestRoomView.h"
+#include "world/rooms/VaultRoomView.h"
+
+class DressInfo;
+class FactoryInfo;
+class FloorInfo;
+
+namespace SampleView {
+
+class FactoryView : public ShopPort {
+  public:
+    // The child paths every shop scene must have; an area whose path is missing is left out.
+    static constexpr eng::BoundChild kChildren[] = {
+        {"PhotographArea", ""}, {"MakeupArea/PowderRoom_1", ""},
+        {"RestRoom", ""},       {"OfficeRoom", ""},
+        {"DiningRoom", ""},     {"ClothingArea", ""},
+        {"ReceptionArea", ""},
+    };
+
+    explicit FactoryView(eng::GameObject* itemGO);
+    ~FactoryView() override;
+    FactoryView(const FactoryView&) = delete;
+    FactoryView& operator=(const FactoryView&) = delete;
+
+    void SetData(FactoryInfo* info, bool showAnim, bool isRight, std::function<void()> action);
+    void ClearData();
+    void Update(float dt);
+
+    void RefreshRoomUnlock();
+    void RefreshUI();
+    void RefreshUnlock();
+    void RefreshRoomUpgrade(AreaType areaType, int index);
+    void RefreshFloor(int index);
+    void RefreshDress(bool isFemale);
+
+    // Lookups; null when the view or the area is missing.
+    FloorView* GetFloorViewWithIndex(int index) const;
+    FloorView* GetFloorViewWithInfo(const FloorInfo* floor) const;
+    FloorView* GetCanUseFloorView() const;
+    FloorView* GetNeedPhotoFloor() const;
+    FloorView* GetLastFloor(bool isUnlock) const;
+    MakeUpRoomView* GetMakeUpRoom() const;
+    RestRoomView* GetRestRoom() const;
+    VaultRoomView* GetVaultRoom() const;
+    DiningRoomView* GetDiningRoom() const;
+    DressRoomView* GetDressViewWithSex(bool isFemale) const;
+    DressRoomView* GetDressViewWithInfo(const DressInfo* dress) const;
+    ReceptionArea* GetReceptionArea() const;
+    eng::GameObject* ItemGO() const { return m_item.Get(); }
+    // Floor views bound to a floor model, in binding order, and those left unbound.
+    std::vector<FloorView*> BoundFloors() const;
+    size_t UnboundFloorCount() const { return floorViewList.size(); }
+
+    // ShopPort.
+    int GetCanUseFloor() override;
+    void SetFloorInUse(int floor, bool inUse) override;
+    Spot FloorStandPlace(int floor) override;
+    void FloorSetCustomer(int floor, CustomerView& group) override;
+    DressPick GetDress(bool female) override;
+    int GetWaitPlace(bool female) override;
+    Spot WaitPlace(bool female, int place) override;
+    void ReleaseWaitPlace(bool female, int place) override;
+    void DressShowFlyCash(bool female, int stand) override;
+    int GetCanUseMakeUp() override;
+    void SetMakeUpInUse(int place, bool inUse) override;
+    Spot MakeUpChair(int place) override;
+    void MakeUpSetCustomer(int place, CustomerView& group) override;
+    int GetCanUseDiningTable() override;
+    void SetTableInUse(int table, bool inUse) override;
+    Spot DiningTable(int table) override;
+    void DiningTableSetCustomer(int table, CustomerView& group) override;
+    Spot TipJar() override;
+    void AddTips(const glm::vec3& from) override;
+    void ReceptionShowFlyCash(const glm::vec3& pos) override;
+    bool InBaseTutorial() override;
+    BaseTutorialState TutorialStep() override;
+    void NextBaseTutorial(BaseTutorialState state) override;
+    void LookAtTarget(CustomerFigure& figure, float zoom, bool follow) override;
+    float SpeedBoost() override;
+    void DelayCallBack(std::function<void()> fn, float seconds) override;
+    std::unique_ptr<FigureBody> CreateFigure(bool female) override;
+    std::unique_ptr<WaiterBody> CreateWaiter(int index, const Spot& spot) override;
+
+    ::FactoryInfo* FactoryInfo = nullptr;
+    ItemState State = ItemState::None;
+
+  private:
+    void BindFloors();
+    template <typename T>
+    T* AddView(const char* path);
+
+    SceneRef m_item;
+    // Area views live on the shop's own tree.
+    std::map<int, eng::Handle<FloorView>> floorViewDic;  // bound, by the floor's Index
+    std::vector<int> m_bindOrder;                        // Indexes in the order bound
+    std::vector<eng::Handle<FloorView>> floorViewList;   // not bound to a floor model
+    std::vector<eng::Handle<DressRoomView>> dressRoomViewList;
+    eng::Handle<MakeUpRoomView> makeupRoomView;
+    eng::Handle<RestRoomView> restRoomView;
+    eng::Handle<VaultRoomView> vaultRoomView;
+    eng::Handle<DiningRoomView> diningRoomView;
+    eng::Handle<ReceptionArea> m_reception;
+    std::string m_warned;
+};
+
+}  // namespace SampleView

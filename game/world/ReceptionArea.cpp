@@ -1,0 +1,145 @@
+#include "world/ReceptionArea.h"
+
+#include "core/ObjectPool.h"
+#include "core/Seam.h"
+#include "economy/FactoryInfo.h"
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "world/ProxyWaiterBody.h"
+#include "world/WaiterProxy.h"
+#include "world/WorldStats.h"
+#include "world/rooms/IAreaTapSeam.h"
+
+std::vector<Spot> ReceptionArea::ChildSpots(eng::GameObject* parent) {
+    std::vector<Spot> out;
+    if (!parent) return out;
+    for (eng::GameObject* c : parent->children())
+        out.push_back(Spot::At(c->position(), c->rotation()));
+    return out;
+}
+
+BaseAreaInfo* ReceptionArea::AreaInfo() const {
+    return FactoryInfo;
+}
+
+void ReceptionArea::Init(int index, ShopPort& shop) {
+    BaseRoomView::Init(index);
+    if (m_inited) return;
+    m_inited = true;
+    eng::GameObject* go = gameObject();
+    for (const eng::BoundChild& c : kChildren)
+        if (!go->Find(c.path))
+            eng::Log::Warning("ReceptionArea {}: missing child {}", go->Path(), c.path);
+    m_arrow = SceneRef(go->Find("Arrow"));
+    m_moneyTip = SceneRef(go->Find("MoneyTip"));
+    waiterParent = SceneRef(go->Find("Root/ReceptionistPoint"));
+    if (eng::GameObject* gems = go->Find("MoneyTip/Jar/gemJar/gem"))
+        for (eng::GameObject* g : gems->children())
+            m_gems.push_back(g);
+    m_logic = std::make_unique<ReceptionLogic>(shop);
+}
+
+void ReceptionArea::SetData(::FactoryInfo* info) {
+    FactoryInfo = info;
+    if (!m_logic) return;
+    // Spots are read when the shop is shown: the view sits at the origin by then.
+    eng::GameObject* go = gameObject();
+    ReceptionLayout l;
+    if (eng::GameObject* q = go->Find("Root/QueueTr"))
+        l.queueOrigin = Spot::At(q->position(), q->rotation());
+    else
+        l.queueOrigin = Spot::At(go->position(), go->rotation());
+    l.receptionSpots = ChildSpots(go->Find("Root/ReceptionistPoint"));
+    l.customerSpawns = ChildSpots(go->Find("Root/SpawnPoint"));
+    l.sofas = ChildSpots(go->Find("Root/Sofa"));
+    m_logic->SetLayout(std::move(l));
+    State = ItemState::InUse;
+    RefreshTips();
+    RefreshArrow();
+    Refresh(-1);
+    go->SetActive(true);
+}
+
+void ReceptionArea::Refresh(int index) {
+    if (!FactoryInfo || !m_logic) return;
+    ReceptionLines lines;
+    if (auto* ad = FactoryInfo->GetData(ReceptionType::Advertising)) {
+        lines.advertisingLv = ad->Lv();
+        lines.advertisingValue = ad->GetValue(-1);
+    }
+    if (auto* hire = FactoryInfo->GetData(ReceptionType::Hire)) {
+        lines.hasHire = true;
+        lines.hireValue = hire->GetValue(-1);
+    } else {
+        lines.hasHire = false;
+    }
+    if (auto* speed = FactoryInfo->GetData(ReceptionType::Speed)) {
+        lines.speedLv = speed->Lv();
+        lines.speedValue = speed->GetValue(-1);
+    }
+    m_logic->Refresh(lines);
+    RefreshArrow();
+    if (index == 0) PlayUpgradeFx();
+}
+
+void ReceptionArea::RefreshArrow() {
+    eng::GameObject* arrow = m_arrow.Get();
+    if (!arrow) return;
+    bool show = false;
+    if (FactoryInfo)
+        for (const auto& [type, line] : FactoryInfo->dataDic)
+            if (!line->IsMax() && line->CanUpgrade()) show = true;
+    if (eng::GameObject* up = arrow->Find("UpUI"))
+        up->SetActive(show);
+    else
+        arrow->SetActive(show);
+}
+
+void ReceptionArea::ClickTarget(bool isForce) {
+    Seam<IAreaTapSeam>::Get().ClickObj(Center(), FactoryInfo, isForce, false);
+}
+
+void ReceptionArea::OnUpdate(float dt) {
+    if (State != ItemState::InUse || !m_logic) return;
+    m_logic->OnUpdate(dt);
+}
+
+std::unique_ptr<WaiterBody> ReceptionArea::CreateWaiter(int index, const Spot& spot) {
+    eng::GameObject* parent = waiterParent.Get();
+    eng::GameObject* obj = ObjectPool::Instance().Get("Character", "Char_waiter",
+                                                      parent ? parent : gameObject(), false);
+    if (!obj) {
+        eng::Log::Error("ReceptionArea: no Char_waiter for receptionist {}", index);
+        return std::make_unique<ProxyWaiterBody>(nullptr);
+    }
+    WaiterProxy* w = obj->GetComponent<WaiterProxy>();
+    if (!w) w = obj->AddComponent<WaiterProxy>();
+    w->Init();
+    w->SetData(spot);
+    return std::make_unique<ProxyWaiterBody>(w);
+}
+
+Spot ReceptionArea::TipJarSpot() const {
+    eng::GameObject* jar = m_moneyTip.Get();
+    return jar ? Spot::At(jar->position(), jar->rotation()) : Spot{};
+}
+
+void ReceptionArea::AddTips(const glm::vec3& from) {
+    (void)from;
+    WorldStats::Instance().AddTipGem();
+    if (!FactoryInfo || FactoryInfo->IsTipsFull()) return;
+    FactoryInfo->AddTips(1);
+    RefreshTips();
+}
+
+void ReceptionArea::RefreshTips() {
+    const int tips = FactoryInfo ? FactoryInfo->Tips() : 0;
+    for (size_t i = 0; i < m_gems.size(); ++i)
+        m_gems[i]->SetActive(static_cast<int>(i) < tips);
+}
+
+void ReceptionArea::ClearData() {
+    State = ItemState::None;
+    if (m_logic) m_logic->ClearData();
+    gameObject()->SetActive(false);
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The reception's view: finds its spots, spawn points, queue origin and sofas in the shop
+// scene, feeds them and the reception lines to its decisions (ReceptionLogic), creates the
+// receptionists' figures and keeps the tip jar's gems. Ticked every frame by its shop view.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <span>
+
+#include "engine/scene/BoundChild.h"
+#include "world/ItemState.h"
+#include "world/SceneRef.h"
+#include "world/journey/ReceptionLogic.h"
+#include "world/rooms/BaseRoomView.h"
+
+class FactoryInfo;
+class ShopPort;
+
+class ReceptionArea : public BaseRoomView {
+  public:
+    static constexpr eng::BoundChild kChildren[] = {
+        {"Root", ""},
+        {"Root/ReceptionistPoint", ""},
+        {"Root/SpawnPoint", ""},
+        {"Root/QueueTr", ""},
+        {"Root/Sofa", ""},
+        {"Arrow", ""},
+        {"MoneyTip", ""},
+        {"MoneyTip/Jar/gemJar/gem", ""},
+        {"FX_up2", "ParticleSystem"},
+    };
+    std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
+
+    // shop answers for the rest of the studio; index as given by the shop view.
+    void Init(int index, ShopPort& shop);
+    void Init(int index) override { BaseRoomView::Init(index); }
+    BaseAreaInfo* AreaInfo() const override;
+    void SetData(FactoryInfo* info);
+    void ClearData();
+    // Reception lines changed (0 plays the upgrade effect; -1 at binding).
+    void Refresh(int index) override;
+    void RefreshArrow();
+    // A tap on the reception: its upgrade window, through the camera.
+    void ClickTarget(bool isForce) override;
+    void OnUpdate(float dt);
+    // The first figure at the jar drops one gem; a full jar takes no more.
+    void AddTips(const glm::vec3& from);
+    void RefreshTips();
+
+    ReceptionLogic* logic() const { return m_logic.get(); }
+    // The receptionist's figure for a new service spot.
+    std::unique_ptr<WaiterBody> CreateWaiter(int index, const Spot& spot);
+    Spot TipJarSpot() const;
+
+    ::FactoryInfo* FactoryInfo = nullptr;
+    SceneRef waiterParent;
+
+  private:
+    static std::vector<Spot> ChildSpots(eng::GameObject* parent);
+    std::unique_ptr<ReceptionLogic> m_logic;
+    SceneRef m_arrow, m_moneyTip;
+    std::vector<eng::GameObject*> m_gems;  // children of the jar, owned by this object
+    bool m_inited = false;
+};

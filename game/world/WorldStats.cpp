@@ -1,0 +1,64 @@
+#include "world/WorldStats.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+#include "engine/base/Log.h"
+
+void WorldStats::AddPayout(AreaType area, double cash, bool isTips) {
+    auto& p = payouts[EnumName(area)];
+    ++p.count;
+    p.cash += cash;
+    cash_earned += cash;
+    (void)isTips;
+}
+
+void WorldStats::PhotoTaken(bool byPhotographer) {
+    if (byPhotographer)
+        ++photos_by_photographer;
+    else
+        ++photos_by_tap;
+}
+
+void WorldStats::NoteQueue(int length) {
+    if (length > max_queue) max_queue = length;
+}
+
+void WorldStats::NoteWait(double s) {
+    if (s > max_wait_s) max_wait_s = s;
+}
+
+void WorldStats::NoteAgents(int count) {
+    if (count > agents_peak) agents_peak = count;
+}
+
+std::string WorldStats::ToJson() const {
+    nlohmann::json j;
+    j["seconds"] = seconds;
+    j["couples_spawned"] = couples_spawned;
+    j["couples_turned_away"] = couples_turned_away;
+    j["couples_left"] = couples_left;
+    nlohmann::json p = nlohmann::json::object();
+    for (const auto& [name, v] : payouts)
+        p[name] = {{"count", v.count}, {"cash", v.cash}};
+    j["payouts"] = p;
+    j["tips"] = tips;
+    j["cash_earned"] = cash_earned;
+    j["max_queue"] = max_queue;
+    j["max_wait_s"] = max_wait_s;
+    j["photos_by_tap"] = photos_by_tap;
+    j["photos_by_photographer"] = photos_by_photographer;
+    j["agents_peak"] = agents_peak;
+    return j.dump();
+}
+
+bool WorldStats::Write(const std::string& path) const {
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    if (!f) {
+        eng::Log::Error("cannot write the stats file {}", path);
+        return false;
+    }
+    f << ToJson() << '\n';
+    return static_cast<bool>(f);
+}

@@ -1,0 +1,103 @@
+#pragma once
+// A photo floor: reserved by one couple at a time, the waiting shot (top tip, take-photo
+// button), the shot started by a tap or a photographer, the camera clip's pose and photo
+// events, the payout, the equipment and camera models by the floor's lines and rank.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/tween/Tween.h"
+#include "world/CustomerRef.h"
+#include "world/rooms/BaseRoomView.h"
+#include "world/rooms/RoomMarker.h"
+#include "world/rooms/ViewRef.h"
+
+class CameraRender;
+class CustomerView;
+class FloorInfo;
+class PhotographerProxy;
+namespace SampleView {
+class FactoryView;
+}
+
+class FloorView : public BaseRoomView {
+  public:
+    static constexpr float kIndoorCameraMul = 2.25f;
+    static constexpr float kDefaultClipSeconds = 4.0f;
+    // Slack on top of the camera clip before its photo event is given up on.
+    static constexpr float kEventMargin = 1.0f;
+    static constexpr eng::BoundChild kChildren[] = {{"FX_up2", "ParticleSystem"},
+                                                    {"Root", ""},
+                                                    {"Root/Center", ""},
+                                                    {"Root/WaitPlace", ""},
+                                                    {"LockUI", ""},
+                                                    {"Root/Camera", "Animator"},
+                                                    {"Root/Camera/Canvas/Root", ""},
+                                                    {"Root/Camera/progressUI/Root/btnTake", ""},
+                                                    {"Root/Camera/FX_light", "ParticleSystem"},
+                                                    {"Root/Camera/FPV", "Camera"},
+                                                    {"Root/Camera/CameraLv", ""},
+                                                    {"Root/Camera/TakePlace", ""},
+                                                    {"Root/StandPlace", ""},
+                                                    {"Root/Item", ""}};
+    std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
+
+    void Init(int index) override;
+    void SetData(SampleView::FactoryView* view, ::FloorInfo* floor);
+    void RefreshUnlock(bool init);
+    void Refresh(int index) override;
+    void RefreshUI();
+    void RefreshWaitCutDown();
+    void ClearData();
+    void ClickTarget(bool isForce) override;
+    BaseAreaInfo* AreaInfo() const override;
+
+    // Both figures stand on the floor: the shot waits.
+    void SetCustomer(CustomerView& group);
+    bool IsNeedPhotographer() const;
+    void SetPhotographer(PhotographerProxy* p);
+    void StartPhoto(bool isPhotographer);
+    // The camera clip's value event (pose change; 2 takes the photo) and plain event (flash).
+    void AnimEvent(int v);
+    void AnimEvent();
+
+    bool IsUnlockedFloor() const;
+    bool ShotRunning() const { return m_shotRunning; }
+    eng::GameObject* TakePlace() const { return takePlace.Get(); }
+    eng::GameObject* StandPlace() const { return standPlace.Get(); }
+    bool TakeButtonShown() const;
+    int EquipmentShown() const;
+    // The camera model shown (-1 none).
+    int CameraModelShown() const;
+    CameraRender* Render() const { return cameraRender; }
+    // Seconds the shot takes at the floor's camera speed.
+    float ShotSeconds() const;
+
+    SampleView::FactoryView* FactoryView = nullptr;
+    ::FloorInfo* FloorInfo = nullptr;
+    std::unique_ptr<RoomMarker> BuildUI;
+    float cameraSpeed = 1.0f;
+    CustomerRef curCustomer;
+    ViewRef<PhotographerProxy> curPhotographer;
+    bool NeedPhoto = false;
+    int curLv = 0;
+
+  private:
+    void TakePhoto(bool fromEvent);
+    void ShowPreview();
+    void SendBack();
+    void OfferToSofa();
+    void PlayFlash();
+
+    eng::Animator* cameraAnim = nullptr;
+    eng::ObjectHandle m_camera, CameraUI, takePhotoUI, takePlace, standPlace;
+    eng::ParticleSystem* cameraPS = nullptr;
+    CameraRender* cameraRender = nullptr;
+    std::vector<eng::ObjectHandle> cameraModelList;
+    eng::TweenPtr cameraTw, m_previewHide, m_shotTimeout;
+    int m_relayValue = 0, m_relayPlain = 0;
+    uint32_t m_shot = 0;  // bumped per shot and per clearing: a stale timer does nothing
+    bool m_shotRunning = false;
+    bool m_shotByPhotographer = false;
+    bool m_inited = false;
+};

@@ -1,0 +1,96 @@
+#pragma once
+// The reception's decisions: the spawn clock, the couples in the shop, the queue of at most
+// five, the receptionists and the sofas, the hand-over of a freed floor to the couple that
+// sat down first. The scene's ReceptionArea feeds it its layout and the reception lines.
+#include <memory>
+#include <vector>
+
+#include "world/CustomerView.h"
+#include "world/SofaView.h"
+#include "world/journey/ShopPort.h"
+#include "world/journey/SpawnClock.h"
+#include "world/journey/Spot.h"
+#include "world/journey/WaiterLogic.h"
+
+struct ReceptionLayout {
+    Spot queueOrigin;
+    std::vector<Spot> receptionSpots;
+    std::vector<Spot> customerSpawns;
+    std::vector<Spot> sofas;
+};
+
+// The reception lines as they stand now.
+struct ReceptionLines {
+    int advertisingLv = 0;
+    float advertisingValue = 0.0f;
+    bool hasHire = true;
+    float hireValue = 1.0f;
+    int speedLv = 0;
+    float speedValue = 0.0f;
+};
+
+class ReceptionLogic {
+  public:
+    static constexpr int kMaxQueueCount = 5;
+    static constexpr float kQueueSpacing = 1.2f;
+
+    explicit ReceptionLogic(ShopPort& shop);
+    ~ReceptionLogic();
+
+    void SetLayout(ReceptionLayout layout);
+    // Advertising and hiring from the lines (at binding and on every reception upgrade).
+    void Refresh(const ReceptionLines& lines);
+    void OnUpdate(float dt);
+    // Every couple and receptionist back to the pool, every list emptied.
+    void ClearData();
+
+    CustomerView* GetCustomerView(bool isVip);
+    int AddClientQueue(CustomerView& group);
+    void RemoveClientQueue(CustomerView& group);
+    void RefreshQueue();
+    WaiterLogic* GetCanUseWaiter();
+    SofaView* GetCanUseSofa();
+    void AddWaitPhotoCustomer(CustomerView& group);
+    void AddWaitUseCustomer(CustomerView& group);
+    // A floor is free: the couple waiting longest on a sofa gets it.
+    void CheckSofaCustomer(int floorIndex);
+
+    WaiterLogic* Waiter(int index);
+    SofaView* Sofa(int index);
+    glm::vec3 QueuePlace(int position) const;
+    const ReceptionLayout& layout() const { return m_layout; }
+    ShopPort& shop() { return m_shop; }
+    // Holding back for the tutorial (before it waits for the first couple).
+    bool TutorialHoldsBack();
+    int aiCount() const { return m_aiCount; }
+    bool CustomerInShop(const CustomerView& group) const;
+    // Couples made so far (reused after they leave, so bounded by the busiest moment).
+    size_t groupCount() const { return m_groups.size(); }
+
+    SpawnClock clock;
+    std::vector<CustomerView*> inQueueList;
+    std::vector<CustomerView*> waitUseCustomerList;
+    std::vector<CustomerView*> inTaskCustomerList;
+    std::vector<CustomerView*> waitPhotoCustomerList;
+    std::vector<std::unique_ptr<WaiterLogic>> aiList;
+    std::vector<SofaView> sofaList;
+    int MaxQueueCount = kMaxQueueCount;
+    int adLv = 0;
+
+  private:
+    WaiterLogic* GetAI(int index);
+    static void RemoveFrom(std::vector<CustomerView*>& list, const CustomerView* g);
+    static bool Contains(const std::vector<CustomerView*>& list, const CustomerView* g);
+
+    ShopPort& m_shop;
+    ReceptionLayout m_layout;
+    std::vector<std::unique_ptr<CustomerView>> m_groups;  // every couple made so far
+    std::vector<CustomerView*> m_walk;                    // the couples ticked this frame
+    std::vector<std::unique_ptr<CustomerView>> m_graveyard;
+    int m_ticking = 0;
+    int m_aiCount = 0;
+    int m_refreshDepth = 0;
+    bool m_refreshAgain = false;
+    ReceptionLines m_lines;
+    bool m_warnedSpots = false;
+};

@@ -1,0 +1,97 @@
+#pragma once
+// Base of every area view: the room's animated root, its centre (camera target and key of the
+// top tips), the upgrade effect, the tap test, and ShowFlyCash, the one place the studio pays
+// earned cash into the wallet.
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/BoundChild.h"
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+#include "world/ItemState.h"
+#include "world/rooms/ViewRef.h"
+
+class BaseAreaInfo;
+class FxEarnProxy;
+namespace eng {
+class Animator;
+class ParticleSystem;
+}  // namespace eng
+
+class BaseRoomView : public eng::Component {
+  public:
+    // The unlock/upgrade animation runs this long, then the room animator is stopped again.
+    static constexpr float kRoomAnimSeconds = 3.0f;
+    // A release this close to the press (pixels) is a tap; anything further is a drag.
+    static constexpr float kTapSlop = 0.2f;
+
+    static constexpr eng::BoundChild kChildren[] = {{"FX_up2", "ParticleSystem"},
+                                                    {"Root", ""},
+                                                    {"Root/Center", ""},
+                                                    {"Root/WaitPlace", ""},
+                                                    {"LockUI", ""}};
+    std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
+
+    // Virtual operations, in slot order.
+    virtual void Init(int index);
+    virtual void Refresh(int /*index*/) {}
+    virtual void ClickTarget(bool /*isForce*/) {}
+
+    // Pays gain into the current shop's wallet (doubled while double income runs, capped by
+    // the vault) and shows it over pos. Returns what the wallet really took.
+    double ShowFlyCash(double gain, glm::vec3 pos, bool isTips);
+    // The label text for a payment: "+300", the "x2" line, the green tip form.
+    static std::string FlyCashText(double gain, bool doubled, bool isTips);
+
+    // The tap test, fed by the pointer on the area's collider.
+    void OnPointerDown(glm::vec2 screenPos);
+    void OnPointerUp(glm::vec2 screenPos, bool firstTouchOverScreenUi);
+
+    // The model this view is bound to (null while unbound).
+    virtual BaseAreaInfo* AreaInfo() const { return nullptr; }
+    // Bumped on every binding and clearing: references taken before read null.
+    uint32_t generation() const { return m_generation; }
+    eng::GameObject* Center() const { return m_center.Get(); }
+    glm::vec3 CenterPosition() const;
+    const std::vector<FxEarnProxy*>& Labels() const { return itemProxyList; }
+
+    int Index = 0;
+    ItemState State = ItemState::None;
+    bool InUse = false;
+    glm::vec2 inputPos{0.0f};
+    std::vector<eng::GameObject*> showStepList;  // children of this view's own tree
+
+  protected:
+    // State, the root's visibility and (when the rank moved) the room animation.
+    void ApplyUnlock(bool unlocked, int rank, int& curLv, bool playAnim);
+    void PlayRoomAnim();
+    void PlayUpgradeFx();
+    void NewGeneration() { ++m_generation; }
+    eng::GameObject* RootObj() const { return m_root.Get(); }
+    eng::GameObject* LockUIObj() const { return m_lockUI.Get(); }
+    // The children of path (none when it is missing).
+    std::vector<eng::GameObject*> ChildrenOf(const std::string& path) const;
+    // A count from the tables clamped to what the scene holds, with one log line per change.
+    int ClampCount(int wanted, int available, const char* what);
+
+    eng::Animator* Room = nullptr;
+    eng::ParticleSystem* ps = nullptr;
+    eng::ObjectHandle WaitPlace;
+
+  private:
+    FxEarnProxy* GetCanUseFxEarn();
+
+    eng::ObjectHandle m_root, m_lockUI, m_center;
+    std::vector<FxEarnProxy*> itemProxyList;  // pooled labels placed under this view
+    std::vector<eng::ObjectHandle> m_labelRefs;
+    eng::TweenPtr m_roomAnimStop;
+    uint32_t m_generation = 1;
+    bool m_baseInited = false;
+    bool m_pressed = false;
+    std::map<std::string, int> m_clampLogged;
+};

@@ -1,0 +1,116 @@
+#include "world/rooms/DressRoomView.h"
+
+#include "core/Seam.h"
+#include "core/ToolMgr.h"
+#include "economy/DressInfo.h"
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "world/rooms/IAreaTapSeam.h"
+
+void DressRoomView::Init(int index) {
+    BaseRoomView::Init(index);
+    if (m_inited) return;
+    m_inited = true;
+    int i = 0;
+    for (eng::GameObject* c : ChildrenOf("Root/Floor/Clothes"))
+        dressList.push_back(std::make_unique<DressView>(c, i++));
+    for (eng::GameObject* w : ChildrenOf("Root/WaitPlace"))
+        waitList.emplace_back(w);
+    unlockUI = HandleOf(gameObject()->Find("Root/Floor/UnlockUI"));
+    if (!unlockUI)
+        eng::Log::Warning("area {}: missing child Root/Floor/UnlockUI", gameObject()->Path());
+}
+
+BaseAreaInfo* DressRoomView::AreaInfo() const {
+    return DressInfo;
+}
+
+void DressRoomView::SetData(SampleView::FactoryView* view, ::DressInfo* info) {
+    NewGeneration();
+    FactoryView = view;
+    DressInfo = info;
+    for (auto& d : dressList)
+        d->SetData(this);
+    // Dress rooms are open from the start; they are always in use while bound.
+    State = info ? ItemState::InUse : ItemState::None;
+    Refresh(-1);
+}
+
+void DressRoomView::Refresh(int index) {
+    LayStands();
+    if (index == 0) PlayUpgradeFx();
+}
+
+void DressRoomView::LayStands() {
+    if (!DressInfo) return;
+    const DressData* add = DressInfo->GetData(DressType::AddDress);
+    const int wanted = add ? add->Lv() : 0;
+    const int n = ClampCount(wanted, DressCount(), "dress stands");
+    if (n != curLastClothes) {
+        curLastClothes = n;
+        for (auto& d : dressList)
+            d->Lay(d->Index < n, DressInfo->Lv());
+        if (eng::GameObject* u = unlockUI.Get()) {
+            // The button sells the next dress while there is a stand left for it.
+            const bool more = n < DressCount();
+            if (more) u->SetPosition(dressList[static_cast<size_t>(n)]->Position());
+            u->SetActive(more);
+        }
+    }
+    const DressData* speed = DressInfo->GetData(DressType::Speed);
+    ChangingSpeed = 1.0f + (speed ? speed->GetValue(-1) : 0.0f);
+}
+
+bool DressRoomView::UnlockButtonShown() const {
+    eng::GameObject* u = unlockUI.Get();
+    return u && u->activeSelf();
+}
+
+DressView* DressRoomView::GetDress(int index) {
+    if (dressList.empty()) return nullptr;
+    if (index < 0) {
+        const int shown = curLastClothes > 0 ? curLastClothes : 0;
+        if (shown == 0) return dressList[0].get();
+        return dressList[static_cast<size_t>(ToolMgr::Range(0, shown))].get();
+    }
+    if (index >= DressCount()) return nullptr;
+    return dressList[static_cast<size_t>(index)].get();
+}
+
+int DressRoomView::GetWaitPlace() {
+    if (waitList.empty()) {
+        if (!m_warnedNoWait)
+            eng::Log::Warning("area {}: no wait places; the partner waits where it stands",
+                              gameObject()->Path());
+        m_warnedNoWait = true;
+        return -1;
+    }
+    for (size_t i = 0; i < waitList.size(); ++i)
+        if (eng::GameObject* w = waitList[i].Get(); w && w->activeSelf()) {
+            w->SetActive(false);
+            return static_cast<int>(i);
+        }
+    return ToolMgr::Range(0, static_cast<int>(waitList.size()));
+}
+
+void DressRoomView::ReleaseWaitPlace(int place) {
+    if (eng::GameObject* w = WaitPlaceObj(place)) w->SetActive(true);
+}
+
+eng::GameObject* DressRoomView::WaitPlaceObj(int place) const {
+    if (place < 0 || place >= static_cast<int>(waitList.size())) return nullptr;
+    return waitList[static_cast<size_t>(place)].Get();
+}
+
+void DressRoomView::ClearData() {
+    NewGeneration();
+    curLastClothes = -1;
+    // Every wait place is free again for the next binding.
+    for (auto& w : waitList)
+        if (eng::GameObject* o = w.Get()) o->SetActive(true);
+    State = ItemState::None;
+}
+
+void DressRoomView::ClickTarget(bool isForce) {
+    Seam<IAreaTapSeam>::Get().ClickObj(Center(), DressInfo, isForce, false);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// A dress room: the stands on show (one more per AddDress level), the wait places of the
+// partner who does not change, the unlock button over the next stand for sale.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "world/rooms/BaseRoomView.h"
+#include "world/rooms/DressView.h"
+
+class DressInfo;
+namespace SampleView {
+class FactoryView;
+}
+
+class DressRoomView : public BaseRoomView {
+  public:
+    static constexpr eng::BoundChild kChildren[] = {
+        {"FX_up2", "ParticleSystem"}, {"Root", ""},   {"Root/Center", ""},
+        {"Root/WaitPlace", ""},       {"LockUI", ""}, {"Root/Floor/Clothes", ""},
+        {"Root/Floor/UnlockUI", ""}};
+    std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
+
+    void Init(int index) override;
+    void SetData(SampleView::FactoryView* view, ::DressInfo* info);
+    void Refresh(int index) override;
+    void RefreshUI() {}
+    void ClearData();
+    void ClickTarget(bool isForce) override;
+    BaseAreaInfo* AreaInfo() const override;
+
+    // -1: a stand chosen among those on show (stand 0 when none is); else that stand.
+    DressView* GetDress(int index);
+    // A free wait place (taken by hiding its marker), or a random shared one when all are
+    // taken; -1 when the room has none.
+    int GetWaitPlace();
+    void ReleaseWaitPlace(int place);
+    eng::GameObject* WaitPlaceObj(int place) const;
+    int DressCount() const { return static_cast<int>(dressList.size()); }
+    bool UnlockButtonShown() const;
+
+    SampleView::FactoryView* FactoryView = nullptr;
+    ::DressInfo* DressInfo = nullptr;
+    float ChangingSpeed = 1.0f;
+    int curLastClothes = -1;
+
+  private:
+    void LayStands();
+
+    std::vector<std::unique_ptr<DressView>> dressList;
+    std::vector<eng::ObjectHandle> waitList;
+    eng::ObjectHandle unlockUI;
+    bool m_inited = false;
+    bool m_warnedNoWait = false;
+};

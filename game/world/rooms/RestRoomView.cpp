@@ -1,0 +1,134 @@
+#include "world/rooms/RestRoomView.h"
+
+#include <algorithm>
+
+#include "core/ObjectPool.h"
+#include "core/Seam.h"
+#include "economy/FloorInfo.h"
+#include "economy/RestRoomInfo.h"
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "world/floors/FloorView.h"
+#include "world/floors/PhotographerProxy.h"
+#include "world/rooms/IAreaTapSeam.h"
+
+void RestRoomView::Init(int index) {
+    BaseRoomView::Init(index);
+    if (m_inited) return;
+    m_inited = true;
+    BuildUI = std::make_unique<RoomMarker>(LockUIObj());
+    aiParent = HandleOf(gameObject()->Find("Root/aiParent"));
+    if (!aiParent) eng::Log::Warning("area {}: missing child Root/aiParent", gameObject()->Path());
+    for (eng::GameObject* c : ChildrenOf("Root/Chair")) {
+        chairList.emplace_back(c);
+        c->SetActive(false);
+    }
+}
+
+BaseAreaInfo* RestRoomView::AreaInfo() const {
+    return RestRoomInfo;
+}
+
+void RestRoomView::SetData(SampleView::FactoryView* view, ::RestRoomInfo* info) {
+    NewGeneration();
+    FactoryView = view;
+    RestRoomInfo = info;
+    if (BuildUI) BuildUI->SetData(info, AreaType::RestRoom);
+    RefreshUnlock(false);
+    Refresh(-1);
+    gameObject()->SetActive(true);
+}
+
+void RestRoomView::RefreshUnlock(bool) {
+    if (!RestRoomInfo) return;
+    ApplyUnlock(RestRoomInfo->IsUnlock(), RestRoomInfo->Lv(), curLv, true);
+}
+
+void RestRoomView::RefreshWaitCutDown() {
+    if (!RestRoomInfo || !BuildUI) return;
+    if (RestRoomInfo->State == RoomState::WaitCutDownUnlock ||
+        RestRoomInfo->State == RoomState::WaitCutDownUpgrade)
+        BuildUI->RefreshWaitCutDown();
+}
+
+void RestRoomView::RefreshUI() {
+    if (BuildUI) BuildUI->Refresh();
+}
+
+void RestRoomView::Refresh(int index) {
+    if (BuildUI) BuildUI->Refresh();
+    Hire();
+    if (index == 0) PlayUpgradeFx();
+}
+
+void RestRoomView::Hire() {
+    if (!RestRoomInfo) return;
+    const RestRoomData* hire = RestRoomInfo->GetData(RestRoomType::Hire);
+    if (!hire) return;
+    aiCount = ClampCount(hire->Lv(), ChairCount(), "photographers (chairs)");
+    for (int i = 0; i < aiCount; ++i)
+        GetAI(i);
+}
+
+PhotographerProxy* RestRoomView::GetAI(int index) {
+    if (index < AICount()) return aiList[static_cast<size_t>(index)];
+    if (index >= ChairCount()) return nullptr;
+    eng::GameObject* obj =
+        ObjectPool::Instance().Get("Character", "Char_cameraman", aiParent.Get(), false);
+    if (!obj) return nullptr;  // logged by the pool
+    PhotographerProxy* p = obj->GetComponent<PhotographerProxy>();
+    if (!p) p = obj->AddComponent<PhotographerProxy>();
+    p->Init();
+    p->SetData(this, chairList[static_cast<size_t>(AICount())].Get());
+    aiList.push_back(p);
+    m_aiRefs.emplace_back(obj);
+    return p;
+}
+
+void RestRoomView::OnUpdate(float dt) {
+    // A locked or unbound lounge has no staff at work.
+    if (State != ItemState::InUse || !RestRoomInfo) return;
+    m_walk.assign(aiList.rbegin(), aiList.rend());
+    const uint32_t gen = generation();
+    for (size_t i = 0; i < m_walk.size(); ++i) {
+        // The lounge may be cleared by what a photographer starts.
+        if (gen != generation()) break;
+        const size_t at = static_cast<size_t>(std::find(aiList.begin(), aiList.end(), m_walk[i]) -
+                                              aiList.begin());
+        if (at < m_aiRefs.size() && m_aiRefs[at]) m_walk[i]->OnUpdate(dt);
+    }
+}
+
+FloorView* RestRoomView::GetNeedPhotoFloor() const {
+    eng::GameObject* shop = gameObject()->parent();
+    eng::GameObject* area = shop ? shop->Find("PhotographArea") : nullptr;
+    if (!area) return nullptr;
+    FloorView* best = nullptr;
+    for (eng::GameObject* c : area->children()) {
+        FloorView* f = c->GetComponent<FloorView>();
+        if (!f || !f->FloorInfo || !f->IsUnlockedFloor() || !f->IsNeedPhotographer()) continue;
+        if (!best || f->FloorInfo->Index < best->FloorInfo->Index) best = f;
+    }
+    return best;
+}
+
+void RestRoomView::ClearData() {
+    NewGeneration();
+    RestRoomInfo = nullptr;
+    InUse = false;
+    State = ItemState::None;
+    for (size_t i = 0; i < aiList.size(); ++i)
+        if (m_aiRefs[i]) aiList[i]->Recycle();
+    aiList.clear();
+    m_aiRefs.clear();
+    m_walk.clear();
+    aiCount = 0;
+    for (auto& c : chairList)
+        if (eng::GameObject* o = c.Get()) o->SetActive(false);
+    if (BuildUI) BuildUI->ClearData();
+    gameObject()->SetActive(false);
+}
+
+void RestRoomView::ClickTarget(bool isForce) {
+    Seam<IAreaTapSeam>::Get().ClickObj(Center(), RestRoomInfo, isForce, false);
+}

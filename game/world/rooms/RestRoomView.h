@@ -1,0 +1,60 @@
+#pragma once
+// The staff lounge: its chairs and the photographers hired by its Hire line, ticked every
+// frame while the lounge is open.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "world/rooms/BaseRoomView.h"
+#include "world/rooms/RoomMarker.h"
+
+class FloorView;
+class PhotographerProxy;
+class RestRoomInfo;
+namespace SampleView {
+class FactoryView;
+}
+
+class RestRoomView : public BaseRoomView {
+  public:
+    static constexpr eng::BoundChild kChildren[] = {
+        {"FX_up2", "ParticleSystem"}, {"Root", ""},   {"Root/Center", ""},
+        {"Root/WaitPlace", ""},       {"LockUI", ""}, {"Root/Chair", ""},
+        {"Root/aiParent", ""}};
+    std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
+
+    void Init(int index) override;
+    void SetData(SampleView::FactoryView* view, ::RestRoomInfo* info);
+    void RefreshUnlock(bool init);
+    void RefreshWaitCutDown();
+    void RefreshUI();
+    void Refresh(int index) override;
+    void ClearData();
+    void ClickTarget(bool isForce) override;
+    void OnUpdate(float dt);
+    BaseAreaInfo* AreaInfo() const override;
+
+    // Photographer i, made (from the pool, seated on chair i) when it does not exist yet.
+    PhotographerProxy* GetAI(int index);
+    int AICount() const { return static_cast<int>(aiList.size()); }
+    int ChairCount() const { return static_cast<int>(chairList.size()); }
+    // The first floor of this lounge's own shop, by Index, that is open and whose waiting
+    // shot has no photographer; null when none.
+    FloorView* GetNeedPhotoFloor() const;
+
+    SampleView::FactoryView* FactoryView = nullptr;
+    ::RestRoomInfo* RestRoomInfo = nullptr;
+    std::unique_ptr<RoomMarker> BuildUI;
+    int curLv = 0;
+    int aiCount = 0;
+
+  private:
+    void Hire();
+
+    std::vector<eng::ObjectHandle> chairList;
+    eng::ObjectHandle aiParent;
+    std::vector<PhotographerProxy*> aiList;  // components of pooled objects under aiParent
+    std::vector<eng::ObjectHandle> m_aiRefs;
+    std::vector<PhotographerProxy*> m_walk;  // the photographers ticked this frame
+    bool m_inited = false;
+};

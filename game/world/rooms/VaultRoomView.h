@@ -1,0 +1,37 @@
+#pragma once
+// The vault: only the common room behaviour; a tap opens the vault window.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "world/rooms/BaseRoomView.h"
+#include "world/rooms/RoomMarker.h"
+
+class VaultRoomInfo;
+namespace SampleView {
+class FactoryView;
+}
+
+class VaultRoomView : public BaseRoomView {
+  public:
+    static constexpr eng::BoundChild kChildren[] = {{"FX_up2", "ParticleSystem"},
+                                                    {"Root", ""},
+                                                    {"Root/Center", ""},
+                                                    {"Root/WaitPlace", ""},
+                                                    {"LockUI", ""}};
+    std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
+    void Init(int index) override;
+    void SetData(SampleView::FactoryView* view, ::VaultRoomInfo* info);
+    void RefreshUnlock(bool init);
+    void RefreshWaitCutDown();
+    void RefreshUI();
+    void Refresh(int index) override;
+    void ClearData();
+    void ClickTarget(bool isForce) override;
+    BaseAreaInfo* AreaInfo() const override;
+
+    SampleView::FactoryView* FactoryView = nullptr;
+    ::VaultRoomInfo* VaultRoomInfo = nullptr;
+    std::unique_ptr<RoomMarker> BuildUI;
+    int curLv = 0;
+};
