@@ -39,6 +39,7 @@ const char* UsageText() {
            "  --width W --height H window size in points (default 1280 x 720)\n"
            "  --portrait           a window taller than wide\n"
            "  --fps N              frames a second (default: the display's rate)\n"
+           "  --msaa N             multisampling samples of the window (default 0 = off)\n"
            "Without --headless the game opens a window; with no display it runs headless.\n";
 }
 
@@ -106,6 +107,12 @@ Options ParseOptions(int argc, char** argv) {
             if (!ParseNum(v, n) || n < 1 || n > 1000)
                 o.error = "--fps wants frames a second from 1 to 1000, not " + std::string(v);
             o.fps = n;
+        } else if (a == "--msaa") {
+            int n = 0;
+            if (!value(v)) break;
+            if (!ParseNum(v, n) || n < 0 || n > 16)
+                o.error = "--msaa wants 0 to 16 samples, not " + std::string(v);
+            o.msaa = n;
         } else if (a == "--portrait") {
             o.portrait = true;
         } else if (a == "--width" || a == "--height") {

@@ -26,7 +26,8 @@ struct Options {
     int width = 1280;
     int height = 720;
     bool portrait = false;
-    std::string error;  // set when the command line is bad
+    std::optional<int> msaa;  // multisampling of the window (0 = none)
+    std::string error;        // set when the command line is bad
 };
 
 Options ParseOptions(int argc, char** argv);

@@ -4,6 +4,7 @@
 
 #include <imgui.h>
 
+#include <chrono>
 #include <cstdio>
 
 #include "boot/Launch.h"
@@ -64,6 +65,9 @@ bool RunWindowed(const Options& o, eng::HostApp& app, int& exitCode) {
     opts.window.height = o.height;
     opts.window.portrait = o.portrait;
     opts.fps = o.fps;
+    // Multisampling costs a third of the frame rate on a software renderer (68 -> 45-50 frames
+    // per second for the studio at 1280 x 720): off unless asked for.
+    opts.window.msaaSamples = o.msaa.value_or(0);
     if (!o.screenshot.empty()) {
         opts.screenshotPath = o.screenshot;
         opts.screenshotFrames = o.frames ? static_cast<int>(*o.frames) : 30;
@@ -103,10 +107,23 @@ bool RunWindowed(const Options& o, eng::HostApp& app, int& exitCode) {
         // A bounded windowed run: real-time frames up to the limit.
         const double limit = o.seconds ? *o.seconds : 0.0;
         uint64_t n = 0;
+        const auto start = std::chrono::steady_clock::now();
         while (host.Step(1.0 / 60.0)) {
             ++n;
             if (o.frames && n >= *o.frames) break;
             if (o.seconds && eng::Engine::Get().Time().time >= limit) break;
+        }
+        // Unpaced, so this is what the machine can draw.
+        const double secs =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (secs > 0) {
+            const eng::FrameTimings& t = eng::Engine::Get().System<eng::DevConsole>().Average();
+            eng::Log::Info(
+                "windowed run: {} frames in {:.2f} s, {:.1f} frames per second "
+                "({} samples asked); per frame ms: update {:.2f}, draw data {:.2f}, "
+                "interface {:.2f}, GL {:.2f}, present {:.2f}",
+                n, secs, static_cast<double>(n) / secs, opts.window.msaaSamples, t.update, t.build,
+                t.ui, t.draw, t.present);
         }
         host.RequestQuit();
         host.Step(0.0);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include "DevCommands.h"
 #include "Options.h"
@@ -165,6 +166,11 @@ int main(int argc, char** argv) {
         std::signal(SIGINT, OnSignal);
         std::signal(SIGTERM, OnSignal);
         eng::HeadlessHost host;
+        // A virtual screen of the window's size, so world taps and scripts aim as they would.
+        int w = o.width, h = o.height;
+        if (o.portrait != (h > w)) std::swap(w, h);
+        eng::Engine::Get().System<eng::InputSystem>().SetScreenSize(
+            {static_cast<float>(w), static_cast<float>(h)});
         host.SetApp(&app);
         rc = RunHeadless(o, host);
     }

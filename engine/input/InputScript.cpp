@@ -63,6 +63,8 @@ const char* VerbName(InputScript::Verb v) {
             return "drag";
         case InputScript::Verb::Wheel:
             return "wheel";
+        case InputScript::Verb::Pinch:
+            return "pinch";
     }
     return "?";
 }
@@ -143,6 +145,12 @@ bool InputScript::Parse(std::string_view text, const std::string& source) {
             ++i;
             c.amount = static_cast<float>(a);
             if (ok) ReadTarget(w, i, c.a);
+        } else if (verb == "pinch") {
+            c.verb = Verb::Pinch;
+            double a = 0;
+            ok = i < w.size() && ToDouble(w[i], a);
+            ++i;
+            c.amount = static_cast<float>(a);
         } else {
             bad("unknown command");
             continue;
@@ -252,6 +260,9 @@ void InputScript::Run(const Command& c, InputSystem& input) {
         case Verb::Wheel:
             if (c.a.set) input.SetHoverPosition(a);
             input.Scroll({0.0f, c.amount});
+            break;
+        case Verb::Pinch:
+            input.Pinch(c.amount);
             break;
     }
 }

@@ -9,12 +9,13 @@
 //   <seconds> tap     <target> [finger N]                    press, release on the next frame
 //   <seconds> drag    <target> <target> <duration> [finger N] press, move each frame, release
 //   <seconds> wheel   <amount> [<target>]                    mouse wheel notches (+ = up)
+//   <seconds> pinch   <amount>                               touchpad pinch (+ = apart)
 //
 // A target is a screen point "X Y" (pixels from the bottom-left) or "@Path/To/Object": the
-// centre of a UI element, or a scene object's position seen through the main camera. The
-// path starts at a root or at any object by name ("@Win_BuildWindow/Root/btnBuild"); a
-// target that is missing or hidden is logged and the command skipped.
-// Seconds count real time from the moment the script is loaded.
+// centre of a UI element, or a scene object's position (a collider's middle) seen through the
+// main camera. The path starts at a root or at any object by name
+// ("@Win_BuildWindow/Root/btnBuild"); a target that is missing or hidden is logged and the command
+// skipped. Seconds count real time from the moment the script is loaded.
 #include <glm/glm.hpp>
 
 #include <string>
@@ -28,7 +29,7 @@ class InputSystem;
 
 class InputScript {
   public:
-    enum class Verb { Press, Move, Release, Cancel, Tap, Drag, Wheel };
+    enum class Verb { Press, Move, Release, Cancel, Tap, Drag, Wheel, Pinch };
     struct Target {
         bool set = false;
         bool isObject = false;

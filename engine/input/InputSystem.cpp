@@ -56,6 +56,10 @@ void InputSystem::Scroll(glm::vec2 notches) {
     m_pendingScroll += notches;
 }
 
+void InputSystem::Pinch(float spread) {
+    m_pendingPinch += spread;
+}
+
 void InputSystem::SetScreenSize(glm::vec2 pixels) {
     if (pixels.x > 0 && pixels.y > 0)
         m_screenSystem->SetSize(static_cast<int>(pixels.x), static_cast<int>(pixels.y),
@@ -150,6 +154,8 @@ void InputSystem::Commit() {
     m_pending.swap(m_later);
     m_scroll = m_pendingScroll;
     m_pendingScroll = glm::vec2(0.0f);
+    m_pinch = m_pendingPinch;
+    m_pendingPinch = 0.0f;
     if (const Touch* t0 = FindTouch(0)) m_hover = t0->position;
 }
 
@@ -207,7 +213,10 @@ std::optional<glm::vec2> InputSystem::ResolveObjectPoint(const std::string& path
     }
     auto cam = MainCamera();
     if (!cam) return std::nullopt;
-    const glm::vec3 s = cam->WorldToScreenPoint(go->position());
+    // A tap collider is aimed at its middle, which need not be its object's origin.
+    glm::vec3 world = go->position();
+    if (const auto* box = go->GetComponent<BoxCollider>()) world = go->TransformPoint(box->center);
+    const glm::vec3 s = cam->WorldToScreenPoint(world);
     if (s.z <= 0) return std::nullopt;  // behind the camera
     return glm::vec2(s.x, s.y);
 }

@@ -43,6 +43,8 @@ class InputSystem : public EngineSystem {
     void PointerCancel(int fingerId);
     void CancelAll();
     void Scroll(glm::vec2 notches);  // mouse wheel, + y = away from the player
+    // Touchpad pinch: change of the finger spread as a share of the pad (+ = apart).
+    void Pinch(float spread);
     void SetHoverPosition(glm::vec2 pos) { m_hover = pos; }
     // A finger held down now or pressed by an event not yet applied.
     bool FingerInUse(int fingerId) const;
@@ -63,6 +65,7 @@ class InputSystem : public EngineSystem {
     bool GetMouseButtonUp(int button) const;
     glm::vec2 mousePosition() const;
     glm::vec2 mouseScrollDelta() const { return m_scroll; }
+    float pinchDelta() const { return m_pinch; }
     uint64_t FrameIndex() const { return m_frame; }
 
     // The main camera, for rays through the pointer and for script targets in the world:
@@ -99,6 +102,8 @@ class InputSystem : public EngineSystem {
     std::vector<Touch> m_touches;
     glm::vec2 m_pendingScroll{0.0f};
     glm::vec2 m_scroll{0.0f};
+    float m_pendingPinch = 0.0f;
+    float m_pinch = 0.0f;
     glm::vec2 m_hover{0.0f};
     Screen* m_screenSystem;
     uint64_t m_frame = 0;

@@ -6,6 +6,16 @@
 #include "engine/input/InputSystem.h"
 
 namespace eng {
+namespace {
+
+// Fingers on a touchpad move the pointer, not touches on the screen.
+bool IsTouchpad(SDL_TouchID id) {
+    if (id == 0 || SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;  // synthetic events
+    const SDL_TouchDeviceType t = SDL_GetTouchDeviceType(id);
+    return t == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || t == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+}
+
+}  // namespace
 
 SdlInput::SdlInput()
     : m_input(&Engine::Get().System<InputSystem>()), m_screen(&Engine::Get().System<Screen>()) {}
@@ -72,9 +82,14 @@ void SdlInput::Handle(const SDL_Event& e) {
                 {static_cast<float>(e.wheel.x) * flip, static_cast<float>(e.wheel.y) * flip});
             break;
         }
+        case SDL_MULTIGESTURE:
+            // A touchpad's fingers are not on the screen: only their spread is used (zoom).
+            if (IsTouchpad(e.mgesture.touchId)) m_input->Pinch(e.mgesture.dDist);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
+            if (IsTouchpad(e.tfinger.touchId)) break;
             // Finger coordinates are 0..1 of the window, y down.
             const glm::vec2 scr = m_input->ScreenSize();
             const glm::vec2 p{e.tfinger.x * scr.x, (1.0f - e.tfinger.y) * scr.y};

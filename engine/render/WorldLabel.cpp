@@ -1,6 +1,7 @@
 #include "engine/render/WorldLabel.h"
 
 #include <imgui.h>
+#include <algorithm>
 
 #include <algorithm>
 #include <cfloat>
@@ -27,8 +28,10 @@ const std::vector<ui::TextRun>& WorldLabel::Runs() const {
 }
 
 void WorldLabel::Paint(ImDrawList& list, const WorldUiPlacement& at) const {
-    const float size = m_height * at.pointsPerUnit;
-    if (m_text.empty() || size < 4.0f) return;
+    const float natural = m_height * at.pointsPerUnit;
+    if (m_text.empty() || natural < 4.0f) return;
+    // Far from the camera a label keeps a readable size instead of shrinking with the scene.
+    const float size = std::max(natural, kMinPoints);
     ImFont* font = at.font ? at.font : ImGui::GetFont();
     // Pieces of lines: each run split at line breaks, measured at its own size.
     struct Piece {

@@ -16,6 +16,7 @@ namespace eng {
 
 class WorldLabel : public WorldUiElement {
   public:
+    static constexpr float kMinPoints = 14.0f;  // smallest letter height on screen
     const std::string& text() const { return m_text; }
     void SetText(std::string t);
     float height() const { return m_height; }  // letter height in world units

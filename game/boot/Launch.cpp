@@ -3,7 +3,6 @@
 #include <clocale>
 #include <locale>
 
-#include "boot/IWorldViewSeam.h"
 #include "boot/SeamWiring.h"
 #include "core/BattleMgr.h"
 #include "core/CoDelegator.h"
@@ -37,6 +36,7 @@
 #include "services/MyIAPManager.h"
 #include "ui/WindowMgr.h"
 #include "world/FactoryViewMgr.h"
+#include "world/camera/CameraViewMgr.h"
 
 void Launch::CreationStep() {
     Register(this);
@@ -109,8 +109,7 @@ void Launch::InitLogic() {
 }
 
 void Launch::InitView() {
-    // CAMERA: CameraViewMgr::Instance().Init(); once the camera is built.
-    Seam<IWorldViewSeam>::Get().CameraViewInit();
+    SampleView::CameraViewMgr::Instance().Init();
     SampleView::FactoryViewMgr::Instance().Init();
 }
 
@@ -133,9 +132,8 @@ void Launch::Update(float dt) {
     eng::Guard::Run("step ResearchMgr.m_Update", [dt] { ResearchMgr::Instance().m_Update(dt); });
     eng::Guard::Run("step FactoryViewMgr.Update",
                     [dt] { SampleView::FactoryViewMgr::Instance().Update(dt); });
-    // CAMERA: CameraViewMgr::Instance().Update(dt); once the camera is built.
     eng::Guard::Run("step CameraViewMgr.Update",
-                    [dt] { Seam<IWorldViewSeam>::Get().CameraViewUpdate(dt); });
+                    [dt] { SampleView::CameraViewMgr::Instance().Update(dt); });
 }
 
 // The pause and the save are contained apart, so a failing pause still saves.

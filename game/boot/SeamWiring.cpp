@@ -14,6 +14,10 @@
 #include "economy/IDressTutorialSeam.h"
 #include "economy/IEconomyEventSeam.h"
 #include "economy/IResearchSeam.h"
+#include "economy/VaultRoomInfo.h"
+#include "engine/base/Log.h"
+#include "missions/IMissionTargetSeam.h"
+#include "missions/ITutorialCameraSeam.h"
 #include "missions/TutorialMgr.h"
 #include "refdata/RefLanguage.h"
 #include "refdata/RefUnits.h"
@@ -23,9 +27,17 @@
 #include "services/EventValue.h"
 #include "services/IMsgTipSeam.h"
 #include "services/MyEventManager.h"
+#include "ui/BuildWindow.h"
+#include "ui/CameraSeam.h"
 #include "ui/OVMsgTipWindow.h"
+#include "ui/RoomUpgradeWindow.h"
 #include "ui/UIRootTwoD.h"
+#include "ui/VaultUpgradeWindow.h"
 #include "ui/WindowMgr.h"
+#include "world/camera/CameraViewMgr.h"
+#include "world/camera/NullAreaWindowSeam.h"
+#include "world/camera/WorldTargets.h"
+#include "world/rooms/IAreaTapSeam.h"
 
 namespace {
 
@@ -97,6 +109,55 @@ class WiredEconomyEventSeam : public IEconomyEventSeam {
     }
 };
 
+class WiredTutorialCameraSeam : public ITutorialCameraSeam {
+  public:
+    void LookAtTarget(std::optional<glm::vec3> target, float addOrthSize) override {
+        SampleView::CameraViewMgr::Instance().LookAtPoint(target, addOrthSize, true);
+    }
+    std::optional<glm::vec3> TargetPosition(TutorialTarget target) override {
+        return WorldTargets::TutorialTargetPosition(target);
+    }
+};
+
+class WiredMissionTargetSeam : public IMissionTargetSeam {
+  public:
+    void ShowArea(AreaType area, int index, bool click) override {
+        WorldTargets::ShowArea(area, index, click);
+    }
+};
+
+class WiredAreaWindowSeam : public IAreaWindowSeam {
+  public:
+    int OpenWindowCount() override {
+        return static_cast<int>(WindowMgr::Instance().openList.size());
+    }
+    void OpenBuildWindow(BaseAreaInfo* info, AreaType type) override {
+        BuildWindow::SetData(info, type);
+    }
+    void OpenVaultWindow(BaseAreaInfo* info) override {
+        auto* vault = dynamic_cast<VaultRoomInfo*>(info);
+        if (!vault) {
+            eng::Log::Warning("vault window asked for an area that is not the vault: ignored");
+            return;
+        }
+        VaultUpgradeWindow::SetData(vault);
+    }
+    void OpenRoomUpgradeWindow(BaseAreaInfo* info, AreaType type) override {
+        RoomUpgradeWindow::SetData(info, type);
+    }
+    void OpenTipJarWindow(FactoryInfo* shop) override { m_null.OpenTipJarWindow(shop); }
+
+  private:
+    NullAreaWindowSeam m_null;  // no tip jar window yet: named in the log
+};
+
+class WiredAreaTapSeam : public IAreaTapSeam {
+  public:
+    void ClickObj(eng::GameObject* centre, BaseAreaInfo* info, bool ignoreUI,
+                  bool isMissionTip) override {
+        SampleView::CameraViewMgr::Instance().ClickObj(centre, info, ignoreUI, isMissionTip);
+    }
+};
 class WiredWindowSeam : public IWindowSeam {
   public:
     void CloseGroupWindow(int group) override { WindowMgr::Instance().CloseGroupWindow(group); }
@@ -133,6 +194,10 @@ struct SeamWiring::Wired {
     WiredResearchSeam research;
     WiredBoostSeam boost;
     WiredEconomyEventSeam economyEvents;
+    WiredTutorialCameraSeam tutorialCamera;
+    WiredMissionTargetSeam missionTarget;
+    WiredAreaTapSeam areaTap;
+    WiredAreaWindowSeam areaWindows;
     WiredWindowSeam windows;
     WiredMsgTipSeam msgTips;
 };
@@ -150,6 +215,11 @@ SeamWiring::~SeamWiring() {
     Seam<IResearchSeam>::Unset(&m_wired->research);
     Seam<IBoostSeam>::Unset(&m_wired->boost);
     Seam<IEconomyEventSeam>::Unset(&m_wired->economyEvents);
+    Seam<ITutorialCameraSeam>::Unset(&m_wired->tutorialCamera);
+    Seam<IMissionTargetSeam>::Unset(&m_wired->missionTarget);
+    Seam<IAreaTapSeam>::Unset(&m_wired->areaTap);
+    Seam<IAreaWindowSeam>::Unset(&m_wired->areaWindows);
+    if (CameraSeam::HasInstance()) CameraSeam::Instance().lookToBuild = nullptr;
     Seam<IWindowSeam>::Unset(&m_wired->windows);
     Seam<IMsgTipSeam>::Unset(&m_wired->msgTips);
 }
@@ -167,10 +237,18 @@ void SeamWiring::Wire() {
     Plug<IBoostSeam>(&m_wired->boost);
     Plug<IDressTutorialSeam>(&m_wired->dressTutorial);
     Plug<IEconomyEventSeam>(&m_wired->economyEvents);
-    // core, services -> ui
+    // missions, world -> the world camera and the shown shop
+    Plug<ITutorialCameraSeam>(&m_wired->tutorialCamera);
+    Plug<IMissionTargetSeam>(&m_wired->missionTarget);
+    Plug<IAreaTapSeam>(&m_wired->areaTap);
+    // core, services, world -> ui
     Plug<IWindowSeam>(&m_wired->windows);
     Plug<IMsgTipSeam>(&m_wired->msgTips);
-    // Not wired until their subsystems exist (the null objects log what they skip):
-    // IMissionTargetSeam, ITutorialCameraSeam (world),
-    // IGuideWindowSeam (ui: GuideWindow), IWorldViewSeam (world: the view managers).
+    Plug<IAreaWindowSeam>(&m_wired->areaWindows);
+    // ui -> the world camera: a tapped notice glides to its area.
+    CameraSeam::Instance().lookToBuild = [](glm::vec3 p) {
+        SampleView::CameraViewMgr::Instance().LookToBuild(p, false, 0, nullptr, {});
+    };
+    // Not wired until its window exists (the null object logs what it skips):
+    // IGuideWindowSeam (ui: GuideWindow).
 }

@@ -168,3 +168,31 @@ TEST_F(InputTest, RaycastFromCameraHitsTheBoxUnderThePointerOnTheLayer) {
     EXPECT_FALSE(Physics::Raycast(scene, cam.ScreenPointToRay({sideScreen.x + 30, sideScreen.y}),
                                   hit, Physics::Infinity, Physics::LayerMask(worldUi)));
 }
+
+TEST_F(InputTest, ScriptPinchesAndAimsAtAColliderMiddle) {
+    Scene& scene = Engine::Get().GetScene();
+    // A tap area whose box sits away from its object's origin, as the shops' ClickArea do.
+    GameObject* area = scene.CreateObject("Area");
+    GameObject* click = scene.CreateObject("ClickArea", area);
+    click->SetLocalPosition({0, 0, 10});
+    auto* box = click->AddComponent<BoxCollider>();
+    box->center = {3, 0, 0};
+    box->size = {1, 1, 1};
+    CameraParams cam;
+    cam.viewport = {0, 0, 800, 600};
+    input->SetCameraProvider([cam] { return cam; });
+    const glm::vec3 middle = cam.WorldToScreenPoint({3, 0, 10});
+    auto point = input->ResolveObjectPoint("Area/ClickArea");
+    ASSERT_TRUE(point);
+    EXPECT_NEAR(point->x, middle.x, 1e-3f);
+    EXPECT_NEAR(point->y, middle.y, 1e-3f);
+    EXPECT_FALSE(input->ResolveObjectPoint("Area/Nothing"));
+
+    ASSERT_TRUE(input->LoadScript("0.0 pinch 0.25\n0.0 wheel -2\n", "t"));
+    Frame();
+    EXPECT_FLOAT_EQ(input->pinchDelta(), 0.25f);
+    EXPECT_FLOAT_EQ(input->mouseScrollDelta().y, -2.0f);
+    Frame();  // one frame's worth only
+    EXPECT_FLOAT_EQ(input->pinchDelta(), 0.0f);
+    EXPECT_FLOAT_EQ(input->mouseScrollDelta().y, 0.0f);
+}

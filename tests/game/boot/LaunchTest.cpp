@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "boot/GameApp.h"
-#include "boot/IWorldViewSeam.h"
 #include "boot/Launch.h"
 #include "core/BattleMgr.h"
 #include "core/CoDelegator.h"
@@ -12,12 +11,15 @@
 #include "core/SoundMgr.h"
 #include "core/ToolMgr.h"
 #include "engine/host/Host.h"
+#include "engine/input/InputSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
 #include "game/GameFixture.h"
 #include "game/SeamDoubles.h"
 #include "world/FactoryViewMgr.h"
 #include "world/WorldStats.h"
+#include "world/camera/CameraViewMgr.h"
+#include "world/camera/NullAreaWindowSeam.h"
 
 namespace {
 struct SaveCounter {
@@ -43,21 +45,16 @@ class WatchingOfflineSeam : public IOfflineSeam {
     IOfflineSeam* m_next;
 };
 
-// Stands in for the world views: counts their frames, and can throw from one of them.
-class CountingWorldViewSeam : public SeamDouble<IWorldViewSeam> {
+// Answers the camera's window count on every press, and can throw from it.
+class ThrowingWindowCountSeam : public SeamDouble<IAreaWindowSeam, NullAreaWindowSeam> {
   public:
-    void CameraViewInit() override {
-        inits.push_back("CameraViewMgr.Init");
-        if (throwFromInit) throw std::runtime_error("no camera");
+    int OpenWindowCount() override {
+        ++calls;
+        if (throws) throw std::runtime_error("view broke");
+        return 0;
     }
-    void CameraViewUpdate(float) override {
-        ++cameraFrames;
-        if (throwFromCameraView) throw std::runtime_error("view broke");
-    }
-    std::vector<std::string> inits;
-    int cameraFrames = 0;
-    bool throwFromCameraView = false;
-    bool throwFromInit = false;
+    int calls = 0;
+    bool throws = false;
 };
 }  // namespace
 
@@ -68,7 +65,7 @@ class LaunchTest : public GameFixture {
         host.SetApp(&app);
         // After the fresh world, which empties every seam slot.
         windows = std::make_unique<RecordingWindowSeam>();
-        world = std::make_unique<CountingWorldViewSeam>();
+        world = std::make_unique<ThrowingWindowCountSeam>();
     }
     // The boot wires the real offline manager in; watch the seam from then on.
     void WatchPauses() { offline = std::make_unique<WatchingOfflineSeam>(); }
@@ -82,7 +79,13 @@ class LaunchTest : public GameFixture {
     GameApp app;
     eng::HeadlessHost host{0.1};
     std::unique_ptr<RecordingWindowSeam> windows;
-    std::unique_ptr<CountingWorldViewSeam> world;
+    std::unique_ptr<ThrowingWindowCountSeam> world;
+    // A press on the screen, seen by the camera's step in the next frames.
+    void Press() {
+        auto& input = eng::Engine::Get().System<eng::InputSystem>();
+        input.PointerDown(0, {640, 360});
+        input.PointerUp(0, glm::vec2(640, 360));
+    }
     std::unique_ptr<WatchingOfflineSeam> offline;
     const std::vector<std::string>& opened() const { return windows->opened; }
     const std::vector<int>& closed() const { return windows->closed; }
@@ -133,9 +136,11 @@ TEST_F(LaunchTest, SecondLoadingIsShorterAndBattleKeepsTicking) {
 }
 
 TEST_F(LaunchTest, NothingTicksBeforeTheFirstMain) {
-    host.RunFrames(20);
+    host.RunFrames(10);
+    Press();
+    host.RunFrames(10);
     EXPECT_EQ(WorldStats::Instance().seconds, 0.0);
-    EXPECT_EQ(world->cameraFrames, 0);
+    EXPECT_EQ(world->calls, 0);  // the camera did not see the press
 }
 
 TEST_F(LaunchTest, InitLogicRunsTheManagersInTheirFixedOrder) {
@@ -149,8 +154,9 @@ TEST_F(LaunchTest, InitLogicRunsTheManagersInTheirFixedOrder) {
         "MyAdManager.Init", "MyIAPManager.InitData", "ShopMgr.Init",     "DoubleRVMgr.Init",
         "InitView"};
     EXPECT_EQ(Launch::Instance().InitOrder(), order);
-    EXPECT_EQ(world->inits, (std::vector<std::string>{"CameraViewMgr.Init"}));
-    // The world view was initialized after the camera: it follows the shop messages.
+    // The camera hangs its rig in the scene; the world view was initialized after it.
+    ASSERT_NE(SampleView::CameraViewMgr::Instance().rig(), nullptr);
+    EXPECT_TRUE(log.Contains("camera rig at "));
     EXPECT_TRUE(SampleView::FactoryViewMgr::HasInstance());
     EXPECT_TRUE(log.Has("InitLogic 14: FactoryMgr.Init"));
     EXPECT_TRUE(log.Has("InitLogic done"));
@@ -159,20 +165,29 @@ TEST_F(LaunchTest, InitLogicRunsTheManagersInTheirFixedOrder) {
 TEST_F(LaunchTest, AThrowingStepIsLoggedAndTheFrameAndTheNextFramesRun) {
     host.RunFrames(40);
     ASSERT_EQ(GameStateMgr::Instance().curState, GameState::Main);
-    world->throwFromCameraView = true;
+    world->throws = true;
     const double worldSeconds = WorldStats::Instance().seconds;
-    host.RunFrames(3);
+    for (int i = 0; i < 3; ++i) {
+        Press();
+        host.RunFrames(2);  // the press, then its release
+    }
     EXPECT_EQ(log.Count("exception in step CameraViewMgr.Update: view broke"), 3);
     // The world view's step before it ran in every frame.
-    EXPECT_NEAR(WorldStats::Instance().seconds, worldSeconds + 0.3, 1e-6);
-    world->throwFromCameraView = false;
-    host.RunFrames(1);
+    EXPECT_NEAR(WorldStats::Instance().seconds, worldSeconds + 0.6, 1e-6);
+    world->throws = false;
+    Press();
+    host.RunFrames(2);
     EXPECT_EQ(log.Count("exception in step CameraViewMgr.Update: view broke"), 3);
+    EXPECT_EQ(world->calls, 4);
 }
 
 TEST_F(LaunchTest, AThrowingInitIsLoggedAndTheBootStillOpensTheGame) {
-    world->throwFromInit = true;
+    // Whatever the camera's start throws (here: from the log line it writes) is contained.
+    const int id = eng::Log::AddListener([](eng::LogLevel, std::string_view t) {
+        if (t.starts_with("camera rig at ")) throw std::runtime_error("no camera");
+    });
     host.RunFrames(40);
+    eng::Log::RemoveListener(id);
     EXPECT_TRUE(log.Has("exception in init InitView: no camera"));
     EXPECT_TRUE(Launch::Instance().isInit);
     EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Main);

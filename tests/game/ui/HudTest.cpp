@@ -198,7 +198,8 @@ TEST_F(HudTest, BottomBarButtonsOpenTheirWindowsThroughTheManager) {
         EXPECT_TRUE(b->activeInHierarchy()) << b->name();
     }
     bar.btnSpin->GetComponent<eng::ui::Button>()->Click();
-    EXPECT_TRUE(log.Has("无法获得窗口SpinWindow资源！"));
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen("SpinWindow"));
+    WindowMgr::Instance().CloseWindow("SpinWindow");
     bar.btnStudy->GetComponent<eng::ui::Button>()->Click();
     EXPECT_TRUE(log.Has("无法获得窗口ResearchWindow资源！"));
     Send::SendMsg(SendType::RefreshDoubleRVTime, {SendValue(0.5f)});
@@ -213,7 +214,7 @@ TEST_F(HudTest, MessageTipShowsShortagesWithoutCloseButtonAndClosesByItself) {
     EXPECT_EQ(TextAt(tip, "Root/Text"), "Not much cash");
     EXPECT_FALSE(Shown(tip, "Root/btnClose"));
     EXPECT_FALSE(tip->windowInfo->mask);
-    EXPECT_TRUE(log.Has("open window fail window is null FreeRewardWindow"));
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen("FreeRewardWindow"));  // the offer beneath it
     // A notice while it shows changes the text; the timer runs on.
     UiFrames(60);
     MsgTips::ShowTip("Level {0} is required", {SendValue(10)});
@@ -301,7 +302,7 @@ TEST_F(HudTest, ScriptTapsAWidgetByPathAndTheDumpListsTheShownButtons) {
     EXPECT_EQ(spins, 1);
     EXPECT_TRUE(log.Contains("@Win_MainWindow/Root/Top/Tip/tip/bg is not shown"));
     const auto dump = nlohmann::json::parse(UiDump::ToJson());
-    ASSERT_EQ(dump["windows"].size(), 2u);
+    ASSERT_EQ(dump["windows"].size(), 3u);  // with the spin window the tap opened
     EXPECT_EQ(dump["windows"][0]["name"], "MainWindow");
     bool spin = false;
     for (auto& b : dump["windows"][0]["buttons"]) {
