@@ -17,6 +17,7 @@
 #include "game/economy/EconomyFixture.h"
 #include "services/MsgTips.h"
 #include "ui/BottomPanelProxy.h"
+#include "ui/FreeRewardWindow.h"
 #include "ui/HudRules.h"
 #include "ui/MainWindow.h"
 #include "ui/OVMsgTipWindow.h"
@@ -207,6 +208,21 @@ TEST_F(HudTest, BottomBarButtonsOpenTheirWindowsThroughTheManager) {
     EXPECT_EQ(bar.txtTime->text(), "02:30:00");
 }
 
+TEST_F(HudTest, ShortageAndPlusButtonsOfferTheMissingCurrency) {
+    MsgTips::ShowNoDiamondTip();
+    ASSERT_TRUE(WindowMgr::Instance().IsOpen("FreeRewardWindow"));
+    EXPECT_EQ(FreeRewardWindow::Instance()->currencyType, CurrencyType::Diamond);
+    WindowMgr::Instance().CloseWindow("FreeRewardWindow");
+    UiFrames(60);
+    TopDataWindow* top = TopDataWindow::Instance();
+    ASSERT_NE(top, nullptr);
+    eng::GameObject* plus = top->gameObject()->Find("Root/Diamond/btnAdd");
+    ASSERT_NE(plus, nullptr);
+    plus->GetComponent<eng::ui::Button>()->Click();
+    ASSERT_TRUE(WindowMgr::Instance().IsOpen("FreeRewardWindow"));
+    EXPECT_EQ(FreeRewardWindow::Instance()->currencyType, CurrencyType::Diamond);
+}
+
 TEST_F(HudTest, MessageTipShowsShortagesWithoutCloseButtonAndClosesByItself) {
     MsgTips::ShowNoCashTip();
     OVMsgTipWindow* tip = OVMsgTipWindow::Instance();
@@ -214,7 +230,9 @@ TEST_F(HudTest, MessageTipShowsShortagesWithoutCloseButtonAndClosesByItself) {
     EXPECT_EQ(TextAt(tip, "Root/Text"), "Not much cash");
     EXPECT_FALSE(Shown(tip, "Root/btnClose"));
     EXPECT_FALSE(tip->windowInfo->mask);
-    EXPECT_TRUE(WindowMgr::Instance().IsOpen("FreeRewardWindow"));  // the offer beneath it
+    // The offer of the missing currency opens beneath it.
+    ASSERT_TRUE(WindowMgr::Instance().IsOpen("FreeRewardWindow"));
+    EXPECT_EQ(FreeRewardWindow::Instance()->currencyType, CurrencyType::Cash);
     // A notice while it shows changes the text; the timer runs on.
     UiFrames(60);
     MsgTips::ShowTip("Level {0} is required", {SendValue(10)});
