@@ -37,7 +37,7 @@ class IAPWaitWindow : public BaseWindowWrapper<IAPWaitWindow> {
   private:
     void Answered(bool ok, const char* text);
     void ShowClose(const char* label);
-    void OnClose();
+    void OnClose() override;
 
     LangProxy* m_state = nullptr;
     eng::GameObject* m_close = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/MissionView.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/ToolMgr.h"
 #include "core/Util.h"
@@ -36,12 +37,12 @@ MissionView::MissionView(eng::GameObject* item, std::function<void(MissionView&)
     if (auto* b = Part<eng::ui::Button>(item, "btnComplete")) {
         btnComplete = b->gameObject();
         b->RemoveAllListeners();
-        b->AddListener([this, collect] { collect(*this); });
+        b->AddListener([this, collect = std::move(collect)] { collect(*this); });
     }
     if (auto* b = Part<eng::ui::Button>(item, "btnGo")) {
         btnGo = b->gameObject();
         b->RemoveAllListeners();
-        b->AddListener([this, go] { go(*this); });
+        b->AddListener([this, go = std::move(go)] { go(*this); });
     }
 }
 
