@@ -2,6 +2,7 @@
 // A text label: rich-text colour and size tags, nine alignments, word wrap, line spacing.
 // The layout is kept until text, size, rect or scale change.
 #include <string>
+#include <string_view>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
@@ -24,6 +25,9 @@ class Text : public Graphic {
 
     const std::string& text() const { return m_text; }
     void SetText(std::string t);
+    // Copies into the text's own buffer: a text that changes every frame (typing) allocates
+    // only while it grows past what it held before.
+    void AssignText(std::string_view t) { m_text.assign(t.data(), t.size()); }
 
     // Size the text needs when laid out at this width (0: unlimited).
     glm::vec2 PreferredSize(float width = 0) const;

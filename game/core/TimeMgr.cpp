@@ -91,7 +91,9 @@ void TimeMgr::Update(float dt) {
     secondTime += dt;
     if (secondTime >= 1.0f) {
         secondTime = 0.0f;
-        Send::SendMsg(SendType::RefreshSecondTime, {SendValue(GetNexDayIntervalDes())});
+        m_tick.clear();
+        m_tick.emplace_back(GetNexDayIntervalDes());
+        Send::SendMsg(SendType::RefreshSecondTime, m_tick);
     }
     const double income = Seam<IIncomeSeam>::Get().IncomePerSecond();
     if (income != 0.0) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/SendValue.h"
 #include "core/Singleton.h"
 #include "engine/time/WallClock.h"
 
@@ -47,4 +48,5 @@ class TimeMgr : public Singleton<TimeMgr> {
     eng::LocalDateTime m_lastDateTime;
     eng::LocalDateTime m_initToday;
     int m_dayInterval = 0;
+    Payload m_tick;  // the heartbeat's payload, kept so a tick allocates nothing
 };

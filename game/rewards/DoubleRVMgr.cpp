@@ -50,7 +50,9 @@ void DoubleRVMgr::CheckTime() {
     }
     const float p = GetTimeProgress();
     inUse = p > 0.0f;
-    Send::SendMsg(SendType::RefreshDoubleRVTime, {SendValue(p)});
+    m_progress.clear();
+    m_progress.emplace_back(p);
+    Send::SendMsg(SendType::RefreshDoubleRVTime, m_progress);
 }
 
 void DoubleRVMgr::AddTime() {

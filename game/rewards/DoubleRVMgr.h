@@ -42,4 +42,5 @@ class DoubleRVMgr : public Singleton<DoubleRVMgr> {
 
     int64_t m_doubleRvTime = 0;
     int m_doubleRvCount = 0;
+    Payload m_progress;  // kept so the per-second check allocates nothing
 };

@@ -90,8 +90,9 @@ void TestAdNetwork::Update(float unscaledDt) {
     Tick(m_rewarded, true, unscaledDt);
     Tick(m_inter, false, unscaledDt);
     // A handler may show the next ad; what it raises waits for the next frame.
-    std::deque<std::function<void()>> now;
-    now.swap(m_pending);
-    for (auto& e : now)
+    // Both lists keep their capacity, so an idle frame allocates nothing.
+    m_running.swap(m_pending);
+    for (auto& e : m_running)
         e();
+    m_running.clear();
 }

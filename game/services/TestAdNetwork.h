@@ -1,9 +1,9 @@
 #pragma once
 // A local stand-in for an advertising network: ads load for a moment, "play" for a few real
 // seconds, then report reward, failure and close. Settings make it never ready or always fail.
-#include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "services/AdNetwork.h"
 #include "services/ServiceSettings.h"
@@ -42,5 +42,6 @@ class TestAdNetwork : public AdNetwork {
     Slot m_rewarded;
     Slot m_inter;
     std::string m_lastPlacement;
-    std::deque<std::function<void()>> m_pending;  // events for the next Update
+    std::vector<std::function<void()>> m_pending;  // events for the next Update
+    std::vector<std::function<void()>> m_running;  // the ones being raised (kept for capacity)
 };

@@ -33,6 +33,7 @@ void GuideHintView::Show() {
     m_typing = true;
     m_shown = false;
     if (m_arrow) m_arrow->SetActive(false);
+    if (m_text) m_text->AssignText(m_dialog);  // sizes the buffer once for the typing
     SetShownText(0);
     m_go->SetActive(true);
 }
@@ -68,5 +69,6 @@ void GuideHintView::Retranslate() {
 }
 
 void GuideHintView::SetShownText(int chars) {
-    if (m_text) m_text->SetText(std::string(GuideRules::Prefix(m_dialog, chars)));
+    if (!m_text) return;
+    m_text->AssignText(GuideRules::Prefix(m_dialog, chars));
 }
