@@ -36,12 +36,12 @@ void CurrencyMgr::Init() {
 }
 
 void CurrencyMgr::InitMsg() {
-    Send::RegisterMsg<&CurrencyMgr::OnFactoryRefresh>(SendType::FactoryRefresh, this);
+    m_msgs.Add<&CurrencyMgr::OnFactoryRefresh>(SendType::FactoryRefresh, this);
     m_flyPayer.InitMsg();
 }
 
 void CurrencyMgr::ClearMsg() {
-    Send::UnregisterMsg<&CurrencyMgr::OnFactoryRefresh>(SendType::FactoryRefresh, this);
+    m_msgs.Clear();
     m_flyPayer.ClearMsg();
 }
 

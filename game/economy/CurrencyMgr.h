@@ -11,6 +11,7 @@
 
 #include "core/SendValue.h"
 #include "core/Singleton.h"
+#include "core/SubscriptionSet.h"
 #include "economy/CurrencyInfo.h"
 #include "economy/CurrencyType.h"
 #include "economy/FlyCoinPayer.h"
@@ -83,4 +84,5 @@ class CurrencyMgr : public Singleton<CurrencyMgr> {
     int m_research = 1;
     CurrencyInfo* curInfo = nullptr;
     FlyCoinPayer m_flyPayer;
+    SubscriptionSet m_msgs;  // the handlers InitMsg adds and ClearMsg ends
 };

@@ -41,27 +41,18 @@ void FactoryMgr::InitDic() {
 }
 
 void FactoryMgr::InitMsg() {
-    Send::RegisterMsg<&FactoryMgr::OnFactoryChange>(SendType::FactoryRefresh, this);
-    Send::RegisterMsg<&FactoryMgr::OnSaveGame>(SendType::SaveGame, this);
-    Send::RegisterMsg<&FactoryMgr::OnOpenBoost>(SendType::OpenBoost, this);
-    Send::RegisterMsg<&FactoryMgr::OnCEOUpgrade>(SendType::CEOUpgrade, this);
-    Send::RegisterMsg<&FactoryMgr::OnResearchRefresh>(SendType::ResearchUnlock, this);
-    Send::RegisterMsg<&FactoryMgr::OnTrySetTotalSecondIncome>(SendType::TrySetTotalSecondIncome,
-                                                              this);
-    Send::RegisterMsg<&FactoryMgr::OnRoomUpgrade>(SendType::RoomUpgrade, this);
-    Send::RegisterMsg<&FactoryMgr::OnTotalBoostMulChange>(SendType::TotalBoostMulChange, this);
+    m_msgs.Add<&FactoryMgr::OnFactoryChange>(SendType::FactoryRefresh, this);
+    m_msgs.Add<&FactoryMgr::OnSaveGame>(SendType::SaveGame, this);
+    m_msgs.Add<&FactoryMgr::OnOpenBoost>(SendType::OpenBoost, this);
+    m_msgs.Add<&FactoryMgr::OnCEOUpgrade>(SendType::CEOUpgrade, this);
+    m_msgs.Add<&FactoryMgr::OnResearchRefresh>(SendType::ResearchUnlock, this);
+    m_msgs.Add<&FactoryMgr::OnTrySetTotalSecondIncome>(SendType::TrySetTotalSecondIncome, this);
+    m_msgs.Add<&FactoryMgr::OnRoomUpgrade>(SendType::RoomUpgrade, this);
+    m_msgs.Add<&FactoryMgr::OnTotalBoostMulChange>(SendType::TotalBoostMulChange, this);
 }
 
 void FactoryMgr::ClearMsg() {
-    Send::UnregisterMsg<&FactoryMgr::OnFactoryChange>(SendType::FactoryRefresh, this);
-    Send::UnregisterMsg<&FactoryMgr::OnSaveGame>(SendType::SaveGame, this);
-    Send::UnregisterMsg<&FactoryMgr::OnOpenBoost>(SendType::OpenBoost, this);
-    Send::UnregisterMsg<&FactoryMgr::OnCEOUpgrade>(SendType::CEOUpgrade, this);
-    Send::UnregisterMsg<&FactoryMgr::OnResearchRefresh>(SendType::ResearchUnlock, this);
-    Send::UnregisterMsg<&FactoryMgr::OnTrySetTotalSecondIncome>(SendType::TrySetTotalSecondIncome,
-                                                                this);
-    Send::UnregisterMsg<&FactoryMgr::OnRoomUpgrade>(SendType::RoomUpgrade, this);
-    Send::UnregisterMsg<&FactoryMgr::OnTotalBoostMulChange>(SendType::TotalBoostMulChange, this);
+    m_msgs.Clear();
 }
 
 void FactoryMgr::Update(float deltaTime) {

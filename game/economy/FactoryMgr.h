@@ -8,6 +8,7 @@
 
 #include "core/SendValue.h"
 #include "core/Singleton.h"
+#include "core/SubscriptionSet.h"
 #include "economy/FactoryInfo.h"
 
 class FactoryMgr : public Singleton<FactoryMgr> {
@@ -75,4 +76,5 @@ class FactoryMgr : public Singleton<FactoryMgr> {
     int m_curFactoryID = 1;
     std::vector<std::unique_ptr<FactoryInfo>> m_factories;
     std::unordered_map<int, FactoryInfo*> m_byId;
+    SubscriptionSet m_msgs;  // the handlers InitMsg adds and ClearMsg ends
 };

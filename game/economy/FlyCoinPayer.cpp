@@ -6,13 +6,12 @@
 #include "engine/base/Log.h"
 
 void FlyCoinPayer::InitMsg() {
-    Send::RegisterMsg<&FlyCoinPayer::OnShowFlyCoin>(SendType::ShowFlyCoin, this);
-    Send::RegisterMsg<&FlyCoinPayer::OnSaveGame>(SendType::SaveGame, this);
+    m_msgs.Add<&FlyCoinPayer::OnShowFlyCoin>(SendType::ShowFlyCoin, this);
+    m_msgs.Add<&FlyCoinPayer::OnSaveGame>(SendType::SaveGame, this);
 }
 
 void FlyCoinPayer::ClearMsg() {
-    Send::UnregisterMsg<&FlyCoinPayer::OnShowFlyCoin>(SendType::ShowFlyCoin, this);
-    Send::UnregisterMsg<&FlyCoinPayer::OnSaveGame>(SendType::SaveGame, this);
+    m_msgs.Clear();
     SettleAll();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/SendValue.h"
+#include "core/SubscriptionSet.h"
 #include "economy/FlyCoinFlight.h"
 #include "economy/FlyCoinPresenter.h"
 
@@ -38,4 +39,5 @@ class FlyCoinPayer {
 
     FlyCoinPresenter* m_presenter = nullptr;
     std::vector<std::weak_ptr<FlyCoinFlight>> m_flights;
+    SubscriptionSet m_msgs;  // the handlers InitMsg adds and ClearMsg ends
 };

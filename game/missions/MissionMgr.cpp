@@ -26,13 +26,12 @@ void MissionMgr::Init() {
 }
 
 void MissionMgr::InitMsg() {
-    Send::RegisterMsg<&MissionMgr::OnMissionValueAdd>(SendType::MissionValueAdd, this);
-    Send::RegisterMsg<&MissionMgr::OnFactoryRefresh>(SendType::FactoryRefresh, this);
+    m_msgs.Add<&MissionMgr::OnMissionValueAdd>(SendType::MissionValueAdd, this);
+    m_msgs.Add<&MissionMgr::OnFactoryRefresh>(SendType::FactoryRefresh, this);
 }
 
 void MissionMgr::ClearMsg() {
-    Send::UnregisterMsg<&MissionMgr::OnMissionValueAdd>(SendType::MissionValueAdd, this);
-    Send::UnregisterMsg<&MissionMgr::OnFactoryRefresh>(SendType::FactoryRefresh, this);
+    m_msgs.Clear();
 }
 
 void MissionMgr::OnFactoryRefresh(const Payload&) {

@@ -8,6 +8,7 @@
 
 #include "core/SendValue.h"
 #include "core/Singleton.h"
+#include "core/SubscriptionSet.h"
 #include "missions/MissionGroup.h"
 #include "refdata/MissionMethod.h"
 #include "refdata/MissionType.h"
@@ -46,4 +47,5 @@ class MissionMgr : public Singleton<MissionMgr> {
     int m_completeCount = 0;
     int m_canCompleteCount = 0;
     std::vector<MissionInfo*> m_empty;
+    SubscriptionSet m_msgs;  // the handlers InitMsg adds and ClearMsg ends
 };

@@ -31,11 +31,11 @@ void TutorialMgr::Init() {
 }
 
 void TutorialMgr::InitMsg() {
-    Send::RegisterMsg<&TutorialMgr::OnGoldChange>(SendType::GoldChange, this);
+    m_msgs.Add<&TutorialMgr::OnGoldChange>(SendType::GoldChange, this);
 }
 
 void TutorialMgr::ClearMsg() {
-    Send::UnregisterMsg<&TutorialMgr::OnGoldChange>(SendType::GoldChange, this);
+    m_msgs.Clear();
 }
 
 void TutorialMgr::OnGoldChange(const Payload&) {

@@ -5,6 +5,7 @@
 
 #include "core/SendValue.h"
 #include "core/Singleton.h"
+#include "core/SubscriptionSet.h"
 #include "missions/BaseTutorialState.h"
 #include "missions/TutorialType.h"
 
@@ -39,4 +40,5 @@ class TutorialMgr : public Singleton<TutorialMgr> {
 
     int m_tutorialID = 1;
     int m_gameCount = 0;
+    SubscriptionSet m_msgs;  // the handlers InitMsg adds and ClearMsg ends
 };

@@ -17,13 +17,12 @@ void BoostMgr::Init() {
 }
 
 void BoostMgr::InitMsg() {
-    Send::RegisterMsg<&BoostMgr::OnHideFlyReward>(SendType::HideFlyReward, this);
-    Send::RegisterMsg<&BoostMgr::OnSaveGame>(SendType::SaveGame, this);
+    m_msgs.Add<&BoostMgr::OnHideFlyReward>(SendType::HideFlyReward, this);
+    m_msgs.Add<&BoostMgr::OnSaveGame>(SendType::SaveGame, this);
 }
 
 void BoostMgr::ClearMsg() {
-    Send::UnregisterMsg<&BoostMgr::OnHideFlyReward>(SendType::HideFlyReward, this);
-    Send::UnregisterMsg<&BoostMgr::OnSaveGame>(SendType::SaveGame, this);
+    m_msgs.Clear();
 }
 
 void BoostMgr::OnHideFlyReward(const Payload&) {

@@ -7,6 +7,7 @@
 
 #include "core/SendValue.h"
 #include "core/Singleton.h"
+#include "core/SubscriptionSet.h"
 #include "refdata/BoostType.h"
 #include "rewards/BoostInfo.h"
 #include "rewards/BoostTimer.h"
@@ -40,4 +41,5 @@ class BoostMgr : public Singleton<BoostMgr> {
     void OnSaveGame(const Payload&);
 
     bool m_isShowFly = false;
+    SubscriptionSet m_msgs;  // the handlers InitMsg adds and ClearMsg ends
 };

@@ -16,11 +16,11 @@ void DoubleRVMgr::Init() {
 }
 
 void DoubleRVMgr::InitMsg() {
-    Send::RegisterMsg<&DoubleRVMgr::OnRefreshSecondTime>(SendType::RefreshSecondTime, this);
+    m_msgs.Add<&DoubleRVMgr::OnRefreshSecondTime>(SendType::RefreshSecondTime, this);
 }
 
 void DoubleRVMgr::ClearMsg() {
-    Send::UnregisterMsg<&DoubleRVMgr::OnRefreshSecondTime>(SendType::RefreshSecondTime, this);
+    m_msgs.Clear();
 }
 
 void DoubleRVMgr::OnRefreshSecondTime(const Payload&) {

@@ -6,6 +6,7 @@
 
 #include "core/SendValue.h"
 #include "core/Singleton.h"
+#include "core/SubscriptionSet.h"
 
 class DoubleRVMgr : public Singleton<DoubleRVMgr> {
   public:
@@ -42,5 +43,6 @@ class DoubleRVMgr : public Singleton<DoubleRVMgr> {
 
     int64_t m_doubleRvTime = 0;
     int m_doubleRvCount = 0;
-    Payload m_progress;  // kept so the per-second check allocates nothing
+    Payload m_progress;      // kept so the per-second check allocates nothing
+    SubscriptionSet m_msgs;  // the handlers InitMsg adds and ClearMsg ends
 };

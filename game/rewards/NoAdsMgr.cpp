@@ -22,15 +22,13 @@ void NoAdsMgr::Init() {
 }
 
 void NoAdsMgr::InitMsg() {
-    Send::RegisterMsg<&NoAdsMgr::OnFocusOn>(SendType::FocusOn, this);
-    Send::RegisterMsg<&NoAdsMgr::OnRefreshDaily>(SendType::RefreshDaily, this);
-    Send::RegisterMsg<&NoAdsMgr::OnRefreshSecondTime>(SendType::RefreshSecondTime, this);
+    m_msgs.Add<&NoAdsMgr::OnFocusOn>(SendType::FocusOn, this);
+    m_msgs.Add<&NoAdsMgr::OnRefreshDaily>(SendType::RefreshDaily, this);
+    m_msgs.Add<&NoAdsMgr::OnRefreshSecondTime>(SendType::RefreshSecondTime, this);
 }
 
 void NoAdsMgr::ClearMsg() {
-    Send::UnregisterMsg<&NoAdsMgr::OnFocusOn>(SendType::FocusOn, this);
-    Send::UnregisterMsg<&NoAdsMgr::OnRefreshDaily>(SendType::RefreshDaily, this);
-    Send::UnregisterMsg<&NoAdsMgr::OnRefreshSecondTime>(SendType::RefreshSecondTime, this);
+    m_msgs.Clear();
 }
 
 void NoAdsMgr::OnFocusOn(const Payload&) {

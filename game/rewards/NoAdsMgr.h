@@ -6,6 +6,7 @@
 
 #include "core/SendValue.h"
 #include "core/Singleton.h"
+#include "core/SubscriptionSet.h"
 #include "services/AdType.h"
 
 class NoAdsMgr : public Singleton<NoAdsMgr> {
@@ -56,4 +57,5 @@ class NoAdsMgr : public Singleton<NoAdsMgr> {
     bool m_isRemoveADLimitDay = false;
     int64_t m_lastRemoveADTime = 0;
     int64_t m_removeADTime = 0;
+    SubscriptionSet m_msgs;  // the handlers InitMsg adds and ClearMsg ends
 };

@@ -6,11 +6,11 @@
 #include "engine/base/Log.h"
 
 void RateMgr::Init() {
-    Send::RegisterMsg<&RateMgr::OnShowRate>(SendType::ShowRate, this);
+    m_msgs.Add<&RateMgr::OnShowRate>(SendType::ShowRate, this);
 }
 
 void RateMgr::ClearMsg() {
-    Send::UnregisterMsg<&RateMgr::OnShowRate>(SendType::ShowRate, this);
+    m_msgs.Clear();
 }
 
 void RateMgr::OnShowRate(const Payload& p) {

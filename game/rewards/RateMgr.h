@@ -5,6 +5,7 @@
 
 #include "core/SendValue.h"
 #include "core/Singleton.h"
+#include "core/SubscriptionSet.h"
 
 class RateMgr : public Singleton<RateMgr> {
   public:
@@ -17,4 +18,5 @@ class RateMgr : public Singleton<RateMgr> {
 
   private:
     void OnShowRate(const Payload& p);
+    SubscriptionSet m_msgs;  // the handlers InitMsg adds and ClearMsg ends
 };

@@ -12,13 +12,12 @@ void ShopMgr::Init() {
 }
 
 void ShopMgr::InitMsg() {
-    Send::RegisterMsg<&ShopMgr::OnTaskComplete>(SendType::TaskComplete, this);
-    Send::RegisterMsg<&ShopMgr::OnTryUnLockItem>(SendType::TryUnLockItem, this);
+    m_msgs.Add<&ShopMgr::OnTaskComplete>(SendType::TaskComplete, this);
+    m_msgs.Add<&ShopMgr::OnTryUnLockItem>(SendType::TryUnLockItem, this);
 }
 
 void ShopMgr::ClearMsg() {
-    Send::UnregisterMsg<&ShopMgr::OnTaskComplete>(SendType::TaskComplete, this);
-    Send::UnregisterMsg<&ShopMgr::OnTryUnLockItem>(SendType::TryUnLockItem, this);
+    m_msgs.Clear();
 }
 
 void ShopMgr::InitList() {

@@ -8,6 +8,7 @@
 
 #include "core/SendValue.h"
 #include "core/Singleton.h"
+#include "core/SubscriptionSet.h"
 #include "refdata/ItemType.h"
 #include "rewards/ShopItemInfo.h"
 
@@ -39,4 +40,5 @@ class ShopMgr : public Singleton<ShopMgr> {
     std::vector<ShopItemInfo*> m_empty;
     std::set<int> m_reportedNoTasks;
     int m_useItemId = 0;
+    SubscriptionSet m_msgs;  // the handlers InitMsg adds and ClearMsg ends
 };
