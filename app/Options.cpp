@@ -21,6 +21,9 @@ const char* UsageText() {
            "  --frames N           run N frames, then quit\n"
            "  --seconds S          run S seconds of game time, then quit\n"
            "  --save PATH          save file (default: ~/.local/share/bridal-studio/save.db)\n"
+           "  --export-save FILE   write the save as one JSON document, then quit\n"
+           "  --import-save FILE   check a JSON document and make it the save (the old one is\n"
+           "                       kept as a backup), then quit\n"
            "  --assets DIR         asset folder (default: ../share/bridal-studio next to the\n"
            "                       program, else the build tree it was built in)\n"
            "  --log FILE           log file (default: bridal-studio.log next to the save file)\n"
@@ -35,6 +38,7 @@ const char* UsageText() {
            "  --pseudo-lang de|cjk test texts a third longer (de) or in Chinese (cjk)\n"
            "  --width W --height H window size in points (default 1280 x 720)\n"
            "  --portrait           a window taller than wide\n"
+           "  --fps N              frames a second (default: the display's rate)\n"
            "  --msaa N             multisampling samples of the window (default 0 = off)\n"
            "Without --headless the game opens a window; with no display it runs headless.\n";
 }
@@ -75,8 +79,11 @@ Options ParseOptions(int argc, char** argv) {
         } else if (a == "--seconds") {
             double s = 0;
             if (!value(v)) break;
-            if (!ParseNum(v, s) || !std::isfinite(s) || s < 0)
-                o.error = "--seconds wants a number of seconds, not " + std::string(v);
+            // More than a century of game time is a typing error (and overflowed the frame
+            // count).
+            if (!ParseNum(v, s) || !std::isfinite(s) || s < 0 || s > 100.0 * 365 * 86400)
+                o.error =
+                    "--seconds wants a number of seconds up to a century, not " + std::string(v);
             o.seconds = s;
         } else if (a == "--time-scale") {
             if (!value(v)) break;
@@ -89,8 +96,17 @@ Options ParseOptions(int argc, char** argv) {
             o.seed = n;
         } else if (a == "--clock-offset") {
             if (!value(v)) break;
-            if (!ParseNum(v, o.clockOffset))
-                o.error = "--clock-offset wants whole seconds, not " + std::string(v);
+            // Within a thousand years, so the offset in milliseconds cannot overflow.
+            if (!ParseNum(v, o.clockOffset) || o.clockOffset > 1000LL * 365 * 86400 ||
+                o.clockOffset < -1000LL * 365 * 86400)
+                o.error = "--clock-offset wants whole seconds within a thousand years, not " +
+                          std::string(v);
+        } else if (a == "--fps") {
+            int n = 0;
+            if (!value(v)) break;
+            if (!ParseNum(v, n) || n < 1 || n > 1000)
+                o.error = "--fps wants frames a second from 1 to 1000, not " + std::string(v);
+            o.fps = n;
         } else if (a == "--msaa") {
             int n = 0;
             if (!value(v)) break;
@@ -111,6 +127,13 @@ Options ParseOptions(int argc, char** argv) {
         } else if (a == "--screenshot") {
             if (!value(v)) break;
             o.screenshot = v;
+        } else if (a == "--export-save" || a == "--import-save") {
+            if (!value(v)) break;
+            if (v.empty()) {
+                o.error = std::string(a) + " needs a file name";
+                break;
+            }
+            (a == "--export-save" ? o.exportSave : o.importSave) = v;
         } else if (a == "--stats") {
             if (!value(v)) break;
             o.statsPath = v;
@@ -124,6 +147,10 @@ Options ParseOptions(int argc, char** argv) {
             o.uiDump = v;
         } else if (a == "--save") {
             if (!value(v)) break;
+            if (v.empty()) {
+                o.error = "--save needs a file name";
+                break;
+            }
             o.savePath = v;
         } else if (a == "--assets") {
             if (!value(v)) break;

@@ -16,7 +16,10 @@ struct Options {
     double timeScale = 1.0;
     bool dev = false;
     std::string script;      // timed presses and drags (tests, regression runs)
+    std::string exportSave;  // write the save store as JSON here, then quit
+    std::string importSave;  // replace the save store with this JSON document, then quit
     std::string screenshot;  // windowed: write the last frame here and quit
+    int fps = 0;             // 0: the display's rate
     std::string statsPath;   // at quit: what the studio did, as one JSON object
     std::string uiDump;      // at quit: the open windows and their buttons as JSON
     std::string pseudoLang;  // developer: "de" or "cjk" test texts in place of the lookup

@@ -64,6 +64,7 @@ bool RunWindowed(const Options& o, eng::HostApp& app, int& exitCode) {
     opts.window.width = o.width;
     opts.window.height = o.height;
     opts.window.portrait = o.portrait;
+    opts.fps = o.fps;
     // Multisampling costs a third of the frame rate on a software renderer (68 -> 45-50 frames
     // per second for the studio at 1280 x 720): off unless asked for.
     opts.window.msaaSamples = o.msaa.value_or(0);

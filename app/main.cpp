@@ -15,6 +15,7 @@
 #include "core/GameRandom.h"
 #include "core/LocalAssetMgr.h"
 #include "core/LocalSave.h"
+#include "core/SaveSchema.h"
 #include "core/Seam.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/audio/Audio.h"
@@ -25,6 +26,7 @@
 #include "engine/platform/ErrorDialog.h"
 #include "engine/platform/SdlAudioDevice.h"
 #include "engine/prefs/SavePath.h"
+#include "engine/prefs/SaveTransfer.h"
 #include "engine/prefs/SqlitePrefs.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/UiSystem.h"
@@ -41,9 +43,19 @@ void OnSignal(int) {
 
 int RunHeadless(const Options& o, eng::HeadlessHost& host) {
     if (o.frames) {
-        host.RunFrames(*o.frames);
+        // Frame by frame, so Ctrl-C and SIGTERM end a bounded run like an unbounded one.
+        for (uint64_t i = 0; i < *o.frames && !g_quit && !host.QuitRequested(); ++i)
+            host.RunFrames(1);
     } else if (o.seconds) {
-        host.RunSeconds(*o.seconds);
+        // Game time, as the windowed run counts it (scaled by --time-scale); a scale of 0 would
+        // never get there, so then the unscaled steps count.
+        const double limit = *o.seconds;
+        uint64_t frames = 0;
+        while (!g_quit && !host.QuitRequested() && eng::Engine::Get().Time().time < limit) {
+            host.RunFrames(1);
+            ++frames;
+            if (o.timeScale <= 0 && static_cast<double>(frames) * host.Step() >= limit) break;
+        }
     } else {
         // No limit: run at real-time pace until interrupted.
         while (!g_quit && !host.QuitRequested()) {
@@ -92,7 +104,38 @@ int main(int argc, char** argv) {
     }
     eng::Log::Info("assets {} ({})", assets.dir, assets.reason);
     LocalAssetMgr::Instance().SetRoot(assets.dir);
-    LocalSave::SetStore(std::make_unique<eng::SqlitePrefs>(save));
+    if (!o.importSave.empty()) {
+        std::filesystem::path backup;
+        std::string why;
+        if (!eng::SaveTransfer::Import(o.importSave, save, SaveSchema::VERSION_KEY,
+                                       SaveSchema::kCurrentVersion, backup, why)) {
+            eng::Log::Error("import of {} refused: {}", o.importSave, why);
+            std::fprintf(stderr, "bridal-studio: import refused: %s\n", why.c_str());
+            return 1;
+        }
+        eng::Log::Info("imported {} into {}{}", o.importSave, save.string(),
+                       backup.empty() ? "" : "; the old save is kept as " + backup.string());
+        return 0;
+    }
+    auto store = std::make_unique<eng::SqlitePrefs>(save);
+    if (store->LockedByAnother()) {
+        // Playing on would show an empty game and throw its progress away.
+        std::fprintf(stderr, "bridal-studio: the save %s is in use by another running game\n",
+                     save.string().c_str());
+        eng::Log::Error("another game is running on {}; not starting", save.string());
+        return 3;
+    }
+    if (!o.exportSave.empty()) {
+        std::string why;
+        if (!eng::SaveTransfer::Export(*store, o.exportSave, SaveSchema::VERSION_KEY, why)) {
+            eng::Log::Error("export to {} failed: {}", o.exportSave, why);
+            std::fprintf(stderr, "bridal-studio: export failed: %s\n", why.c_str());
+            return 1;
+        }
+        eng::Log::Info("exported {} to {}", save.string(), o.exportSave);
+        return 0;
+    }
+    LocalSave::SetStore(std::move(store));
     ServiceSettings services;
     services.analyticsDir = save.parent_path().string();  // analytics sit next to the save
     Services::Instance().Configure(services);

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# clang-tidy over engine/, game/, app/ and tools/ with the checked-in .clang-tidy, on a compile
-# database of its own: clang cannot read g++'s precompiled headers, so this build dir has them
-# off. Only configured, never built (no generated headers are needed). The tests and benchmarks
-# are left out and a few costly checks are off (see .clang-tidy) so that two cores finish in
-# about three minutes.
+# clang-tidy over engine/, game/, app/ and the CI tools with the checked-in .clang-tidy, on a
+# compile database of its own: clang cannot read g++'s precompiled headers, so this build dir
+# has them off. Only configured, never built (no generated headers are needed). The tests,
+# benchmarks and asset generators are left out and a few costly checks are off (see
+# .clang-tidy) so that two cores finish in about three minutes.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 for tool in clang-tidy run-clang-tidy clang++; do
@@ -16,7 +16,9 @@ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clan
 jobs=${TIDY_JOBS:-$(nproc)}
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-if ! run-clang-tidy -p "$dir" -j "$jobs" -quiet "$PWD/(engine|game|app|tools)/" >"$log" 2>&1; then
+# The tools CI runs (tablecheck, uicheck) are checked; the asset generators are not.
+if ! run-clang-tidy -p "$dir" -j "$jobs" -quiet "$PWD/(engine|game|app|tools/tablecheck|tools/uicheck)/" \
+  >"$log" 2>&1; then
   grep -E "(warning|error):" "$log" | sed 's/\x1b\[[0-9;]*m//g' | sort -u
   echo "tidy: findings above (checks and the reasons for those left out: .clang-tidy)"
   exit 1

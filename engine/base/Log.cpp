@@ -4,9 +4,12 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <utility>
 
 namespace eng {
 namespace {
@@ -17,7 +20,13 @@ struct LogState {
     std::map<int, Log::Listener> listeners;
     int nextId = 1;
     std::mutex mutex;
+    // Lines written while no log file is open (before it opens, or when it cannot): the file
+    // gets them once it opens. Bounded, so a run without a file does not grow without end.
+    bool hasFile = false;
+    std::deque<std::pair<LogLevel, std::string>> early;
 };
+
+constexpr size_t kEarlyLines = 2000;
 
 LogState& State() {
     static LogState state;
@@ -48,17 +57,30 @@ void Log::Init(const std::string& filePath, bool console) {
     } else {
         s.console.reset();
     }
+    std::shared_ptr<spdlog::sinks::sink> file;
     if (!filePath.empty()) {
         try {
-            sinks.push_back(std::make_shared<spdlog::sinks::basic_file_sink_mt>(filePath, true));
+            file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(filePath, true);
+            sinks.push_back(file);
         } catch (const spdlog::spdlog_ex& e) {
             fmt::print(stderr, "log file {} could not be opened: {}\n", filePath, e.what());
         }
     }
+    if (file && !s.early.empty()) {
+        // What came before the file opened goes into it first, marked as such.
+        spdlog::logger replay("early", file);
+        replay.set_pattern("[before the log opened] [%l] %v");
+        for (const auto& [level, text] : s.early)
+            replay.log(ToSpd(level), "{}", text);
+        replay.flush();
+    }
+    s.hasFile = file != nullptr;
+    s.early.clear();
     s.logger = std::make_shared<spdlog::logger>("game", sinks.begin(), sinks.end());
     s.logger->set_pattern("[%H:%M:%S.%e] [%l] %v");
     s.logger->set_level(spdlog::level::info);
-    s.logger->flush_on(spdlog::level::warn);
+    // Every line reaches the file as it is written: a killed run keeps its log.
+    s.logger->flush_on(spdlog::level::info);
 }
 
 void Log::SetConsoleLevel(LogLevel level) {
@@ -70,6 +92,10 @@ void Log::Write(LogLevel level, std::string_view text) {
     auto& s = State();
     if (!s.logger) Init("", true);
     s.logger->log(ToSpd(level), "{}", text);
+    if (!s.hasFile) {
+        s.early.emplace_back(level, std::string(text));
+        if (s.early.size() > kEarlyLines) s.early.pop_front();
+    }
     std::map<int, Listener> copy;
     {
         std::lock_guard lock(s.mutex);

@@ -91,6 +91,11 @@ bool InputScript::Parse(std::string_view text, const std::string& source) {
     std::istringstream lines{std::string(text)};
     std::string line;
     int lineNo = 0;
+    // A file that is no script (a binary, a wrong path) would log every byte: the first few
+    // bad lines, shortened, then a count.
+    constexpr int kShownBadLines = 5;
+    constexpr size_t kShownChars = 80;
+    int badLines = 0;
     while (std::getline(lines, line)) {
         ++lineNo;
         if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
@@ -100,7 +105,10 @@ bool InputScript::Parse(std::string_view text, const std::string& source) {
             w.push_back(word);
         if (w.empty()) continue;
         auto bad = [&](const char* why) {
-            Log::Error("input script {} line {}: {} ({})", source, lineNo, why, line);
+            if (++badLines > kShownBadLines) return;
+            const std::string shown =
+                line.size() > kShownChars ? line.substr(0, kShownChars) + "..." : line;
+            Log::Error("input script {} line {}: {} ({})", source, lineNo, why, shown);
         };
         Command c;
         c.line = lineNo;
@@ -163,6 +171,9 @@ bool InputScript::Parse(std::string_view text, const std::string& source) {
     }
     std::stable_sort(m_commands.begin(), m_commands.end(),
                      [](const Command& a, const Command& b) { return a.time < b.time; });
+    if (badLines > kShownBadLines)
+        Log::Error("input script {}: {} bad lines in all, {} more not shown", source, badLines,
+                   badLines - kShownBadLines);
     Log::Info("input script {}: {} commands", source, m_commands.size());
     return !m_commands.empty();
 }

@@ -208,7 +208,7 @@ std::optional<glm::vec2> InputSystem::ResolveObjectPoint(const std::string& path
     if (!go) return std::nullopt;
     for (auto& [id, r] : m_resolvers) {
         std::optional<glm::vec2> p;
-        Guard::Run("point resolver", [&] { p = r(*go); });
+        Guard::Run("point resolver", [&, &resolve = r] { p = resolve(*go); });
         if (p) return p;
     }
     auto cam = MainCamera();

@@ -129,8 +129,16 @@ void WindowHost::PumpEvents() {
                 PostFocus(true);
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) PostFocus(true);
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) PostFocus(false);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    m_background = false;
+                    PostFocus(true);
+                }
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    m_background = true;
+                    PostFocus(false);
+                }
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) m_background = true;
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED) m_background = false;
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreen();
                 break;
             case SDL_KEYDOWN:
@@ -144,7 +152,7 @@ void WindowHost::PumpEvents() {
         // A copy: a listener may add or remove listeners.
         const auto listeners = m_listeners;
         for (const auto& [id, fn] : listeners)
-            Guard::Run("window event listener", [&] { fn(e); });
+            Guard::Run("window event listener", [&, &listener = fn] { listener(e); });
     }
     UpdateScreen();
     ApplyDisplaySettings();
@@ -172,18 +180,34 @@ int WindowHost::Run() {
         if (!Step(dt)) break;
         if (shots && FramesRun() >= static_cast<uint64_t>(m_options.screenshotFrames)) break;
         uint64_t now = SDL_GetPerformanceCounter();
-        // Where the driver has no vertical sync, pace to the rate it would have given.
-        const int vsync = Engine::Get().Display().vSyncCount;
-        if (!shots && vsync > 0 && m_window.VSync() == 0) {
-            const double wait = vsync * 1000.0 / 60.0 - Ms(last, now);
+        // Paced by the host itself: a driver may accept vertical sync and still not block in
+        // the swap (offscreen, some virtual displays), which rendered thousands of frames a
+        // second on every core.
+        const double interval = shots ? 0.0 : FrameIntervalMs();
+        if (interval > 0.0) {
+            const double wait = interval - Ms(last, now);
             if (wait > 1.0) SDL_Delay(static_cast<Uint32>(wait));
             now = SDL_GetPerformanceCounter();
         }
-        dt = shots ? m_options.fixedStep : std::min(Ms(last, now) / 1000.0, m_options.maxFrameTime);
+        // The simulation keeps its time at the slow background rate too.
+        const double maxDt = std::max(m_options.maxFrameTime, interval / 1000.0);
+        dt = shots ? m_options.fixedStep : std::min(Ms(last, now) / 1000.0, maxDt);
         last = now;
     }
     FinishQuit();
     return m_screenshotFailed ? 1 : 0;
+}
+
+double WindowHost::FrameIntervalMs() {
+    if (m_background && m_options.backgroundFps > 0) return 1000.0 / m_options.backgroundFps;
+    if (m_options.fps > 0) return 1000.0 / m_options.fps;
+    int rate = 60;
+    SDL_DisplayMode mode{};
+    const int display = m_window.Handle() ? SDL_GetWindowDisplayIndex(m_window.Handle()) : 0;
+    if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0)
+        rate = mode.refresh_rate;
+    const int vsync = std::max(1, Engine::Get().Display().vSyncCount);
+    return 1000.0 * vsync / rate;
 }
 
 void WindowHost::Render() {

@@ -30,6 +30,11 @@ struct WindowHostOptions {
     int screenshotFrames = 0;
     double fixedStep = 1.0 / 60.0;  // screenshot mode's frame length
     double maxFrameTime = 0.25;     // longer real frames (a stall, a debugger) are cut to this
+    // Frames a second: 0 paces to the display's rate (60 when unknown) over the vertical-sync
+    // count. The host paces itself even when a swap does not block (offscreen, virtual
+    // displays), and drops to backgroundFps while the window is minimized or unfocused.
+    int fps = 0;
+    int backgroundFps = 4;
 #ifdef NDEBUG
     bool devConsole = false;
 #else
@@ -81,11 +86,14 @@ class WindowHost : public Host {
     void Render() override;
 
   private:
+    // How long a frame should take now: the display's rate, --fps, or the background rate.
+    double FrameIntervalMs();
     void PumpEvents();
     void ApplyDisplaySettings();
     void UpdateScreen();
 
     WindowHostOptions m_options;
+    bool m_background = false;  // minimized or without focus
     Window m_window;
     std::unique_ptr<Renderer> m_renderer;
     FrameBuilder m_builder;

@@ -26,6 +26,11 @@ class MemoryPrefs : public PrefsStore {
     void DeleteAll() override;
 
     size_t Size() const { return m_values.size(); }
+    // Every key and value, in no particular order.
+    void ForEach(const std::function<void(const std::string&, const Value&)>& fn) const {
+        for (const auto& [k, v] : m_values)
+            fn(k, v);
+    }
     void Put(std::string_view key, Value value);
 
   private:

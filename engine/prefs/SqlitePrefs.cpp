@@ -20,6 +20,8 @@ namespace {
 constexpr int64_t kJournalSizeLimit = 1 << 20;
 // Another instance holding the file briefly should not cost a frame more than this.
 constexpr int kBusyTimeoutMs = 200;
+// A crash loses at most this much play: the WAL is folded into the file this often.
+constexpr auto kCheckpointEvery = std::chrono::seconds(60);
 
 const char* kUpsertSql =
     "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
@@ -68,6 +70,30 @@ SqlitePrefs::SqlitePrefs(fs::path file) : m_file(std::move(file)) {
     std::string why;
     OpenResult r = TryOpen(why);
     if (r == OpenResult::Ok) return;
+    if (r == OpenResult::Locked) {
+        m_lockedByAnother = true;
+        Log::Error(
+            "Save store {} is in use by another running game ({}); keeping this run's "
+            "values in memory only",
+            m_file.string(), why);
+        return;
+    }
+    if (r == OpenResult::ReadOnly) {
+        // Left as it is: the player's progress is in it.
+        if (OpenReadOnly(why)) {
+            m_readOnly = true;
+            Log::Error(
+                "Save store {} is read-only ({}): playing from it, but nothing done in this "
+                "run can be saved; keeping this run's changes in memory only",
+                m_file.string(), why);
+            return;
+        }
+        Log::Error(
+            "Save store {} cannot be read ({}); left untouched, keeping this run's values "
+            "in memory only",
+            m_file.string(), why);
+        return;
+    }
     if (r == OpenResult::Broken) {
         fs::path movedTo;
         if (!MoveAside(movedTo)) {
@@ -90,22 +116,63 @@ SqlitePrefs::~SqlitePrefs() {
     Close(true);
 }
 
+bool SqlitePrefs::IsIntegrityFailure(int sqliteCode) {
+    switch (sqliteCode & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_SCHEMA:
+            return true;
+        default:
+            return false;
+    }
+}
+
 SqlitePrefs::OpenResult SqlitePrefs::Fail(int rc, std::string& why) {
     if (why.empty()) why = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc);
     Close(false);
     m_cache.DeleteAll();
+    if (IsIntegrityFailure(rc)) return OpenResult::Broken;
     switch (rc & 0xff) {
-        case SQLITE_NOTADB:
-        case SQLITE_CORRUPT:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return OpenResult::Locked;
         case SQLITE_CANTOPEN:
         case SQLITE_PERM:
         case SQLITE_READONLY:
-        case SQLITE_SCHEMA:
-            return OpenResult::Broken;
+        case SQLITE_AUTH:
+            return OpenResult::ReadOnly;
         default:
-            // Busy, out of memory, disk full, I/O: the file may be fine, so leave it be.
+            // Out of memory, disk full, I/O: the file may be fine, so leave it be.
             return OpenResult::Unavailable;
     }
+}
+
+bool SqlitePrefs::OpenReadOnly(std::string& why) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(m_file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (rc != SQLITE_OK) {
+        why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close(db);
+        return false;
+    }
+    m_db = db;
+    bool hasTable = false;
+    std::string integrity;
+    rc = FirstText(m_db, "PRAGMA integrity_check", integrity);
+    if (rc == SQLITE_OK && integrity != "ok") {
+        why = "integrity check: " + integrity.substr(0, integrity.find('\n'));
+        rc = SQLITE_CORRUPT;
+    }
+    if (rc == SQLITE_OK) rc = CheckSchema(why, hasTable);
+    if (rc == SQLITE_OK && hasTable && !LoadAll(why, rc)) rc = rc == SQLITE_OK ? SQLITE_ERROR : rc;
+    sqlite3_close(m_db);
+    m_db = nullptr;
+    if (rc != SQLITE_OK) {
+        if (why.empty()) why = sqlite3_errstr(rc);
+        m_cache.DeleteAll();
+        return false;
+    }
+    return true;
 }
 
 SqlitePrefs::OpenResult SqlitePrefs::TryOpen(std::string& why) {
@@ -117,6 +184,10 @@ SqlitePrefs::OpenResult SqlitePrefs::TryOpen(std::string& why) {
         why = "not a regular file";
         return OpenResult::Unavailable;
     }
+    if (existed && fs::file_size(m_file, ec) == 0 && !ec)
+        Log::Warning("Save store {} is empty (0 bytes): starting from a new game", m_file.string());
+    std::error_code walEc;
+    const auto walBytes = fs::file_size(WithSuffix(m_file, "-wal"), walEc);
 
     int rc =
         sqlite3_open_v2(m_file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -127,7 +198,8 @@ SqlitePrefs::OpenResult SqlitePrefs::TryOpen(std::string& why) {
     }
     if (sqlite3_db_readonly(m_db, "main") == 1) {
         why = "file is read-only";
-        return Fail(SQLITE_READONLY, why);
+        Close(false);
+        return OpenResult::ReadOnly;
     }
     // Until the file is accepted, closing must not fold its WAL into it or delete the WAL.
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -139,7 +211,9 @@ SqlitePrefs::OpenResult SqlitePrefs::TryOpen(std::string& why) {
 
     {
         std::string result;
-        rc = FirstText(m_db, "PRAGMA quick_check", result);
+        // The full check: the store is small, and a quick check misses keys out of order and
+        // NULLs where none may be.
+        rc = FirstText(m_db, "PRAGMA integrity_check", result);
         if (rc != SQLITE_OK) return Fail(rc, why);
         if (result != "ok") {
             Close(false);
@@ -185,6 +259,16 @@ SqlitePrefs::OpenResult SqlitePrefs::TryOpen(std::string& why) {
 
     if (hasTable && !LoadAll(why, rc)) return Fail(rc, why);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    // A WAL left by a crash is replayed when valid; one SQLite ignores is worth a line.
+    int walFrames = 0;
+    if (sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &walFrames, nullptr) ==
+            SQLITE_OK &&
+        !walEc && walBytes > 32 && walFrames <= 0)
+        Log::Warning(
+            "Save store {}: found a write-ahead log of {} bytes it could not use; the "
+            "changes in it are lost",
+            m_file.string(), walBytes);
+    m_lastCheckpoint = std::chrono::steady_clock::now();
     return OpenResult::Ok;
 }
 
@@ -272,7 +356,9 @@ bool SqlitePrefs::MoveAside(fs::path& movedTo) {
     const std::string stamp = ".broken-" + UtcStamp();
     movedTo = WithSuffix(m_file, stamp);
     std::error_code ec;
-    for (int n = 2; fs::exists(movedTo, ec) || fs::exists(WithSuffix(movedTo, "-wal"), ec); ++n)
+    for (int n = 2; fs::exists(movedTo, ec) || fs::exists(WithSuffix(movedTo, "-wal"), ec) ||
+                    fs::exists(WithSuffix(movedTo, "-shm"), ec);
+         ++n)
         movedTo = WithSuffix(m_file, stamp + "-" + std::to_string(n));
 
     fs::rename(m_file, movedTo, ec);
@@ -290,6 +376,9 @@ bool SqlitePrefs::MoveAside(fs::path& movedTo) {
 
 void SqlitePrefs::Close(bool checkpoint) {
     if (!m_db) return;
+    if (checkpoint && !RetryUnwritten())
+        Log::Error("Save store {}: {} keys could not be written before closing", m_file.string(),
+                   m_dirty.size());
     sqlite3_finalize(m_upsert);
     sqlite3_finalize(m_delete);
     sqlite3_finalize(m_deleteAll);
@@ -306,17 +395,85 @@ void SqlitePrefs::BindKeyKind(std::string_view key, PrefsKind kind) {
     sqlite3_bind_int(m_upsert, 2, static_cast<int>(kind));
 }
 
-void SqlitePrefs::Run(sqlite3_stmt* stmt, std::string_view key) {
+bool SqlitePrefs::Run(sqlite3_stmt* stmt, std::string_view key) {
     const int rc = sqlite3_step(stmt);
     sqlite3_reset(stmt);
     if (rc == SQLITE_DONE) {
+        if (auto it = m_dirty.find(key); it != m_dirty.end()) m_dirty.erase(it);
         m_writeFailing = false;
-        return;
+        if (!m_retrying) {
+            RetryUnwritten();
+            if (std::chrono::steady_clock::now() - m_lastCheckpoint >= kCheckpointEvery)
+                Checkpoint();
+        }
+        return true;
     }
     if (!m_writeFailing)
-        Log::Error("Save store {}: writing '{}' failed: {}", m_file.string(), key,
-                   sqlite3_errmsg(m_db));
+        Log::Error(
+            "Save store {}: writing '{}' failed: {}; it is written again with the next "
+            "write that succeeds",
+            m_file.string(), key, sqlite3_errmsg(m_db));
     m_writeFailing = true;
+    m_dirty.emplace(key);
+    return false;
+}
+
+bool SqlitePrefs::WriteFromCache(const std::string& key) {
+    switch (m_cache.KindOf(key)) {
+        case PrefsKind::None:
+            sqlite3_bind_text(m_delete, 1, TextPtr(key), static_cast<int>(key.size()),
+                              SQLITE_STATIC);
+            return Run(m_delete, key);
+        case PrefsKind::Int:
+            BindKeyKind(key, PrefsKind::Int);
+            sqlite3_bind_int(m_upsert, 3, m_cache.GetInt(key, 0));
+            return Run(m_upsert, key);
+        case PrefsKind::Float:
+            BindKeyKind(key, PrefsKind::Float);
+            sqlite3_bind_double(m_upsert, 3, static_cast<double>(m_cache.GetFloat(key, 0.0f)));
+            return Run(m_upsert, key);
+        case PrefsKind::String: {
+            const std::string v = m_cache.GetString(key, "");
+            BindKeyKind(key, PrefsKind::String);
+            sqlite3_bind_text(m_upsert, 3, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+            return Run(m_upsert, key);
+        }
+    }
+    return false;
+}
+
+bool SqlitePrefs::RetryUnwritten() {
+    if (!m_db || m_dirty.empty() || m_retrying) return m_dirty.empty();
+    m_retrying = true;
+    if (m_dirty.contains("*")) {
+        // A delete-all that failed: clear the file, then write back what is kept now.
+        if (Run(m_deleteAll, "*")) {
+            m_dirty.clear();
+            m_cache.ForEach(
+                [this](const std::string& k, const MemoryPrefs::Value&) { m_dirty.emplace(k); });
+        }
+    }
+    if (!m_dirty.contains("*")) {
+        const std::vector<std::string> keys(m_dirty.begin(), m_dirty.end());
+        for (const std::string& k : keys)
+            if (!WriteFromCache(k)) break;  // the disk still fails: try later
+    }
+    m_retrying = false;
+    return m_dirty.empty();
+}
+
+void SqlitePrefs::Checkpoint() {
+    m_lastCheckpoint = std::chrono::steady_clock::now();
+    const int rc =
+        sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        Log::Warning("Save store {}: checkpoint failed: {}", m_file.string(), sqlite3_errmsg(m_db));
+}
+
+void SqlitePrefs::SetMaxPageCount(int pages) {
+    if (!m_db) return;
+    const std::string sql = "PRAGMA max_page_count=" + std::to_string(std::max(1, pages));
+    sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr);
 }
 
 int32_t SqlitePrefs::GetInt(std::string_view key, int32_t defaultValue) const {
@@ -374,11 +531,9 @@ void SqlitePrefs::DeleteAll() {
 
 void SqlitePrefs::Flush() {
     if (!m_db) return;
+    RetryUnwritten();
     // A checkpoint syncs the WAL and copies it into the main file.
-    const int rc =
-        sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        Log::Warning("Save store {}: checkpoint failed: {}", m_file.string(), sqlite3_errmsg(m_db));
+    Checkpoint();
 }
 
 }  // namespace eng

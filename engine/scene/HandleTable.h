@@ -2,6 +2,7 @@
 // Slots for objects and components of one scene. A handle keeps a slot index and the slot's
 // generation; releasing a slot bumps the generation, so every handle to it reads null after.
 // Handles share ownership of the table, so a handle outliving its scene is still safe.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

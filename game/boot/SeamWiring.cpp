@@ -16,6 +16,7 @@
 #include "economy/IResearchSeam.h"
 #include "economy/VaultRoomInfo.h"
 #include "engine/base/Log.h"
+#include "missions/IGuideWindowSeam.h"
 #include "missions/IMissionTargetSeam.h"
 #include "missions/ITutorialCameraSeam.h"
 #include "missions/TutorialMgr.h"
@@ -29,6 +30,7 @@
 #include "services/MyEventManager.h"
 #include "ui/BuildWindow.h"
 #include "ui/CameraSeam.h"
+#include "ui/GuideWindow.h"
 #include "ui/OVMsgTipWindow.h"
 #include "ui/RoomUpgradeWindow.h"
 #include "ui/UIRootTwoD.h"
@@ -176,6 +178,19 @@ class WiredMsgTipSeam : public IMsgTipSeam {
     void ShowNoCashTip() override { OVMsgTipWindow::ShowNoCashTip(); }
 };
 
+class WiredGuideWindowSeam : public IGuideWindowSeam {
+  public:
+    void NextHint() override {
+        if (GuideWindow* g = GuideWindow::Instance()) g->NextHint();
+    }
+    void FocusTarget(bool isUI, glm::vec3 targetPos, float radius, bool needFinger,
+                     glm::vec3 clientPos, float radius2) override {
+        if (GuideWindow* g = GuideWindow::Instance())
+            g->FocusTarget(isUI, targetPos, radius, needFinger, clientPos, radius2);
+    }
+    void CloseGuideWindow() override { WindowMgr::Instance().CloseWindow<GuideWindow>(); }
+};
+
 // Fills a slot nothing is plugged into yet: a double a test set before the boot wires stays.
 template <typename I>
 void Plug(I* impl) {
@@ -200,6 +215,7 @@ struct SeamWiring::Wired {
     WiredAreaWindowSeam areaWindows;
     WiredWindowSeam windows;
     WiredMsgTipSeam msgTips;
+    WiredGuideWindowSeam guide;
 };
 
 SeamWiring::SeamWiring() : m_wired(std::make_unique<Wired>()) {}
@@ -222,6 +238,7 @@ SeamWiring::~SeamWiring() {
     if (CameraSeam::HasInstance()) CameraSeam::Instance().lookToBuild = nullptr;
     Seam<IWindowSeam>::Unset(&m_wired->windows);
     Seam<IMsgTipSeam>::Unset(&m_wired->msgTips);
+    Seam<IGuideWindowSeam>::Unset(&m_wired->guide);
 }
 
 void SeamWiring::Wire() {
@@ -245,10 +262,9 @@ void SeamWiring::Wire() {
     Plug<IWindowSeam>(&m_wired->windows);
     Plug<IMsgTipSeam>(&m_wired->msgTips);
     Plug<IAreaWindowSeam>(&m_wired->areaWindows);
+    Plug<IGuideWindowSeam>(&m_wired->guide);
     // ui -> the world camera: a tapped notice glides to its area.
     CameraSeam::Instance().lookToBuild = [](glm::vec3 p) {
         SampleView::CameraViewMgr::Instance().LookToBuild(p, false, 0, nullptr, {});
     };
-    // Not wired until its window exists (the null object logs what it skips):
-    // IGuideWindowSeam (ui: GuideWindow).
 }

@@ -55,7 +55,15 @@ void TimeMgr::Init() {
     } else {
         m_lastDateTime = yesterday;
     }
-    m_dayInterval = WholeDaysSince(m_lastDateTime, TodayMidnight());
+    m_initToday = TodayMidnight();
+    if (SecondsOfLocal(m_lastDateTime) > SecondsOfLocal(m_initToday)) {
+        // A marker in the future (the clock was set back) counts as today: no new day now,
+        // and the next midnight is one.
+        eng::Log::Warning("LAST_DATE_TIME {} is after today, taken as today",
+                          LocalSave::DateText(m_lastDateTime));
+        SetLastDateTime(m_initToday);
+    }
+    m_dayInterval = WholeDaysSince(m_lastDateTime, m_initToday);
     secondTime = 1.0f;
     countTime = 0.0f;
     m_inited = true;
@@ -119,10 +127,12 @@ std::string TimeMgr::GetTimeDesc() const {
 }
 
 bool TimeMgr::IsDayInterval() {
-    m_dayInterval = WholeDaysSince(m_lastDateTime, TodayMidnight());
+    const eng::LocalDateTime today = TodayMidnight();
+    if (SecondsOfLocal(m_lastDateTime) > SecondsOfLocal(today)) SetLastDateTime(today);
+    m_dayInterval = WholeDaysSince(m_lastDateTime, today);
     if (m_dayInterval >= 1) {
         Send::SendMsg(SendType::RefreshDaily);
-        SetLastDateTime(TodayMidnight());
+        SetLastDateTime(today);
         m_dayInterval = 0;
         return true;
     }
@@ -139,6 +149,7 @@ std::string TimeMgr::GetNexDayIntervalDes() {
 
 void TimeMgr::CloseStartupDay() {
     if (m_dayInterval < 1) return;
-    SetLastDateTime(TodayMidnight());
+    // The day Init measured: a midnight passed during the boot is still a rollover to come.
+    SetLastDateTime(m_initToday);
     m_dayInterval = 0;
 }

@@ -45,5 +45,6 @@ class TimeMgr : public Singleton<TimeMgr> {
     bool m_inited = false;
     int m_countMinute = 0;
     eng::LocalDateTime m_lastDateTime;
+    eng::LocalDateTime m_initToday;
     int m_dayInterval = 0;
 };

@@ -7,11 +7,13 @@
 #include <cctype>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 #include <map>
 
 #include "core/CoDelegator.h"
 #include "core/IUnitSeam.h"
 #include "core/Seam.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -52,12 +54,17 @@ std::string ToolMgr::ACNum(double num, bool getFloat, int unitCount) {
     if (!std::isfinite(num)) return "0";
     if (num < threshold) return getFloat ? TrimmedFixed(std::round(num * 10) / 10, 1) : Whole(num);
     int k = 0;
+    double shown = num;
     do {
-        num /= 1000.0;
+        shown /= 1000.0;
         ++k;
-    } while (num >= threshold);
-    // Tiny epsilon so 1.23 stored as 1.2299999 still shows 1.23.
-    const double v = std::floor(num * 100.0 + 1e-9) / 100.0;
+    } while (shown >= threshold);
+    // Hundredths of the unit from one division (repeated ones pile up rounding), cut after two
+    // decimals with a tolerance of a few units in the last place of the value itself: 1.23
+    // stored as 1.2299999 still shows 1.23, and 999.999... never rounds up to 1000.
+    const double cents = num / std::pow(10.0, 3 * k - 2);
+    const double v =
+        std::floor(cents + cents * 4.0 * std::numeric_limits<double>::epsilon()) / 100.0;
     return TrimmedFixed(v, 2) + GetUnit(k);
 }
 
@@ -109,8 +116,14 @@ std::string ToolMgr::IntToRoman(int num) {
 
 std::string ToolMgr::GetTimeDesc(float second, bool containZero) {
     if (second == 0.0f && !containZero) return "--:--";
-    int64_t s = static_cast<int64_t>(second);
-    if (s < 0) s = 0;
+    // NaN and values no clock shows would make the cast undefined: 0, or 10^12 s at most,
+    // logged.
+    constexpr float kMaxSeconds = 1e12f;
+    if (!(second >= 0.0f) || second > kMaxSeconds) {
+        eng::Log::Warning("GetTimeDesc: {} s is not a time to show", second);
+        second = second > kMaxSeconds ? kMaxSeconds : 0.0f;
+    }
+    const auto s = static_cast<int64_t>(second);
     const int64_t minutes = s / 60;
     const int64_t secs = s % 60;
     return fmt::format("{}{}:{}{}", s <= 599 ? "0" : "", minutes, secs <= 9 ? "0" : "", secs);

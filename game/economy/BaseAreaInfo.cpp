@@ -1,5 +1,7 @@
 #include "economy/BaseAreaInfo.h"
 
+#include <algorithm>
+
 #include "core/LocalSave.h"
 #include "core/Seam.h"
 #include "core/Send.h"
@@ -23,9 +25,18 @@ void BaseAreaInfo::SetUnlockTime(int64_t value) {
 void BaseAreaInfo::Init(::AreaType areaType) {
     AreaType = areaType;
     m_lv = LocalSave::GetInt(LV_KEY, 0);
+    ClampStoredRank();
     m_unlockTime = LocalSave::GetLong(UNLOCK_TIME_KEY, 0);
     RefreshIncome();
     State = RoomStateOf(m_lv, m_unlockTime);
+}
+
+void BaseAreaInfo::ClampStoredRank() {
+    if (m_lv >= 0 && m_lv <= MaxRank) return;
+    const int kept = std::clamp(m_lv, 0, MaxRank);
+    eng::Log::Warning("{}: stored rank {} is out of 0..{}, using {}", Describe(), m_lv, MaxRank,
+                      kept);
+    SetLv(kept);
 }
 
 void BaseAreaInfo::Update(float /*speedMul*/, float deltaTime) {

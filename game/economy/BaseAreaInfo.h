@@ -142,6 +142,8 @@ class BaseAreaInfo {
         lines.emplace(type, std::move(line));
     }
     void ReportDuplicateLine(int type) const;
+    // A stored rank outside 0..MaxRank is brought inside, logged and written back.
+    void ClampStoredRank();
     // The shop's side of the areas, for the area templates (the shop includes their headers,
     // so they cannot include the shop's). All accept a null shop.
     static int ShopIdOf(const ::FactoryInfo* shop);

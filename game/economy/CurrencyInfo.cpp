@@ -14,7 +14,18 @@ CurrencyInfo::CurrencyInfo(int id) : worldID(id) {
     SetStarLv(LocalSave::GetInt(StarLvKey(), 0));
     SetStarCount(LocalSave::GetInt(StarCountKey(), 0));
     SetVaultRoomLv(LocalSave::GetInt(VaultLvKey(), 0));
-    const std::string text = LocalSave::GetString(GoldKey(), fmt::format("{}", kStartGold));
+    std::string text = LocalSave::GetString(GoldKey(), fmt::format("{}", kStartGold));
+    // Cash is kept as text; a number stored under another kind is read as that number (and
+    // said), not silently replaced by the starting cash.
+    const eng::PrefsKind kind = LocalSave::Store().KindOf(GoldKey());
+    if (kind == eng::PrefsKind::Int || kind == eng::PrefsKind::Float) {
+        const double v = kind == eng::PrefsKind::Int
+                             ? static_cast<double>(LocalSave::GetInt(GoldKey(), 0))
+                             : static_cast<double>(LocalSave::GetFloat(GoldKey(), 0.0f));
+        eng::Log::Error("cash of shop {} is stored as {} {}, not as text; reading it as {}",
+                        worldID, kind == eng::PrefsKind::Int ? "the integer" : "the float", v, v);
+        text = fmt::format("{}", v);
+    }
     double gold = 0.0;
     if (!Util::ParseDouble(text, gold) || !std::isfinite(gold)) {
         eng::Log::Error("cash of shop {} is not a number: \"{}\", starting from 0", worldID, text);

@@ -21,6 +21,7 @@ FactoryInfo::FactoryInfo(const ::RefFactory* refFactory) : RefFactory(refFactory
     LV_KEY = GetSaveKey(FACTORY_LEVEL);
     UNLOCK_TIME_KEY = GetSaveKey(UNLOCK_TIME);
     m_lv = LocalSave::GetInt(LV_KEY, 0);
+    ClampStoredRank();
     m_tips = std::clamp(LocalSave::GetInt(GetSaveKey(FACTORY_TIPS), 0), 0, MAX_TIPS);
     // The first shop starts open at rank 1.
     if (FactoryID == 1 && m_lv == 0) UpgradeSuccess();

@@ -177,6 +177,8 @@ void FactoryMgr::OnFactoryChange(const Payload&) {
 void FactoryMgr::OnSaveGame(const Payload&) {
     for (auto& f : m_factories)
         f->SaveData();
+    // Focus loss and quit: fold the write-ahead log into the file and retry failed writes.
+    LocalSave::SaveAll();
 }
 
 void FactoryMgr::OnOpenBoost(const Payload&) {

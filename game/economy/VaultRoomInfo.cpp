@@ -2,12 +2,7 @@
 
 #include "core/LocalSave.h"
 #include "economy/CurrencyMgr.h"
-#include "economy/EconomyEvents.h"
-#include "economy/FactoryInfo.h"
-#include "economy/IResearchSeam.h"
 #include "engine/base/Log.h"
-#include "refdata/MissionType.h"
-#include "refdata/RefRoomLvCost.h"
 
 VaultRoomInfo::VaultRoomInfo(int index, ::FactoryInfo* shop, const ::RefRoom* refRoom)
     : RoomInfo(index, shop, refRoom, ::AreaType::Vault, VAULT_LV, VAULT_UNLOCK_TIME,
@@ -17,11 +12,7 @@ VaultRoomInfo::VaultRoomInfo(int index, ::FactoryInfo* shop, const ::RefRoom* re
     // Set first: the countdown length of rank 5 and above depends on it.
     MaxRank = kMaxRank;
     m_lv = LocalSave::GetInt(LV_KEY, 0);
-    if (m_lv > kMaxRank) {
-        eng::Log::Warning("{}: stored rank {} is above the vault's highest rank, using {}",
-                          Describe(), m_lv, kMaxRank);
-        SetLv(kMaxRank);
-    }
+    ClampStoredRank();
     // The first shop's vault is given.
     if (FactoryID == 1 && m_lv == 0 && Index == 0) Unlock();
     m_unlockTime = LocalSave::GetLong(UNLOCK_TIME_KEY, 0);

@@ -1,5 +1,7 @@
 #include "missions/TutorialMgr.h"
 
+#include <limits>
+
 #include "core/LocalSave.h"
 #include "core/Seam.h"
 #include "core/Send.h"
@@ -10,8 +12,19 @@
 
 void TutorialMgr::Init() {
     m_tutorialID = LocalSave::GetInt(TUTORIAL_ID_KEY, 1);
+    // Past the last tutorial there is only "none left"; anything else stored is no tutorial.
+    constexpr int kAfterLast = static_cast<int>(TutorialType::ClickVip) + 1;
+    if (m_tutorialID < 0 || m_tutorialID > kAfterLast) {
+        eng::Log::Warning("stored tutorial id {} is out of 0..{}, using {}", m_tutorialID,
+                          kAfterLast, kAfterLast);
+        m_tutorialID = kAfterLast;
+        LocalSave::SetInt(TUTORIAL_ID_KEY, m_tutorialID);
+    }
     CurTutorial = static_cast<TutorialType>(m_tutorialID);
-    SetGameCount(LocalSave::GetInt(GAME_COUNT_KEY, 0) + 1);
+    const int count = LocalSave::GetInt(GAME_COUNT_KEY, 0);
+    if (count < 0) eng::Log::Warning("stored game count {} is negative, counting from 0", count);
+    // Saturates: a count at its top stays there.
+    SetGameCount(count < 0 ? 1 : count < std::numeric_limits<int>::max() ? count + 1 : count);
     // A later launch with the tutorial unfinished does not offer it again.
     if (m_tutorialID == 1 && m_gameCount > 1) SetTutorialID(2);
     InitMsg();
@@ -59,8 +72,11 @@ void TutorialMgr::NextBaseTutorial(BaseTutorialState state) {
     if (state != baseTutorialState || state == BaseTutorialState::None) return;
     eng::Log::Info("Tutorial step {} done", EnumName(state));
     LeaveStep(state);
-    SetStep(static_cast<BaseTutorialState>(static_cast<int>(state) + 1));
-    if (state == BaseTutorialState::FastToTask) {
+    // After the last step the tutorial is over: listeners hear None, not a step past the end.
+    const bool last = state == BaseTutorialState::FastToTask;
+    SetStep(last ? BaseTutorialState::None
+                 : static_cast<BaseTutorialState>(static_cast<int>(state) + 1));
+    if (last) {
         SetTutorialID(static_cast<int>(CurTutorial) + 1);
         CheckTutorial();
         Seam<IGuideWindowSeam>::Get().CloseGuideWindow();

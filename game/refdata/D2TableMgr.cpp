@@ -1,6 +1,6 @@
 #include "refdata/D2TableMgr.h"
 
-#include <unordered_set>
+#include <unordered_map>
 
 namespace {
 
@@ -35,11 +35,31 @@ TableInfo D2TableMgr::LoadTable(const TextAsset* tableText, int fieldLine, int c
 TableInfo D2TableMgr::LoadTableByText(const std::string& tableName, const std::string& tableText,
                                       int fieldLine, int contentLine) {
     TableInfo rows;
-    std::unordered_set<std::string> keys;
+    std::unordered_map<std::string, int> keys;  // trimmed first field -> its line
     std::vector<std::string> names;
     bool haveNames = false;
+    // A file saved with CR-only line endings would be one line: read each CR as a break.
+    std::string text;
+    const std::string* source = &tableText;
+    if (tableText.find('\r') != std::string::npos) {
+        text.reserve(tableText.size());
+        bool crOnly = false;
+        for (size_t i = 0; i < tableText.size(); ++i) {
+            // CR LF stays as it is (the CR is trimmed with the line); a lone CR breaks.
+            if (tableText[i] == '\r' && (i + 1 >= tableText.size() || tableText[i + 1] != '\n')) {
+                crOnly = true;
+                text += '\n';
+            } else {
+                text += tableText[i];
+            }
+        }
+        if (crOnly)
+            eng::Log::Warning("table {}: CR-only line endings, each CR read as a line break",
+                              tableName);
+        source = &text;
+    }
     // Completely empty lines vanish before numbering; lines of blanks keep their number.
-    const auto lines = SplitOn(tableText, '\n', true);
+    const auto lines = SplitOn(*source, '\n', true);
     for (size_t i = 0; i < lines.size(); ++i) {
         const int n = static_cast<int>(i) + 1;
         const std::string_view piece = lines[i];
@@ -70,17 +90,26 @@ TableInfo D2TableMgr::LoadTableByText(const std::string& tableName, const std::s
             eng::Log::Error("这是一个空行,表:{} , 行:{}", tableName, n);
             continue;
         }
+        if (fields.size() > names.size())
+            eng::Log::Warning(
+                "table {} line {}: {} fields but {} columns, the extra ones are "
+                "ignored",
+                tableName, n, fields.size(), names.size());
         TableRow row;
         row.key = std::string(fields[0]);
+        row.line = n;
         row.fields.reserve(names.size());
         for (size_t f = 0; f < names.size(); ++f)
             if (!names[f].empty())
                 row.fields.emplace(names[f],
                                    f < fields.size() ? Trimmed(fields[f]) : std::string());
-        if (!keys.insert(row.key).second) {
+        // Keys equal once trimmed are the same row to the loader.
+        const std::string trimmedKey = Trimmed(row.key);
+        if (auto [it, added] = keys.emplace(trimmedKey, n); !added) {
             const std::string failure =
-                "An item with the same key has already been added. Key: " + row.key;
-            eng::Log::Error("{} {} : 键:{} , 行:{}", failure, tableName, tableName, row.key);
+                "An item with the same key has already been added. Key: " + trimmedKey;
+            eng::Log::Error("{} {} : 键:{} , 行:{} (first on line {})", failure, tableName,
+                            trimmedKey, n, it->second);
             continue;
         }
         rows.push_back(std::move(row));

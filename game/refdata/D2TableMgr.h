@@ -14,6 +14,7 @@
 struct TableRow {
     std::string key;
     FieldMap fields;
+    int line = 0;  // its line in the text
 };
 using TableInfo = std::vector<TableRow>;
 
@@ -52,8 +53,14 @@ bool D2TableMgr::LoadGenericLineBySelf(typename T::Map& _table, const FieldMap& 
         }
         key = *parsed;
     } else {
+        // A key that does not parse would become 0 and replace row 0.
         int v = 0;
-        if (!RefBase::TryParseInt(keyText, v)) v = 0;
+        if (!RefBase::TryParseInt(keyText, v)) {
+            failure = "表\"" + std::string(T::kRefName) + "\"：第" + std::to_string(_line) +
+                      "行第" + row->GetFirstKeyName() + "列: key \"" + keyText +
+                      "\" is not a number, the row is left out";
+            return false;
+        }
         key = static_cast<Key>(v);
     }
     try {
@@ -74,7 +81,7 @@ bool D2TableMgr::LoadByTable(typename T::Map& _table, const TableInfo& tableInfo
     int r = 3;
     for (const TableRow& row : tableInfo) {
         std::string failure;
-        if (!LoadGenericLineBySelf<T>(_table, row.fields, r, failure)) {
+        if (!LoadGenericLineBySelf<T>(_table, row.fields, row.line > 0 ? row.line : r, failure)) {
             eng::Log::Error("{}", failure);
             eng::Log::Error("{}表第{}行解析错误 字段填写错误或是枚举不存在或是存在空行", name, r);
         }

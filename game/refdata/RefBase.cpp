@@ -2,10 +2,12 @@
 
 #include "refdata/EnumTraits.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -22,9 +24,37 @@ std::string_view StripPlus(std::string_view s) {
     return s;
 }
 
+// "1,000" as the en-US rules read it: commas between groups of three digits before any '.'
+// or exponent are dropped; a comma anywhere else leaves the text as it is (and unreadable).
+std::string WithoutGrouping(std::string_view text) {
+    const size_t end = std::min(text.find_first_of(".eE"), text.size());
+    const std::string_view whole = text.substr(0, end);
+    if (whole.find(',') == std::string_view::npos) return std::string(text);
+    const size_t digits = whole.find_first_of("0123456789");
+    if (digits == std::string_view::npos) return std::string(text);
+    std::string out(whole.substr(0, digits));
+    size_t run = 0;
+    bool first = true;
+    for (size_t i = digits; i < whole.size(); ++i) {
+        const char c = whole[i];
+        if (c == ',') {
+            if ((first && (run == 0 || run > 3)) || (!first && run != 3)) return std::string(text);
+            first = false;
+            run = 0;
+            continue;
+        }
+        ++run;
+        out += c;
+    }
+    if (!first && run != 3) return std::string(text);
+    out += text.substr(end);
+    return out;
+}
+
 template <typename T>
-bool ParseWhole(std::string_view text, T& out) {
-    text = StripPlus(Trim(text));
+bool ParseWhole(std::string_view raw, T& out) {
+    const std::string ungrouped = WithoutGrouping(Trim(raw));
+    std::string_view text = StripPlus(ungrouped);
     if (text.empty()) return false;
     T v{};
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -36,8 +66,9 @@ bool ParseWhole(std::string_view text, T& out) {
 // Floating text: digits with an optional '.' fraction and exponent; "Infinity" and "NaN" are
 // not balance values and are refused.
 template <typename T>
-bool ParseReal(std::string_view text, T& out) {
-    text = StripPlus(Trim(text));
+bool ParseReal(std::string_view raw, T& out) {
+    const std::string ungrouped = WithoutGrouping(Trim(raw));
+    std::string_view text = StripPlus(ungrouped);
     if (text.empty()) return false;
     T v{};
     auto [p, ec] =

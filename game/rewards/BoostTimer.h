@@ -9,6 +9,9 @@
 class BoostTimer {
   public:
     inline static const std::string TOTAL_TIME_KEY = "BoostTotalTime_";
+    // When the running stretch of the boost began: it never ends later than that plus the
+    // time bought for it.
+    inline static const std::string START_TIME_KEY = "BoostStartTime_";
     static constexpr float kCountInterval = 1.0f;
 
     explicit BoostTimer(BoostType type);
@@ -19,6 +22,7 @@ class BoostTimer {
 
     int64_t TotalTime() const { return m_totalTime; }
     void SetTotalTime(int64_t v);
+    void SetStartTime(int64_t v);
     std::string SaveKey() const;
 
     BoostType type;
@@ -30,4 +34,5 @@ class BoostTimer {
 
   private:
     int64_t m_totalTime = 0;
+    int64_t m_startTime = 0;
 };

@@ -5,6 +5,8 @@
 #include "core/LocalSave.h"
 #include "core/Send.h"
 #include "core/TimeMgr.h"
+#include "economy/Countdown.h"
+#include "engine/base/Log.h"
 
 void DoubleRVMgr::Init() {
     m_doubleRvTime = LocalSave::GetLong(DOUBLE_RV_TIME_KEY, 0);
@@ -27,17 +29,25 @@ void DoubleRVMgr::OnRefreshSecondTime(const Payload&) {
 
 float DoubleRVMgr::GetTimeProgress() {
     curTimeStamp = TimeMgr::Instance().GetTimeStamp(true);
-    const double p = static_cast<double>(m_doubleRvTime - curTimeStamp) / maxRvTime;
+    const double p = static_cast<double>(Countdown::Sub(m_doubleRvTime, curTimeStamp)) /
+                     static_cast<double>(maxRvTime);
     progress = static_cast<float>(std::clamp(p, 0.0, 1.0));
     return progress;
 }
 
 int64_t DoubleRVMgr::SecondsLeft() {
-    return std::clamp<int64_t>(m_doubleRvTime - TimeMgr::Instance().GetTimeStamp(true), 0,
-                               maxRvTime);
+    return std::clamp<int64_t>(
+        Countdown::Sub(m_doubleRvTime, TimeMgr::Instance().GetTimeStamp(true)), 0, maxRvTime);
 }
 
 void DoubleRVMgr::CheckTime() {
+    // Never more than the five hours from now (the clock may have been set back).
+    const int64_t now = TimeMgr::Instance().GetTimeStamp(true);
+    if (Countdown::Sub(m_doubleRvTime, now) > maxRvTime) {
+        eng::Log::Warning("double income ends at {}, more than {} s from now: cut", m_doubleRvTime,
+                          maxRvTime);
+        SetDoubleRvTime(now + maxRvTime);
+    }
     const float p = GetTimeProgress();
     inUse = p > 0.0f;
     Send::SendMsg(SendType::RefreshDoubleRVTime, {SendValue(p)});

@@ -1,8 +1,11 @@
 #include "rewards/NoAdsMgr.h"
 
+#include <algorithm>
+
 #include "core/LocalSave.h"
 #include "core/Send.h"
 #include "core/TimeMgr.h"
+#include "economy/Countdown.h"
 #include "engine/base/Log.h"
 
 void NoAdsMgr::Init() {
@@ -45,10 +48,12 @@ void NoAdsMgr::OnRefreshSecondTime(const Payload&) {
 void NoAdsMgr::RemoveADLimit(int removeDay) {
     const int64_t now = TimeMgr::Instance().GetTimeStamp(true);
     const bool wasActive = m_isRemoveADLimitDay;
+    // A purchase while the pass runs adds its days to what is left.
+    const int64_t from = std::max(now, m_removeADTime);
     SetIsRemoveADLimitDay(true);
     SetLastRemoveADTime(now);
-    // A second purchase restarts the pass from now; it does not add to what is left.
-    SetRemoveADTime(now + static_cast<int64_t>(removeDay) * 86400);
+    SetRemoveADTime(
+        Countdown::Add(from, static_cast<int64_t>(std::clamp(removeDay, 0, 36500)) * 86400));
     eng::Log::Info("Ad-free pass for {} days, until {}", removeDay, m_removeADTime);
     CheckLimitTime();
     // Listeners hear of the start too, not only of the end.
@@ -64,10 +69,21 @@ void NoAdsMgr::RemoveADPlus() {
 }
 
 int64_t NoAdsMgr::GetLimitTime() const {
-    return m_removeADTime - TimeMgr::Instance().GetTimeStamp(true);
+    // Never more than the pass's length since its last purchase, whatever the clock says.
+    const int64_t length = std::max<int64_t>(0, Countdown::Sub(m_removeADTime, m_lastRemoveADTime));
+    return Countdown::Remaining(m_lastRemoveADTime, length, TimeMgr::Instance().GetTimeStamp(true));
 }
 
 void NoAdsMgr::CheckLimitTime() {
+    // A purchase stamped in the future (the clock was set back) counts as bought now.
+    const int64_t now = TimeMgr::Instance().GetTimeStamp(true);
+    if (m_lastRemoveADTime > now && m_removeADTime > m_lastRemoveADTime) {
+        const int64_t length = m_removeADTime - m_lastRemoveADTime;
+        eng::Log::Warning("ad-free pass bought in the future ({} > {}), counted from now",
+                          m_lastRemoveADTime, now);
+        SetLastRemoveADTime(now);
+        SetRemoveADTime(Countdown::Add(now, length));
+    }
     const bool active = GetLimitTime() > 0;
     if (active == m_isRemoveADLimitDay) return;
     SetIsRemoveADLimitDay(active);

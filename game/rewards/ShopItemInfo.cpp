@@ -74,6 +74,11 @@ void ShopItemInfo::UnLock() {
 }
 
 bool ShopItemInfo::Buy(const glm::vec3& rowPos) {
+    // A warp is worth the income it skips: with none it would take the price for nothing.
+    if (refShop.ItemType == ItemType::TimeWarp && !(TimeWarpAmount() > 0.0)) {
+        MsgTips::ShowTip(kNoIncomeTip);
+        return false;
+    }
     if (CanUnLock()) {
         UnLock();
         // The amount is already credited; the coins fly for show.
@@ -82,5 +87,6 @@ bool ShopItemInfo::Buy(const glm::vec3& rowPos) {
         return true;
     }
     if (refShop.UnLockType == UnLockType::Diamond) MsgTips::ShowNoDiamondTip();
+    if (refShop.UnLockType == UnLockType::Gold) MsgTips::ShowNoCashTip();
     return false;
 }

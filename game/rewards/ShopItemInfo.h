@@ -10,6 +10,7 @@
 class ShopItemInfo {
   public:
     inline static const std::string UNLOCK_KEY = "UnLockItemId";
+    inline static const char* kNoIncomeTip = "No income yet, nothing to warp!";
 
     explicit ShopItemInfo(const RefShop& row);
 

@@ -15,6 +15,9 @@ class LocalPurchaseStore : public PurchaseStore {
     bool IsReady() const override { return true; }
     std::string PriceText(const std::string&) const override { return {}; }
     void Purchase(const std::string& productId, Done done) override;
+    void ResumePending(Done done) override;
+    // Pending product ids, comma-separated, until they settle.
+    inline static const std::string PENDING_KEY = "LocalStorePending";
 
     LocalStoreMode Mode() const { return m_mode; }
     void SetMode(LocalStoreMode mode) { m_mode = mode; }
@@ -23,6 +26,8 @@ class LocalPurchaseStore : public PurchaseStore {
     void CompletePending(bool success);
 
   private:
+    void StorePending() const;
+
     LocalStoreMode m_mode;
     std::vector<std::pair<std::string, Done>> m_pending;
 };

@@ -21,6 +21,10 @@ void MyIAPManager::InitData() {
         {p + "removeadsplus", PT::NonConsumable, 9.99f, "$9.99", "NoAdsPlus", 1, "ads06"},
     };
     if (Services::Instance().Store().IsReady()) Send::SendMsg(SendType::RefreshPurchView);
+    // A purchase left pending when the game last closed still settles into this run.
+    Services::Instance().Store().ResumePending([](const std::string& id, PurchaseResult r) {
+        MyIAPManager::Instance().OnStoreResult(id, r);
+    });
 }
 
 const IAPData* MyIAPManager::Find(const std::string& productID) const {

@@ -15,4 +15,7 @@ class PurchaseStore {
     virtual std::string PriceText(const std::string& productId) const = 0;
     // done may run at once or later; Pending may be followed by Success or Failed.
     virtual void Purchase(const std::string& productId, Done done) = 0;
+    // Purchases an earlier run left pending are kept by the store; done now receives them
+    // (and their Success or Failed when they settle).
+    virtual void ResumePending(Done done) = 0;
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "missions/IGuideWindowSeam.h"
+#include "ui/GuideWindow.h"
 #include "ui/LangProxy.h"
 #include "ui/PressReport.h"
 #include "ui/ResearchLink.h"
@@ -92,9 +93,9 @@ void BuildWindow::Refresh() {
 void BuildWindow::OnOpen() {
     rules.OnOpened();
     if (!rules.inGuide || !m_build) return;
-    // The spotlight on the build button, in the window's own coordinates.
-    const glm::vec3 local = gameObject()->InverseTransformPoint(m_build->gameObject()->position());
-    Seam<IGuideWindowSeam>::Get().Focus(true, local, 100.0f, false);
+    // The spotlight on the build button, as a screen point: the guide maps it into its panel.
+    if (const auto screen = GuideWindow::ScreenPosOf(m_build->gameObject()))
+        Seam<IGuideWindowSeam>::Get().Focus(true, *screen, 100.0f, false);
 }
 
 void BuildWindow::InitMsg() {

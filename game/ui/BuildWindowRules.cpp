@@ -89,6 +89,12 @@ BuildWindowRules::Refresh BuildWindowRules::Update() {
     }
     // Unlocked means it has a rank, whichever way the countdown ended.
     if (areaInfo->IsUnlock()) {
+        // A countdown that ran out by itself ends the tutorial's step like a paid skip would.
+        if (inGuide && Guided()) {
+            ClearSpotlight();
+            TutorialMgr::Instance().NextBaseTutorial(BaseTutorialState::UnlockFloor);
+        }
+        inGuide = false;
         r.close = true;
         return r;
     }
@@ -103,12 +109,20 @@ bool BuildWindowRules::InUnlockFloorStep() {
     return t.InBaseTutorial() && t.baseTutorialState == BaseTutorialState::UnlockFloor;
 }
 
+bool BuildWindowRules::IsGuidedFloor(const BaseAreaInfo& info) {
+    return info.FactoryID == 1 && info.AreaType == AreaType::PhotoStudio && info.Index == 0;
+}
+
+bool BuildWindowRules::Guided() const {
+    return areaInfo && IsGuidedFloor(*areaInfo) && InUnlockFloorStep();
+}
+
 PressResult BuildWindowRules::Build() {
     if (!areaInfo || areaInfo->State != RoomState::Lock) return PressResult::None;
     if (!AreaRules::BuilderFree()) return PressResult::NoBuilder;
     if (!areaInfo->CanUnlock()) return PressResult::NoCash;
     if (!areaInfo->TryUnlock()) return PressResult::None;
-    if (InUnlockFloorStep()) {
+    if (Guided()) {
         ClearSpotlight();
         Seam<IGuideWindowSeam>::Get().NextHint();
     }
@@ -117,7 +131,7 @@ PressResult BuildWindowRules::Build() {
 
 PressResult BuildWindowRules::Skip() {
     if (!areaInfo || areaInfo->State != RoomState::WaitCutDownUnlock) return PressResult::None;
-    const bool guided = InUnlockFloorStep();
+    const bool guided = Guided();
     const PressResult r = AreaRules::Skip(*areaInfo);
     // The tutorial moves on only for a skip that was paid.
     if (r == PressResult::Done && guided) {
@@ -137,5 +151,6 @@ BuildWindowRules::ResearchTarget BuildWindowRules::Research() const {
 }
 
 void BuildWindowRules::OnOpened() {
-    if (InUnlockFloorStep()) inGuide = true;
+    // Only the floor the tutorial asks for is held; any other locked area opens as usual.
+    inGuide = Guided();
 }

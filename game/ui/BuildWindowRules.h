@@ -49,6 +49,9 @@ class BuildWindowRules {
     // The tutorial step in which the window holds the player (builds and skips the first
     // floor): entered when the window has opened.
     static bool InUnlockFloorStep();
+    // The tutorial's floor: shop 1's first indoor photo floor.
+    static bool IsGuidedFloor(const BaseAreaInfo& info);
+    bool Guided() const;
     void OnOpened();
     // The player's close (close button, tap outside); refused while the tutorial holds it.
     bool CanClose() const { return !inGuide; }

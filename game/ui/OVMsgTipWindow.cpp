@@ -1,5 +1,7 @@
 #include "ui/OVMsgTipWindow.h"
 
+#include "ui/FreeRewardWindow.h"
+
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,22 +16,22 @@ void OVMsgTipWindow::ShowTip(const std::string& titleStr, const Payload& objs) {
     WindowMgr::Instance().OpenWindow<OVMsgTipWindow>();
 }
 
-void OVMsgTipWindow::ShowShortage(const char* key) {
+void OVMsgTipWindow::ShowShortage(const char* key, CurrencyType offer) {
     OVMsgTipWindow* w = Instance();
     if (!w) return;
     if (w->m_close) w->m_close->SetActive(false);
     w->windowInfo->mask = false;
-    // The free reward offer opens beneath the notice (its window logs while it is missing).
-    WindowMgr::Instance().OpenWindow("FreeRewardWindow");
+    // The free reward offer of the missing currency opens beneath the notice.
+    FreeRewardWindow::OpenWindow(offer);
     ShowTip(key);
 }
 
 void OVMsgTipWindow::ShowNoCashTip() {
-    ShowShortage("Not much cash");
+    ShowShortage("Not much cash", CurrencyType::Cash);
 }
 
 void OVMsgTipWindow::ShowNoDiamondTip() {
-    ShowShortage("Not much diamonds");
+    ShowShortage("Not much diamonds", CurrencyType::Diamond);
 }
 
 void OVMsgTipWindow::InitCtrl() {

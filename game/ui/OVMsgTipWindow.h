@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/SendValue.h"
+#include "economy/CurrencyType.h"
 #include "ui/BaseWindowWrapper.h"
 
 class OVMsgTipWindow : public BaseWindowWrapper<OVMsgTipWindow> {
@@ -32,7 +33,7 @@ class OVMsgTipWindow : public BaseWindowWrapper<OVMsgTipWindow> {
     void OnUpdate(float dt) override;
 
   private:
-    static void ShowShortage(const char* key);
+    static void ShowShortage(const char* key, CurrencyType offer);
     void PlayShow();
     void PlayClose();
     void OnCloseButton();

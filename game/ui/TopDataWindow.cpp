@@ -1,5 +1,7 @@
 #include "ui/TopDataWindow.h"
 
+#include "ui/FreeRewardWindow.h"
+
 #include "core/GameStateMgr.h"
 #include "core/ToolMgr.h"
 #include "economy/CurrencyMgr.h"
@@ -40,9 +42,8 @@ void TopDataWindow::InitCtrl() {
     m_starTipCount = Bind<eng::ui::Text>("Root/Star/Tip/txtCount", "Text");
     m_cash = Bind<eng::ui::Text>("Root/Cash/txtCash", "Text");
     m_cashIcon = BindImage("Root/Cash/icon");
-    // The free reward offers come with their window; until then the manager logs its absence.
     if (auto* b = BindButton("Root/Cash/btnAdd",
-                             [] { WindowMgr::Instance().OpenWindow("FreeRewardWindow"); }))
+                             [] { FreeRewardWindow::OpenWindow(CurrencyType::Cash); }))
         m_cashAdd = b->gameObject();
     m_capacityFill = BindImage("Root/Cash/Bar/fill");
     m_growth = Bind<eng::ui::Text>("Root/Cash/txtGrowth", "Text");
@@ -51,7 +52,7 @@ void TopDataWindow::InitCtrl() {
     m_diamond = Bind<eng::ui::Text>("Root/Diamond/txtDiamond", "Text");
     m_diamondIcon = BindImage("Root/Diamond/icon");
     if (auto* b = BindButton("Root/Diamond/btnAdd",
-                             [] { WindowMgr::Instance().OpenWindow("FreeRewardWindow"); }))
+                             [] { FreeRewardWindow::OpenWindow(CurrencyType::Diamond); }))
         m_diamondAdd = b->gameObject();
     m_build = Bind<eng::ui::Text>("Root/Workers/txtBuild", "Text");
     m_research = Bind<eng::ui::Text>("Root/Workers/txtResearch", "Text");

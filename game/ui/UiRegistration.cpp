@@ -1,10 +1,22 @@
 #include "ui/UiRegistration.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/DoubleRVWindow.h"
+#include "ui/FlyRewardWindow.h"
+#include "ui/FreeRewardWindow.h"
+#include "ui/GuideWindow.h"
+#include "ui/IAPWaitWindow.h"
 #include "ui/LangProxy.h"
 #include "ui/MainWindow.h"
+#include "ui/MissionWindow.h"
+#include "ui/NotAdsWindow.h"
 #include "ui/OVMsgTipWindow.h"
+#include "ui/OfflineWindow.h"
+#include "ui/RateWindow.h"
 #include "ui/SafeAdapt.h"
+#include "ui/ShopWindow.h"
+#include "ui/SpinWindow.h"
+#include "ui/TipJarWindow.h"
 #include "ui/TopDataWindow.h"
 #include "ui/WindowInfo.h"
 #include "ui/WorkingTipWindow.h"
@@ -18,5 +30,17 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<MainWindow>(MainWindow::kName);
     ComponentRegistry::Register<TopDataWindow>(TopDataWindow::kName);
     ComponentRegistry::Register<WorkingTipWindow>(WorkingTipWindow::kName);
+    ComponentRegistry::Register<GuideWindow>(GuideWindow::kName);
     ComponentRegistry::Register<OVMsgTipWindow>(OVMsgTipWindow::kName);
+    ComponentRegistry::Register<FreeRewardWindow>(FreeRewardWindow::kName);
+    ComponentRegistry::Register<TipJarWindow>(TipJarWindow::kName);
+    ComponentRegistry::Register<DoubleRVWindow>(DoubleRVWindow::kName);
+    ComponentRegistry::Register<FlyRewardWindow>(FlyRewardWindow::kName);
+    ComponentRegistry::Register<OfflineWindow>(OfflineWindow::kName);
+    ComponentRegistry::Register<MissionWindow>(MissionWindow::kName);
+    ComponentRegistry::Register<ShopWindow>(ShopWindow::kName);
+    ComponentRegistry::Register<SpinWindow>(SpinWindow::kName);
+    ComponentRegistry::Register<RateWindow>(RateWindow::kName);
+    ComponentRegistry::Register<NotAdsWindow>(NotAdsWindow::kName);
+    ComponentRegistry::Register<IAPWaitWindow>(IAPWaitWindow::kName);
 }

@@ -93,7 +93,7 @@ FactoryView::~FactoryView() {
     if (State == ItemState::InUse) ClearData();
 }
 
-void FactoryView::SetData(::FactoryInfo* info, bool, bool, std::function<void()> action) {
+void FactoryView::SetData(::FactoryInfo* info, bool, bool, const std::function<void()>& action) {
     FactoryInfo = info;
     State = ItemState::InUse;
     eng::GameObject* go = m_item.Get();
@@ -128,8 +128,9 @@ void FactoryView::BindFloors() {
             if (FloorView* f = bound->second.Get()) f->RefreshUnlock(false);
             continue;
         }
-        auto it = std::find_if(floorViewList.begin(), floorViewList.end(),
-                               [&](auto& h) { return h.Get() && h->Index == floor->Index; });
+        auto it =
+            std::find_if(floorViewList.begin(), floorViewList.end(),
+                         [index = floor->Index](auto& h) { return h.Get() && h->Index == index; });
         if (it == floorViewList.end()) {
             const std::string key =
                 std::to_string(FactoryInfo->FactoryID) + ":" + std::to_string(floor->Index) + ";";

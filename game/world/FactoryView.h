@@ -43,7 +43,8 @@ class FactoryView : public ShopPort {
     FactoryView(const FactoryView&) = delete;
     FactoryView& operator=(const FactoryView&) = delete;
 
-    void SetData(FactoryInfo* info, bool showAnim, bool isRight, std::function<void()> action);
+    void SetData(FactoryInfo* info, bool showAnim, bool isRight,
+                 const std::function<void()>& action);
     void ClearData();
     void Update(float dt);
 

@@ -42,7 +42,7 @@ void FactoryViewMgr::Update(float dt) {
 }
 
 FactoryView* FactoryViewMgr::CreateView(FactoryInfo* info, int factoryID, bool isShowAnim,
-                                        bool isRight, std::function<void()> action) {
+                                        bool isRight, const std::function<void()>& action) {
     if (!info || info == lastFactoryInfo) return nullptr;
     FactoryView* view = nullptr;
     for (auto& [id, v] : factoryViewDic)

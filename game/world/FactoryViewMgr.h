@@ -24,7 +24,7 @@ class FactoryViewMgr : public Singleton<FactoryViewMgr> {
     void ClearMsg();
 
     FactoryView* CreateView(FactoryInfo* info, int factoryID, bool isShowAnim, bool isRight,
-                            std::function<void()> action);
+                            const std::function<void()>& action);
     void InitFactory();
     void ChangeFactor(int factoryID);
 

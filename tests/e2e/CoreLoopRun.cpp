@@ -54,6 +54,7 @@
 #include "ui/OVMsgTipWindow.h"
 #include "ui/RoomUpgradeWindow.h"
 #include "ui/VaultUpgradeWindow.h"
+#include "ui/WindowMgr.h"
 #include "ui/WorldWindow.h"
 #include "world/WorldStats.h"
 
@@ -309,6 +310,10 @@ class Run {
         Expect(noCashTips >= 1, "the no-cash tip showed");
         Shot("room_upgrade_tip");
         Seconds(2.5);  // the tip closes by itself
+        // The free cash offer opened beneath the tip: the player declines it.
+        if (WindowMgr::Instance().IsOpen("FreeRewardWindow"))
+            Tap("Win_FreeRewardWindow/Root/btnClose");
+        Seconds(0.5);
         Shot("room_upgrade");
     }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -891,9 +892,10 @@ void TableCheck::CheckOthers() {
         const std::string k = std::to_string(key);
         if (key != expectKey)
             Fail("units", k, "UnitsID", fmt::format("expected key {}", expectKey));
-        expectKey = key + 1;
-        if (key < 4 && u->Part != firsts[key])
-            Fail("units", k, "Part", fmt::format("expected {}", firsts[key]));
+        // Any key may stand in the table: negative ones and INT_MAX must not index or overflow.
+        expectKey = key < std::numeric_limits<int>::max() ? key + 1 : key;
+        if (key >= 0 && key < 4 && u->Part != firsts[static_cast<size_t>(key)])
+            Fail("units", k, "Part", fmt::format("expected {}", firsts[static_cast<size_t>(key)]));
         if (u->Part.empty() || !parts.insert(u->Part).second)
             Fail("units", k, "Part", "unit texts must be present and distinct");
     }
@@ -906,7 +908,7 @@ void TableCheck::CheckOthers() {
     for (const auto& [key, f] : RefFactory::cacheMap()) {
         const std::string k = std::to_string(key);
         if (key != id) Fail("factory", k, "Index", fmt::format("expected shop id {}", id));
-        ++id;
+        id = key < std::numeric_limits<int>::max() ? key + 1 : key;
         if (f->PrefabName.empty()) Fail("factory", k, "PrefabName", "missing");
         if (f->FactoryName.empty()) Fail("factory", k, "FactoryName", "missing");
         if (f->Icon.empty()) Fail("factory", k, "IconStr", "missing");

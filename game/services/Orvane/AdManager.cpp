@@ -127,13 +127,15 @@ void AdManager::OnRVRewardUser() {
     SetRewardAdCount(m_rewardAdCount + 1);
     SDKBundle::TrackCustomEvent(TOTAL_EVENT, {"ad_" + AdName + "_Reward_Done"});
     AdName.clear();
-    CoDelegator::Instance().Coroutine(DelayRewardDone(), "DelayRewardDone");
-}
-
-eng::Routine AdManager::DelayRewardDone() {
-    co_await eng::WaitSeconds(delayRewardTime);
+    // The reward taken now: a request made during the delay sets a callback of its own.
     auto done = std::move(rewardDoneCallBack);
     rewardDoneCallBack = nullptr;
+    rewardFailedCallBack = nullptr;
+    CoDelegator::Instance().Coroutine(DelayRewardDone(std::move(done)), "DelayRewardDone");
+}
+
+eng::Routine AdManager::DelayRewardDone(std::function<void()> done) {
+    co_await eng::WaitSeconds(delayRewardTime);
     if (done) done();
     ResetInterTime();
 }

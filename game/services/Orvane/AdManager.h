@@ -67,7 +67,7 @@ class AdManager : public SingletonComponent<AdManager> {
   private:
     void CountMilestone(const char* kind, int count);
     void ResetInterTime();
-    eng::Routine DelayRewardDone();
+    eng::Routine DelayRewardDone(std::function<void()> done);
 
     bool m_hasInit = false;
     int m_rewardAdCount = 0;

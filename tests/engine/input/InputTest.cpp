@@ -96,6 +96,21 @@ TEST_F(InputTest, ScriptFeedsTimedActionsAndSkipsBadLines) {
     EXPECT_FALSE(input->ScriptRunning());
 }
 
+TEST_F(InputTest, AScriptOfGarbageLogsItsFirstBadLinesAndACount) {
+    std::vector<std::string> errors;
+    const int id = Log::AddListener([&](LogLevel l, std::string_view t) {
+        if (l == LogLevel::Error) errors.emplace_back(t);
+    });
+    std::string garbage;
+    for (int i = 0; i < 500; ++i)
+        garbage += std::string(300, static_cast<char>('a' + i % 26)) + "\n";
+    EXPECT_FALSE(input->LoadScript(garbage, "junk"));
+    Log::RemoveListener(id);
+    ASSERT_EQ(errors.size(), 6u);
+    EXPECT_LT(errors[0].size(), 200u);
+    EXPECT_EQ(errors.back(), "input script junk: 500 bad lines in all, 495 more not shown");
+}
+
 TEST_F(InputTest, CameraRoundTripsScreenPoints) {
     CameraParams cam;
     cam.position = {1, 10, -5};

@@ -260,3 +260,103 @@ TEST_F(SqlitePrefsTest, ValuesSurviveTheWriterBeingKilled) {
 }
 
 }  // namespace
+
+namespace {
+class SqliteStoreFaultsTest : public SqlitePrefsTest {
+  public:
+    void SetUp() override {
+        SqlitePrefsTest::SetUp();
+        m_warnListener = Log::AddListener([this](LogLevel level, std::string_view text) {
+            if (level == LogLevel::Warning) m_warnings.emplace_back(text);
+        });
+    }
+    void TearDown() override {
+        Log::RemoveListener(m_warnListener);
+        SqlitePrefsTest::TearDown();
+    }
+    bool Warned(const std::string& part) const {
+        for (const auto& w : m_warnings)
+            if (w.find(part) != std::string::npos) return true;
+        return false;
+    }
+    std::vector<std::string> m_warnings;
+    int m_warnListener = 0;
+};
+}  // namespace
+
+TEST_F(SqliteStoreFaultsTest, AFailedWriteIsWrittenWithTheNextOneThatSucceeds) {
+    {
+        SqlitePrefs s(File());
+        s.SetInt("Diamond", 40);
+        s.SetMaxPageCount(2);  // the disk is full
+        s.SetString("Rank", std::string(20000, 'r'));
+        EXPECT_EQ(s.UnwrittenCount(), 1u);
+        EXPECT_EQ(s.GetString("Rank", "").size(), 20000u);  // this run still sees it
+        s.SetMaxPageCount(100000);                          // space again
+        s.SetInt("Diamond", 35);                            // the next write...
+        EXPECT_EQ(s.UnwrittenCount(), 0u);                  // ...takes the failed one along
+        s.SetMaxPageCount(2);
+        s.SetString("Later", std::string(20000, 'l'));
+        s.SetMaxPageCount(100000);
+        s.Flush();  // SaveGame
+        EXPECT_EQ(s.UnwrittenCount(), 0u);
+        s.SetMaxPageCount(2);
+        s.SetString("AtQuit", std::string(20000, 'q'));
+        s.SetMaxPageCount(100000);
+    }  // quit
+    SqlitePrefs again(File());
+    EXPECT_EQ(again.GetInt("Diamond", 0), 35);
+    EXPECT_EQ(again.GetString("Rank", "").size(), 20000u);
+    EXPECT_EQ(again.GetString("Later", "").size(), 20000u);
+    EXPECT_EQ(again.GetString("AtQuit", "").size(), 20000u);
+}
+
+TEST_F(SqliteStoreFaultsTest, OnlyAnIntegrityFailureMovesASaveAside) {
+    struct Case {
+        int code;
+        bool movesAside;
+    };
+    for (const Case& c :
+         {Case{SQLITE_NOTADB, true}, Case{SQLITE_CORRUPT, true}, Case{SQLITE_CANTOPEN, false},
+          Case{SQLITE_PERM, false}, Case{SQLITE_READONLY, false}, Case{SQLITE_BUSY, false},
+          Case{SQLITE_FULL, false}, Case{SQLITE_IOERR_READ, false}})
+        EXPECT_EQ(SqlitePrefs::IsIntegrityFailure(c.code), c.movesAside) << c.code;
+}
+
+TEST_F(SqliteStoreFaultsTest, ASecondGameOnTheSameSaveKnowsItIsLockedOut) {
+    SqlitePrefs first(File());
+    EXPECT_FALSE(first.LockedByAnother());
+    SqlitePrefs second(File());
+    EXPECT_TRUE(second.LockedByAnother());
+    EXPECT_FALSE(second.IsPersistent());
+    EXPECT_TRUE(BrokenFiles().empty());
+}
+
+TEST_F(SqliteStoreFaultsTest, AZeroByteSaveAndAnUnusableLogAreReported) {
+    WriteBytes(File(), "");
+    {
+        SqlitePrefs s(File());
+        EXPECT_TRUE(s.IsPersistent());
+        s.SetInt("k", 1);
+    }
+    EXPECT_TRUE(Warned("is empty (0 bytes)"));
+    WriteBytes(File().string() + "-wal", std::string(4096, '\x42'));
+    SqlitePrefs again(File());
+    EXPECT_EQ(again.GetInt("k", 0), 1);
+    EXPECT_TRUE(Warned("could not use")) << (m_warnings.empty() ? "" : m_warnings.back());
+}
+
+TEST_F(SqliteStoreFaultsTest, TwoUnusableSavesInTheSameSecondKeepBothCopies) {
+    WriteBytes(File(), "first broken save");
+    { SqlitePrefs s(File()); }
+    WriteBytes(File(), "second broken save");
+    { SqlitePrefs s(File()); }
+    const auto broken = BrokenFiles();
+    std::vector<std::string> contents;
+    for (const auto& b : broken)
+        if (b.string().find("-wal") == std::string::npos &&
+            b.string().find("-shm") == std::string::npos)
+            contents.push_back(ReadBytes(b));
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"first broken save", "second broken save"}));
+}

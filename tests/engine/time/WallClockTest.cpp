@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <chrono>
 
 #include <ctime>
 #include <optional>
@@ -141,13 +142,21 @@ class ScopedTz {
 
 TEST(WallClockTest, SystemClockFollowsTheMachine) {
     SystemClock c;
-    const int64_t before = std::time(nullptr);
-    const int64_t now = c.NowSeconds();
-    const int64_t after = std::time(nullptr);
+    // Both ends from the same clock and unit: std::time() truncates to the second while the
+    // clock rounds, which failed near a second boundary.
+    const auto machineMs = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    const int64_t before = machineMs();
+    const int64_t now = c.NowMs();
+    const int64_t after = machineMs();
     EXPECT_GE(now, before);
     EXPECT_LE(now, after);
     c.SetOffsetSeconds(-86400);
-    EXPECT_NEAR(static_cast<double>(c.NowSeconds()), static_cast<double>(after - 86400), 2.0);
+    EXPECT_NEAR(static_cast<double>(c.NowMs()), static_cast<double>(machineMs() - 86400000),
+                2000.0);
 
     // Central European rules, spelled out so no zone database is needed.
     ScopedTz tz("CET-1CEST,M3.5.0,M10.5.0/3");

@@ -116,3 +116,39 @@ TEST_F(TimeMgrTest, PlayMinutesOnlyWithIncome) {
     EXPECT_EQ(LocalSave::GetInt(TimeMgr::COUNT_MINUTE_KEY, 0), 2);
     EXPECT_EQ(rec.missions, 2);
 }
+
+TEST_F(TimeMgrTest, AFutureDayMarkerCountsAsToday) {
+    // The clock was set back a year after a day was recorded.
+    LocalSave::SetDate(TimeMgr::LAST_DATE_TIME, {2027, 3, 10, 0, 0, 0, 0});
+    TimeMgr::Instance().Init();
+    EXPECT_EQ(TimeMgr::Instance().DayInterval(), 0);
+    Frames(1);
+    EXPECT_EQ(rec.daily, 0);
+    EXPECT_EQ(rec.seconds.back(), "12:00:00");  // counts down to tonight, not to next year
+    // The rollover at the next midnight is not blocked.
+    Frames(4321, 10.0f);
+    EXPECT_EQ(rec.daily, 1);
+}
+
+TEST_F(TimeMgrTest, TheBootClosesTheDayInitMeasured) {
+    LocalSave::SetDate(TimeMgr::LAST_DATE_TIME, {2026, 3, 1, 0, 0, 0, 0});
+    TimeMgr::Instance().Init();
+    clock->AdvanceSeconds(12 * 3600 + 1);  // the boot ran past midnight
+    TimeMgr::Instance().CloseStartupDay();
+    Frames(1);
+    EXPECT_EQ(rec.daily, 1);  // the new day still rolls over
+}
+
+TEST_F(TimeMgrTest, ARolloverNoticedLateStillStampsMidnight) {
+    LocalSave::SetDate(TimeMgr::LAST_DATE_TIME, {2026, 3, 10, 0, 0, 0, 0});
+    TimeMgr::Instance().Init();
+    clock->AdvanceSeconds(20 * 3600);  // the machine slept over midnight, into the morning
+    Frames(1);
+    EXPECT_EQ(rec.daily, 1);
+    eng::LocalDateTime marker;
+    ASSERT_TRUE(LocalSave::GetDate(TimeMgr::LAST_DATE_TIME, marker));
+    EXPECT_EQ(marker.day, 11);
+    EXPECT_EQ(marker.hour, 0);
+    EXPECT_EQ(marker.minute, 0);
+    EXPECT_EQ(marker.second, 0);
+}

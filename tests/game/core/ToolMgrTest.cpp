@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <limits>
 #include <map>
 
 #include "core/GameRandom.h"
 #include "core/IUnitSeam.h"
+#include "core/SendValue.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
 #include "game/GameFixture.h"
@@ -153,4 +156,28 @@ TEST_F(ToolMgrTest, NumbersFollowUsRulesUnderAnotherLocale) {
     EXPECT_FALSE(Util::TryDoubleParse("1.234,5", v));
     std::setlocale(LC_ALL, saved.c_str());
     if (!switched) GTEST_SKIP() << "no comma-decimal locale installed (checked the C locale only)";
+}
+
+TEST_F(ToolMgrTest, ACNumCutsAfterTwoDecimalsAtEveryMagnitude) {
+    const std::pair<double, const char*> cases[] = {
+        {999999.0, "999.99K"},       {999999999.0, "999.99M"},
+        {999999999999.0, "999.99B"}, {999999999999999.0, "999.99T"},
+        {1230.0, "1.23K"},           {1.23 * 1e6, "1.23M"},
+        {8.2 * 1e9, "8.2B"},         {1234567890123.0, "1.23T"},
+    };
+    for (const auto& [n, text] : cases)
+        EXPECT_EQ(ToolMgr::ACNum(n, false, 3), text) << n;
+}
+
+TEST_F(ToolMgrTest, TimeTextsOfOddValuesAreDefined) {
+    EXPECT_EQ(ToolMgr::GetTimeDesc(9.0f, true), "00:09");
+    EXPECT_EQ(ToolMgr::GetTimeDesc(std::nanf(""), true), "00:00");
+    EXPECT_EQ(ToolMgr::GetTimeDesc(-5.0f, true), "00:00");
+    EXPECT_FALSE(ToolMgr::GetTimeDesc(1e30f, true).empty());  // clamped, not undefined
+    EXPECT_EQ(SendValue(std::nan("")).AsInt(), 0);
+    EXPECT_EQ(SendValue(1e30).AsInt(), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(SendValue(-1e30f).AsInt(), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(SendValue(int64_t{1} << 40).AsInt(), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(SendValue(1e300).AsLong(), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(SendValue(41.9).AsInt(), 41);
 }

@@ -1,4 +1,6 @@
 // The make-up room, the staff lounge, the dining room and the vault.
+#include <limits>
+
 #include "game/economy/EconomyFixture.h"
 
 class ServiceRoomTest : public EconomyFixture {
@@ -107,11 +109,21 @@ TEST_F(ServiceRoomTest, TheVaultRanksUpToTen) {
     EXPECT_EQ(vault.GetData(VaultRoomType::Capacity)->GetValue(-1), 2.0f);
 }
 
-TEST_F(ServiceRoomTest, AStoredVaultRankAboveTenIsTreatedAsTen) {
+TEST_F(ServiceRoomTest, StoredRanksAndLevelsOutOfRangeAreKeptInside) {
     LocalSave::SetInt("VaultRoom_LV_2_2", 12);
+    LocalSave::SetInt("DiningRoom_LV_2_2", std::numeric_limits<int>::max());
+    LocalSave::SetInt("RestRoom_LV_2_2", -3);
+    LocalSave::SetInt("DiningRoom_Lv_Speed_2_2", std::numeric_limits<int>::max());
     Boot();
     EXPECT_EQ(Shop(2).vaultRoomInfo->Lv(), 10);
-    EXPECT_TRUE(log.Contains("above the vault's highest rank"));
+    EXPECT_TRUE(log.Contains("stored rank 12 is out of 0..10, using 10"));
+    EXPECT_EQ(Shop(2).diningRoomInfo->Lv(), 5);
+    EXPECT_EQ(Shop(2).restRoomInfo->Lv(), 0);
+    EXPECT_EQ(LocalSave::GetInt("DiningRoom_LV_2_2", 0), 5);  // written back
+    const int level = Shop(2).diningRoomInfo->GetData(DiningRoomType::Speed)->Lv();
+    EXPECT_GE(level, 0);
+    EXPECT_LT(level, 1000);
+    EXPECT_TRUE(log.Contains("DiningRoom_Lv_Speed_2_2: stored level"));
 }
 
 TEST_F(ServiceRoomTest, RoomsOfOtherShopsStartLocked) {

@@ -187,3 +187,33 @@ TEST_F(WalletTest, FlyingSharesAddUpToThePrice) {
         EXPECT_EQ(paid, c.price) << c.price << " over " << c.count;
     }
 }
+
+TEST_F(WalletTest, ExactlyTheStarThresholdLevelsUp) {
+    Boot();
+    CurrencyInfo& purse = Purse();
+    purse.AddStar(static_cast<int>(CurrencyInfo::maxStarLv[0]) - 1);
+    EXPECT_EQ(purse.StarLv(), 0);
+    purse.AddStar(1);  // exactly the threshold
+    EXPECT_EQ(purse.StarLv(), 1);
+    EXPECT_EQ(purse.StarCount(), 0);
+}
+
+TEST_F(WalletTest, AllBuildersOrResearchSlotsBusyLeaveNoneFree) {
+    Boot();
+    SetCash(1e7);
+    Wallet().SetBuildCount(2);
+    ASSERT_TRUE(Shop(1).GetFloorInfoFromID(1)->TryUnlock());
+    EXPECT_EQ(Shops().GetWorkerUseCount(), 1);
+    EXPECT_TRUE(Shops().CanBuild);
+    ASSERT_TRUE(Shop(1).GetFloorInfoFromID(2)->TryUnlock());
+    EXPECT_EQ(Shops().GetWorkerUseCount(), 2);
+    EXPECT_FALSE(Shops().CanBuild);  // two of two busy
+}
+
+TEST_F(WalletTest, CashOfAnotherKindIsReadAndSaidNotReset) {
+    LocalSave::SetInt("1_Gold", 4321);
+    Boot();
+    EXPECT_EQ(Wallet().GetInfo(1)->Gold(), 4321);
+    EXPECT_TRUE(log.Contains("cash of shop 1 is stored as the integer 4321"));
+    EXPECT_EQ(LocalSave::Store().KindOf("1_Gold"), eng::PrefsKind::String);  // written back as text
+}

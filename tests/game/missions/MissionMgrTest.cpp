@@ -184,3 +184,15 @@ TEST_F(MissionMgrTest, StoredStateAndGroupAreReadBackAndMissingGroupsAreEmpty) {
     mgr.GetMissionGroup()->AllComplete();  // nothing to finish: stays
     EXPECT_EQ(mgr.GetMissionGroup()->CompleteGroupCount(), 9);
 }
+
+TEST_F(MissionMgrTest, DiningCustomersAddUp) {
+    // Group 7's dining goal counts every customer: a stored count that stopped adding would
+    // block the group for good.
+    AddRow(701, 3, MissionType::DiningCustomer, 0, 3);
+    Start();
+    for (int i = 0; i < 3; ++i)
+        Report(MissionType::DiningCustomer, 1);
+    EXPECT_EQ(Progress("DiningCustomer_0_1"), "3");
+    Report(MissionType::DiningCustomer, 2);
+    EXPECT_EQ(Progress("DiningCustomer_0_1"), "5");
+}

@@ -15,7 +15,11 @@
 namespace {
 struct Counter {
     int steps = 0, changes = 0, gold = 0;
-    void OnStep(const Payload&) { ++steps; }
+    std::vector<int> announced;  // the step each BaseTutorialStateChange announced
+    void OnStep(const Payload&) {
+        ++steps;
+        announced.push_back(static_cast<int>(TutorialMgr::Instance().baseTutorialState));
+    }
     void OnChange(const Payload&) { ++changes; }
     void OnGold(const Payload&) { ++gold; }
 };
@@ -108,6 +112,7 @@ TEST_F(TutorialMgrTest, StepsAdvanceOnlyFromTheCurrentOneAndFinishAfterFastToTas
     EXPECT_FALSE(t.InBaseTutorial());
     EXPECT_EQ(t.TutorialID(), 2);
     EXPECT_EQ(c.steps, 1);
+    EXPECT_EQ(c.announced, std::vector<int>{0});  // None, not the out-of-range 11
     EXPECT_EQ(c.changes, 1);
     EXPECT_EQ(c.gold, 1);
     EXPECT_EQ(calls, std::vector<std::string>{"close"});

@@ -69,9 +69,20 @@ TEST_F(RefRowsTest, ScalarParsingFollowsInvariantRules) {
         const char* text;
         bool ok;
         double value;
-    } cases[] = {{"12", true, 12},    {" 12 ", true, 12}, {"+7", true, 7},     {"-3.5", true, -3.5},
-                 {"1e3", true, 1000}, {".5", true, 0.5},  {"1,000", false, 0}, {"abc", false, 0},
-                 {"", false, 0},      {"nan", false, 0},  {"inf", false, 0}};
+    } cases[] = {{"12", true, 12},
+                 {" 12 ", true, 12},
+                 {"+7", true, 7},
+                 {"-3.5", true, -3.5},
+                 {"1e3", true, 1000},
+                 {".5", true, 0.5},
+                 {"1,000", true, 1000},
+                 {"abc", false, 0},
+                 {"1,00", false, 0},
+                 {"12,3456.5", false, 0},
+                 {"-2,500.25", true, -2500.25},
+                 {"", false, 0},
+                 {"nan", false, 0},
+                 {"inf", false, 0}};
     for (const auto& c : cases) {
         double v = 0;
         EXPECT_EQ(RefBase::TryParseDouble(c.text, v), c.ok) << c.text;

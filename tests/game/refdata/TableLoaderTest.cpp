@@ -1,5 +1,6 @@
 // The table text format and its diagnostics, on small texts made for each case.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "game/GameFixture.h"
 #include "refdata/AreaType.h"
@@ -56,8 +57,10 @@ TEST_F(TableLoaderTest, RepeatedFirstFieldKeepsTheEarlierRow) {
     const auto& map = Load(kHead + "5\tVault\tfirst\n5\tVault\tsecond\n");
     ASSERT_EQ(map.size(), 1u);
     EXPECT_EQ(map.Find(5)->Name, "first");
-    EXPECT_TRUE(log.Has(
-        "An item with the same key has already been added. Key: 5 probe : 键:probe , 行:5"));
+    // The key and the line, in their places.
+    EXPECT_TRUE(
+        log.Has("An item with the same key has already been added. Key: 5 probe : 键:5 "
+                ", 行:4 (first on line 3)"));
 }
 
 TEST_F(TableLoaderTest, BlankLinesDoNotCountButLinesOfSpacesDo) {
@@ -69,13 +72,31 @@ TEST_F(TableLoaderTest, BlankLinesDoNotCountButLinesOfSpacesDo) {
     EXPECT_TRUE(log.Has("这是一个空行,表:probe , 行:6"));
 }
 
-TEST_F(TableLoaderTest, FieldsAreTrimmedAndBadNumbersReadAsZeroSilently) {
-    const auto& map = Load(kHead + "1\t Wedding \t  spaced \r\nabc\tVault\tx\n");
+TEST_F(TableLoaderTest, FieldsAreTrimmedAndAKeyThatDoesNotParseIsLoggedAndLeftOut) {
+    const auto& map = Load(kHead + "0\tVault\tzero\n1\t Wedding \t  spaced \r\nabc\tVault\tx\n");
     ASSERT_NE(map.Find(1), nullptr);
     EXPECT_EQ(map.Find(1)->AreaType, AreaType::Wedding);
     EXPECT_EQ(map.Find(1)->Name, "spaced");
-    ASSERT_NE(map.Find(0), nullptr);  // "abc" as an integer key is 0
-    EXPECT_EQ(log.lines.size(), 1u);  // only the end line
+    ASSERT_NE(map.Find(0), nullptr);
+    EXPECT_EQ(map.Find(0)->Name, "zero");  // not replaced by "abc" read as 0
+    EXPECT_TRUE(log.Contains("key \"abc\" is not a number"));
+    EXPECT_TRUE(log.Contains("第5行"));
+}
+
+TEST_F(TableLoaderTest, OddLinesAreLoggedWithTableAndLine) {
+    // Keys equal once trimmed, a row wider than the columns, CR-only line endings.
+    const auto& map = Load(kHead + "4\tVault\ta\n 4 \tVault\tb\n6\tVault\tc\textra\n");
+    EXPECT_EQ(map.size(), 2u);
+    EXPECT_EQ(map.Find(4)->Name, "a");
+    EXPECT_TRUE(log.Contains("键:4 , 行:4"));
+    EXPECT_TRUE(log.Contains("table probe line 5: 4 fields but 3 columns"));
+    log.lines.clear();
+    RefProbe::cacheMap().clear();
+    std::string crOnly = kHead + "7\tVault\tcr\n8\tWedding\tmac\n";
+    std::replace(crOnly.begin(), crOnly.end(), '\n', '\r');
+    const auto& mac = Load(crOnly);
+    EXPECT_EQ(mac.size(), 2u);
+    EXPECT_TRUE(log.Contains("CR-only line endings"));
 }
 
 TEST_F(TableLoaderTest, EnumerationsParseByNameIgnoringCaseElseZeroWithTheMessage) {
@@ -100,16 +121,16 @@ TEST_F(TableLoaderTest, TableWithoutFieldNamesStopsWithTheFieldMessage) {
     EXPECT_TRUE(D2TableMgr::LoadTable(nullptr, 2, 3).empty());
 }
 
-TEST_F(TableLoaderTest, RowsKeepTableOrderAndTheFirstFieldIsTheRawKey) {
+TEST_F(TableLoaderTest, RowsKeepTableOrderAndKeysEqualOnceTrimmedAreOneRow) {
     const auto info =
         D2TableMgr::LoadTableByText("probe", kHead + "30\tA\tx\n 10\tB\ty\n10\tC\tz\n", 2, 3);
-    ASSERT_EQ(info.size(), 3u);  // " 10" and "10" are different raw keys
+    ASSERT_EQ(info.size(), 2u);  // " 10" and "10" are the same key: the earlier row stays
     EXPECT_EQ(info[1].key, " 10");
     EXPECT_EQ(info[1].fields.at("Index"), "10");
+    EXPECT_TRUE(log.Contains("键:10 , 行:5 (first on line 4)"));
     auto& map = RefProbe::cacheMap();
     D2TableMgr::LoadByTable<RefProbe>(map, info);
-    // The later row of key 10 replaces the earlier one in its place.
     ASSERT_EQ(map.size(), 2u);
     EXPECT_EQ(map.At(0)->Index, 30);
-    EXPECT_EQ(map.At(1)->Name, "z");
+    EXPECT_EQ(map.At(1)->Name, "y");
 }

@@ -130,3 +130,17 @@ TEST_F(BoostMgrTest, FlyingRewardOncePerMinuteAndHeldBackDuringTheTutorial) {
     mgr.Update(1.0f);
     EXPECT_EQ(msgs.Count(SendType::ShowFlyReward), 2);
 }
+
+TEST_F(BoostMgrTest, AClockSetBackDoesNotStretchABoost) {
+    auto& mgr = Start();
+    mgr.AddBoost(1, true, true);  // x2 for 300 s
+    clock->AdvanceSeconds(-86400);
+    Pass(2);
+    EXPECT_LE(mgr.GetTotalMul(), 2.0f);
+    Pass(300);  // its length after the clock went back, not a day
+    EXPECT_FLOAT_EQ(mgr.GetTotalMul(), 1.0f);
+    mgr.AddBoost(1, true, true);
+    clock->AdvanceSeconds(365LL * 86400);
+    Pass(2);
+    EXPECT_FLOAT_EQ(mgr.GetTotalMul(), 1.0f);
+}

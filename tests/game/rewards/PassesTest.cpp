@@ -54,7 +54,7 @@ class NoAdsTest : public RewardsFixture {
     }
 };
 
-TEST_F(NoAdsTest, SevenDayPassEndsToTheSecondAndRestartsWhenBoughtAgain) {
+TEST_F(NoAdsTest, SevenDayPassEndsToTheSecondAndAddsItsDaysWhenBoughtAgain) {
     auto& mgr = Start();
     msgs.Listen(SendType::RemoveAd);
     msgs.Listen(SendType::RemoveADLimitDayStateChange);
@@ -66,11 +66,11 @@ TEST_F(NoAdsTest, SevenDayPassEndsToTheSecondAndRestartsWhenBoughtAgain) {
     EXPECT_EQ(msgs.Count(SendType::RemoveADLimitDayStateChange), 1);
 
     clock->AdvanceSeconds(3 * 86400);
-    mgr.RemoveADLimit(7);  // day 3: ends on day 10, not day 14
-    EXPECT_EQ(mgr.RemoveADTime(), day0 + 10 * 86400);
+    mgr.RemoveADLimit(7);  // day 3: the four days left are kept, it ends on day 14
+    EXPECT_EQ(mgr.RemoveADTime(), day0 + 14 * 86400);
     EXPECT_EQ(mgr.LastRemoveADTime(), day0 + 3 * 86400);
 
-    clock->SetSeconds(day0 + 10 * 86400 - 1);
+    clock->SetSeconds(day0 + 14 * 86400 - 1);
     Send::SendMsg(SendType::RefreshSecondTime, {SendValue("")});
     EXPECT_TRUE(mgr.IsRemoveADLimitDay());
     clock->AdvanceSeconds(1);
@@ -146,4 +146,30 @@ TEST_F(NoAdsTest, RewardButtonShowsTimeIconOrPlainDescription) {
     layout.ResetY = false;
     EXPECT_EQ(RewardPlusBtnRule::Evaluate(AdType::Offline, layout, "").descPos,
               glm::vec2(40.0f, 7.0f));
+}
+
+TEST_F(DoubleRVTest, AClockSetBackNeverHoldsMoreThanFiveHours) {
+    auto& mgr = DoubleRVMgr::Instance();
+    mgr.Init();
+    mgr.AddTime();
+    clock->AdvanceSeconds(-86400);  // a day back: the end is now a day and ten minutes away
+    Send::SendMsg(SendType::RefreshSecondTime, {SendValue("")});
+    EXPECT_EQ(mgr.SecondsLeft(), DoubleRVMgr::maxRvTime);
+    EXPECT_EQ(LocalSave::GetLong(DoubleRVMgr::DOUBLE_RV_TIME_KEY, 0),
+              Now() + DoubleRVMgr::maxRvTime);
+    clock->AdvanceSeconds(365LL * 86400);  // a year on: long over
+    Send::SendMsg(SendType::RefreshSecondTime, {SendValue("")});
+    EXPECT_FALSE(mgr.inUse);
+}
+
+TEST_F(NoAdsTest, APassNeverEndsLaterThanItsPurchasePlusItsLength) {
+    auto& mgr = Start();
+    mgr.RemoveADLimit(7);
+    clock->AdvanceSeconds(-30 * 86400);  // set back a month
+    Send::SendMsg(SendType::RefreshSecondTime, {SendValue("")});
+    EXPECT_EQ(mgr.GetLimitTime(), 7 * 86400);  // not 37 days
+    EXPECT_EQ(mgr.RemoveADTime(), Now() + 7 * 86400);
+    clock->AdvanceSeconds(365LL * 86400);
+    Send::SendMsg(SendType::RefreshSecondTime, {SendValue("")});
+    EXPECT_FALSE(mgr.IsRemoveAllAD());
 }

@@ -73,3 +73,21 @@ TEST_F(PurchaseTest, StoreCanFailOrLeaveThePurchasePending) {
     EXPECT_EQ(msgs.Count(SendType::PurchaseSuccess), 1);
     EXPECT_EQ(Store().PendingCount(), 0u);
 }
+
+TEST_F(PurchaseTest, APendingPurchaseOutlivesAQuit) {
+    const double before = Diamonds();
+    Store().SetMode(LocalStoreMode::Pend);
+    MyIAPManager::Instance().Purchase("mireluneiap1");
+    ASSERT_EQ(Store().PendingCount(), 1u);
+    // The next run: a fresh store, the same save.
+    Services::Instance().Configure(ServiceSettings{});
+    Store().SetMode(LocalStoreMode::Pend);
+    MyIAPManager::Instance().InitData();
+    EXPECT_EQ(Store().PendingCount(), 1u);
+    Store().CompletePending(true);
+    EXPECT_DOUBLE_EQ(Diamonds(), before + 200);
+    // Settled: a third run finds nothing pending.
+    Services::Instance().Configure(ServiceSettings{});
+    MyIAPManager::Instance().InitData();
+    EXPECT_EQ(Store().PendingCount(), 0u);
+}

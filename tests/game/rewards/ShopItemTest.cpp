@@ -92,3 +92,18 @@ TEST_F(ShopItemTest, BoostItemStartsItsBoostAndEmptyKindsGiveEmptyLists) {
     shop.SetUseItemId(4);
     EXPECT_EQ(LocalSave::GetInt("UseItemID", 0), 4);
 }
+
+TEST_F(ShopItemTest, AWarpWithoutIncomeAndACashItemWithoutCashAreRefusedWithATip) {
+    auto& shop = ShopMgr::Instance();
+    CurrencyMgr::Instance().SetDiamond(25);
+    SetIncome(0);
+    EXPECT_FALSE(shop.GetItemInfo(1)->Buy(glm::vec3(0)));
+    EXPECT_DOUBLE_EQ(Diamonds(), 25);  // nothing taken for nothing
+    EXPECT_EQ(tips, std::vector<std::string>{std::string(ShopItemInfo::kNoIncomeTip) + " "});
+    AddRow(5, UnLockType::Gold, ItemType::Boost, 1000000000, 1, "Dear boost");
+    ShopMgr::Instance().Init();
+    const double cash = Cash();
+    EXPECT_FALSE(ShopMgr::Instance().GetItemInfo(5)->Buy(glm::vec3(0)));
+    EXPECT_DOUBLE_EQ(Cash(), cash);
+    EXPECT_TRUE(log.Has("Tip: Not much cash"));
+}

@@ -173,3 +173,24 @@ TEST_F(AdManagerTest, MilestonesAtOneFiveTenFifteenTwenty) {
     EXPECT_EQ(NamedEvents("ad_Reward_Count_2"), 0);
     EXPECT_EQ(NamedEvents("ad_Reward_Count_21"), 0);
 }
+
+TEST_F(AdManagerTest, ARequestDuringTheRewardDelayDoesNotTakeTheFirstReward) {
+    settings.pacing.quietPeriodEnabled = false;
+    // The bundle's removal key makes every placement "ready", so a second request is taken
+    // even while the network has nothing loaded.
+    LocalSave::SetInt(AdManager::REMOVE_NO_KEY, 1);
+    auto& ads = Start();
+    RunSeconds(5);
+    int first = 0, second = 0;
+    ads.ShowRewardAD(
+        "Spin", [&] { ++first; }, nullptr);
+    for (int i = 0; i < 1000 && ads.RewardAdCount() == 0; ++i)
+        host.RunFrames(1);
+    ASSERT_EQ(ads.RewardAdCount(), 1);
+    // Within the 0.1 s before the first reward lands, a second placement is asked for.
+    ads.ShowRewardAD(
+        "Offline", [&] { ++second; }, nullptr);
+    RunSeconds(1);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);  // its own ad never played
+}

@@ -162,9 +162,20 @@ TEST_F(BuildWindowRulesTest, ClosesItselfOnceTheAreaIsUnlockedBySkipOrByTime) {
     EXPECT_TRUE(other.Update().close);
 }
 
-TEST_F(BuildWindowRulesTest, TutorialHoldsTheWindowUntilTheSkipIsPaid) {
+// A first launch: the shop starts in the tutorial, so its first floor stays locked.
+class BuildWindowTutorialTest : public BuildWindowRulesTest {
+  protected:
+    void SetUp() override {
+        UiRulesFixture::SetUp();
+        inTutorial = true;
+        Boot();
+    }
+};
+
+TEST_F(BuildWindowTutorialTest, TutorialHoldsTheWindowUntilTheSkipIsPaid) {
     InUnlockFloorStep();
-    auto rules = Open(&Floor(4), AreaType::OutdoorPhotoStudio);
+    auto rules = Open(&Floor(0), AreaType::PhotoStudio);
+    ASSERT_EQ(Floor(0).State, RoomState::Lock);
     EXPECT_TRUE(rules.CanClose());
     rules.OnOpened();
     EXPECT_TRUE(rules.inGuide);
@@ -190,4 +201,38 @@ TEST_F(BuildWindowRulesTest, TutorialHoldsTheWindowUntilTheSkipIsPaid) {
     BuildWindowRules later = Open(Shop(1).makeupRoomInfo.get(), AreaType::MakeUpRoom);
     later.OnOpened();
     EXPECT_TRUE(later.CanClose());
+}
+
+TEST_F(BuildWindowTutorialTest, TutorialStepEndsWhenTheFloorCountdownRunsOutByItself) {
+    InUnlockFloorStep();
+    auto rules = Open(&Floor(0), AreaType::PhotoStudio);
+    rules.OnOpened();
+    SetCash(5000);
+    ASSERT_EQ(rules.Build(), PressResult::Done);
+    AdvanceClock(24 * 3600);
+    RunFrames(10);
+    ASSERT_TRUE(Floor(0).IsUnlock());
+    EXPECT_TRUE(rules.Update().close);
+    // Not left restricted until a restart: the step moved on and the hold is gone.
+    EXPECT_EQ(TutorialMgr::Instance().baseTutorialState, BaseTutorialState::LookFamale);
+    EXPECT_TRUE(rules.CanClose());
+    EXPECT_FALSE(rules.Update().close &&
+                 TutorialMgr::Instance().baseTutorialState != BaseTutorialState::LookFamale);
+}
+
+TEST_F(BuildWindowTutorialTest, TutorialReactsOnlyToTheFirstShopsFirstFloor) {
+    InUnlockFloorStep();
+    SetCash(50000);
+    Wallet().SetDiamond(100);
+    for (int index : {1, 4}) {
+        auto rules =
+            Open(&Floor(index), index < 4 ? AreaType::PhotoStudio : AreaType::OutdoorPhotoStudio);
+        rules.OnOpened();
+        EXPECT_FALSE(rules.inGuide) << index;
+        EXPECT_TRUE(rules.CanClose()) << index;
+        if (rules.Build() == PressResult::Done) rules.Skip();
+        EXPECT_EQ(TutorialMgr::Instance().baseTutorialState, BaseTutorialState::UnlockFloor)
+            << index;
+    }
+    EXPECT_EQ(hints, 0);
 }

@@ -17,6 +17,7 @@
 #include "game/economy/EconomyFixture.h"
 #include "services/MsgTips.h"
 #include "ui/BottomPanelProxy.h"
+#include "ui/FreeRewardWindow.h"
 #include "ui/HudRules.h"
 #include "ui/MainWindow.h"
 #include "ui/OVMsgTipWindow.h"
@@ -198,12 +199,28 @@ TEST_F(HudTest, BottomBarButtonsOpenTheirWindowsThroughTheManager) {
         EXPECT_TRUE(b->activeInHierarchy()) << b->name();
     }
     bar.btnSpin->GetComponent<eng::ui::Button>()->Click();
-    EXPECT_TRUE(log.Has("无法获得窗口SpinWindow资源！"));
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen("SpinWindow"));
+    WindowMgr::Instance().CloseWindow("SpinWindow");
     bar.btnStudy->GetComponent<eng::ui::Button>()->Click();
     EXPECT_TRUE(log.Has("无法获得窗口ResearchWindow资源！"));
     Send::SendMsg(SendType::RefreshDoubleRVTime, {SendValue(0.5f)});
     EXPECT_TRUE(bar.adsTime->activeSelf());
     EXPECT_EQ(bar.txtTime->text(), "02:30:00");
+}
+
+TEST_F(HudTest, ShortageAndPlusButtonsOfferTheMissingCurrency) {
+    MsgTips::ShowNoDiamondTip();
+    ASSERT_TRUE(WindowMgr::Instance().IsOpen("FreeRewardWindow"));
+    EXPECT_EQ(FreeRewardWindow::Instance()->currencyType, CurrencyType::Diamond);
+    WindowMgr::Instance().CloseWindow("FreeRewardWindow");
+    UiFrames(60);
+    TopDataWindow* top = TopDataWindow::Instance();
+    ASSERT_NE(top, nullptr);
+    eng::GameObject* plus = top->gameObject()->Find("Root/Diamond/btnAdd");
+    ASSERT_NE(plus, nullptr);
+    plus->GetComponent<eng::ui::Button>()->Click();
+    ASSERT_TRUE(WindowMgr::Instance().IsOpen("FreeRewardWindow"));
+    EXPECT_EQ(FreeRewardWindow::Instance()->currencyType, CurrencyType::Diamond);
 }
 
 TEST_F(HudTest, MessageTipShowsShortagesWithoutCloseButtonAndClosesByItself) {
@@ -213,7 +230,9 @@ TEST_F(HudTest, MessageTipShowsShortagesWithoutCloseButtonAndClosesByItself) {
     EXPECT_EQ(TextAt(tip, "Root/Text"), "Not much cash");
     EXPECT_FALSE(Shown(tip, "Root/btnClose"));
     EXPECT_FALSE(tip->windowInfo->mask);
-    EXPECT_TRUE(log.Has("open window fail window is null FreeRewardWindow"));
+    // The offer of the missing currency opens beneath it.
+    ASSERT_TRUE(WindowMgr::Instance().IsOpen("FreeRewardWindow"));
+    EXPECT_EQ(FreeRewardWindow::Instance()->currencyType, CurrencyType::Cash);
     // A notice while it shows changes the text; the timer runs on.
     UiFrames(60);
     MsgTips::ShowTip("Level {0} is required", {SendValue(10)});
@@ -301,7 +320,7 @@ TEST_F(HudTest, ScriptTapsAWidgetByPathAndTheDumpListsTheShownButtons) {
     EXPECT_EQ(spins, 1);
     EXPECT_TRUE(log.Contains("@Win_MainWindow/Root/Top/Tip/tip/bg is not shown"));
     const auto dump = nlohmann::json::parse(UiDump::ToJson());
-    ASSERT_EQ(dump["windows"].size(), 2u);
+    ASSERT_EQ(dump["windows"].size(), 3u);  // with the spin window the tap opened
     EXPECT_EQ(dump["windows"][0]["name"], "MainWindow");
     bool spin = false;
     for (auto& b : dump["windows"][0]["buttons"]) {

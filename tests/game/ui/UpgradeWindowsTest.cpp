@@ -9,11 +9,13 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ui/UiRulesFixture.h"
 #include "missions/TutorialMgr.h"
 #include "ui/BuildWindow.h"
+#include "ui/GuideWindow.h"
 #include "ui/LoadingWindow.h"
 #include "ui/OVMsgTipWindow.h"
 #include "ui/RoomUpgradeWindow.h"
@@ -178,15 +180,40 @@ TEST_F(UpgradeWindowsTest, BuildWindowCannotBeClosedWhileTheTutorialHoldsIt) {
     auto& t = TutorialMgr::Instance();
     t.CurTutorial = TutorialType::BaseTutorial;
     t.baseTutorialState = BaseTutorialState::UnlockFloor;
-    FloorInfo* floor = Shop(1).GetFloorInfoFromID(4);
-    BuildWindow::SetData(floor, AreaType::OutdoorPhotoStudio);
+    // The tutorial's floor, locked as a first launch leaves it.
+    FloorInfo* floor = Shop(1).GetFloorInfoFromID(0);
+    floor->Reset();
+    ASSERT_EQ(floor->State, RoomState::Lock);
+    BuildWindow::SetData(floor, AreaType::PhotoStudio);
     Frames(30);
     BuildWindow* w = BuildWindow::Instance();
     eng::GameObject* root = w->gameObject();
     Click(root, "Root/btnClose");
     EXPECT_TRUE(w->hasOpen);
     SetCash(5000);
+    WindowMgr::Instance().OpenWindow<GuideWindow>();
+    GuideWindow* g = GuideWindow::Instance();
+    g->ShowHint(4);  // the floor's hint, up since the suit was bought
+    g->Hint(4)->Complete();
+    g->CloseHint();
     Click(root, "Root/btnBuild");
+    Frames(5);
+    // The build began: hint 5, then hint 6 puts the spotlight on the skip.
+    ASSERT_EQ(g->curHintID, 5);
+    for (int i = 0; i < 2; ++i) {
+        g->Hint(g->curHintID)->Complete();
+        g->OnPress();
+        g->OnRelease();
+    }
+    Frames(60);
+    auto& ui = eng::Engine::Get().System<eng::ui::UiSystem>();
+    const glm::vec2 skip = *ui.ElementScreenCenter(*root->Find("Root/btnSkip"));
+    const glm::vec2 hole = ui.LocalToScreen(
+        *g->gameObject()->Find("Root/Spot")->GetComponent<eng::ui::RectTransform>(),
+        g->SpotCenter());
+    EXPECT_NEAR(hole.x, skip.x, 0.5f);
+    EXPECT_NEAR(hole.y, skip.y, 0.5f);
+    EXPECT_FLOAT_EQ(g->SpotRadius(), 100.0f);
     Wallet().SetDiamond(6);
     Click(root, "Root/btnSkip");
     EXPECT_EQ(t.baseTutorialState, BaseTutorialState::LookFamale);

@@ -1,0 +1,16 @@
+# Keys no table should hold (below the first, negative, INT_MAX) are reported, never a crash.
+file(REMOVE_RECURSE ${WORK})
+file(COPY ${ASSETS}/refdata DESTINATION ${WORK})
+file(APPEND ${WORK}/refdata/units.txt "-1\tNeg\n2147483647\tMax\n")
+execute_process(COMMAND ${TABLECHECK} --assets ${WORK} RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                ERROR_VARIABLE err)
+message("${out}${err}")
+if(NOT rc EQUAL 1)
+  message(FATAL_ERROR "tablecheck ended with '${rc}', expected a clean failure (1)")
+endif()
+foreach(expected "units row -1" "units row 2147483647")
+  string(FIND "${out}" "${expected}" pos)
+  if(pos EQUAL -1)
+    message(FATAL_ERROR "tablecheck output lacks '${expected}'")
+  endif()
+endforeach()
