@@ -50,6 +50,6 @@ TIPS=17 shot tipjar 420 "4.0 drag $shop/ReceptionArea/MoneyTip/ClickArea 500 330
 5.2 wheel 1
 5.4 wheel 1"
 # Every service pays with a floating label over its area; the game runs fast so several have
-# paid by the last frame (the first receptionist's payment shows at frame 1235).
-shot labels ${LABEL_FRAME:-1235} "17.0 drag $shop/ReceptionArea/ClickArea 640 360 0.5
+# paid by the last frame (a receptionist's payment shows at frame 1120).
+shot labels ${LABEL_FRAME:-1120} "17.0 drag $shop/ReceptionArea/ClickArea 640 360 0.5
 18.0 wheel 1" --time-scale 3

@@ -33,9 +33,18 @@ void ReceptionArea::Init(int index, ShopPort& shop) {
     m_arrow = SceneRef(go->Find("Arrow"));
     m_moneyTip = SceneRef(go->Find("MoneyTip"));
     waiterParent = SceneRef(go->Find("Root/ReceptionistPoint"));
-    if (eng::GameObject* gems = go->Find("MoneyTip/Jar/gemJar/gem"))
-        for (eng::GameObject* g : gems->children())
-            m_gems.push_back(g);
+    if (eng::GameObject* jar = m_moneyTip.Get()) {
+        auto* tips = jar->GetComponent<MoneyTipsView>();
+        if (!tips) tips = jar->AddComponent<MoneyTipsView>();
+        tips->Init();
+        m_tips = eng::Handle<MoneyTipsView>(tips);
+    }
+    if (eng::GameObject* a = m_arrow.Get()) {
+        auto* proxy = a->GetComponent<ArrowProxy>();
+        if (!proxy) proxy = a->AddComponent<ArrowProxy>();
+        proxy->Init();
+        m_arrowProxy = eng::Handle<ArrowProxy>(proxy);
+    }
     m_logic = std::make_unique<ReceptionLogic>(shop);
 }
 
@@ -54,6 +63,7 @@ void ReceptionArea::SetData(::FactoryInfo* info) {
     l.sofas = ChildSpots(go->Find("Root/Sofa"));
     m_logic->SetLayout(std::move(l));
     State = ItemState::InUse;
+    if (MoneyTipsView* tips = m_tips.Get()) tips->SetData(info);
     RefreshTips();
     RefreshArrow();
     Refresh(-1);
@@ -89,8 +99,8 @@ void ReceptionArea::RefreshArrow() {
     if (FactoryInfo)
         for (const auto& [type, line] : FactoryInfo->dataDic)
             if (!line->IsMax() && line->CanUpgrade()) show = true;
-    if (eng::GameObject* up = arrow->Find("UpUI"))
-        up->SetActive(show);
+    if (ArrowProxy* proxy = m_arrowProxy.Get(); proxy && arrow->Find("UpUI"))
+        proxy->ShowArrow(show);
     else
         arrow->SetActive(show);
 }
@@ -125,21 +135,22 @@ Spot ReceptionArea::TipJarSpot() const {
 }
 
 void ReceptionArea::AddTips(const glm::vec3& from) {
-    (void)from;
     WorldStats::Instance().AddTipGem();
     if (!FactoryInfo || FactoryInfo->IsTipsFull()) return;
-    FactoryInfo->AddTips(1);
-    RefreshTips();
+    if (MoneyTipsView* tips = m_tips.Get()) {
+        tips->AddTips(from);
+        return;
+    }
+    FactoryInfo->AddTips(1);  // no jar in this shop: the tip still counts
 }
 
 void ReceptionArea::RefreshTips() {
-    const int tips = FactoryInfo ? FactoryInfo->Tips() : 0;
-    for (size_t i = 0; i < m_gems.size(); ++i)
-        m_gems[i]->SetActive(static_cast<int>(i) < tips);
+    if (MoneyTipsView* tips = m_tips.Get()) tips->RefreshTips();
 }
 
 void ReceptionArea::ClearData() {
     State = ItemState::None;
     if (m_logic) m_logic->ClearData();
+    if (MoneyTipsView* tips = m_tips.Get()) tips->Recycle();
     gameObject()->SetActive(false);
 }

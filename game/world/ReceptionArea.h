@@ -9,8 +9,11 @@
 #include <span>
 
 #include "engine/scene/BoundChild.h"
+#include "engine/scene/Handle.h"
 #include "world/ItemState.h"
 #include "world/SceneRef.h"
+#include "world/feedback/ArrowProxy.h"
+#include "world/feedback/MoneyTipsView.h"
 #include "world/journey/ReceptionLogic.h"
 #include "world/rooms/BaseRoomView.h"
 
@@ -44,9 +47,12 @@ class ReceptionArea : public BaseRoomView {
     // A tap on the reception: its upgrade window, through the camera.
     void ClickTarget(bool isForce) override;
     void OnUpdate(float dt);
-    // The first figure at the jar drops one gem; a full jar takes no more.
+    // The first figure at the jar drops one gem, which flies into the jar and is counted on
+    // landing; a full jar takes no more.
     void AddTips(const glm::vec3& from);
     void RefreshTips();
+    MoneyTipsView* tipJar() const { return m_tips.Get(); }
+    ArrowProxy* arrow() const { return m_arrowProxy.Get(); }
 
     ReceptionLogic* logic() const { return m_logic.get(); }
     // The receptionist's figure for a new service spot.
@@ -60,6 +66,7 @@ class ReceptionArea : public BaseRoomView {
     static std::vector<Spot> ChildSpots(eng::GameObject* parent);
     std::unique_ptr<ReceptionLogic> m_logic;
     SceneRef m_arrow, m_moneyTip;
-    std::vector<eng::GameObject*> m_gems;  // children of the jar, owned by this object
+    eng::Handle<MoneyTipsView> m_tips;
+    eng::Handle<ArrowProxy> m_arrowProxy;
     bool m_inited = false;
 };

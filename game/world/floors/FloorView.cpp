@@ -28,7 +28,7 @@ void FloorView::Init(int index) {
     if (m_inited) return;
     m_inited = true;
     eng::GameObject* go = gameObject();
-    BuildUI = std::make_unique<RoomMarker>(LockUIObj());
+    BuildUI = std::make_unique<::BuildUI>(LockUIObj());
     m_camera = HandleOf(go->Find("Root/Camera"));
     CameraUI = HandleOf(go->Find("Root/Camera/Canvas/Root"));
     takePhotoUI = HandleOf(go->Find("Root/Camera/progressUI/Root/btnTake"));

@@ -8,8 +8,8 @@
 
 #include "engine/tween/Tween.h"
 #include "world/CustomerRef.h"
+#include "world/feedback/BuildUI.h"
 #include "world/rooms/BaseRoomView.h"
-#include "world/rooms/RoomMarker.h"
 #include "world/rooms/ViewRef.h"
 
 class CameraRender;
@@ -75,7 +75,7 @@ class FloorView : public BaseRoomView {
 
     SampleView::FactoryView* FactoryView = nullptr;
     ::FloorInfo* FloorInfo = nullptr;
-    std::unique_ptr<RoomMarker> BuildUI;
+    std::unique_ptr<::BuildUI> BuildUI;
     float cameraSpeed = 1.0f;
     CustomerRef curCustomer;
     ViewRef<PhotographerProxy> curPhotographer;

@@ -12,7 +12,7 @@ void DiningRoomView::Init(int index) {
     BaseRoomView::Init(index);
     if (m_inited) return;
     m_inited = true;
-    BuildUI = std::make_unique<RoomMarker>(LockUIObj());
+    BuildUI = std::make_unique<::BuildUI>(LockUIObj());
     int i = 0;
     for (eng::GameObject* group : ChildrenOf("Root/Table")) {
         // The group's first child holds its tables.

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "world/feedback/BuildUI.h"
 #include "world/rooms/BaseRoomView.h"
 #include "world/rooms/DiningTableView.h"
-#include "world/rooms/RoomMarker.h"
 
 class DiningRoomInfo;
 namespace SampleView {
@@ -40,7 +40,7 @@ class DiningRoomView : public BaseRoomView {
 
     SampleView::FactoryView* FactoryView = nullptr;
     ::DiningRoomInfo* DiningRoomInfo = nullptr;
-    std::unique_ptr<RoomMarker> BuildUI;
+    std::unique_ptr<::BuildUI> BuildUI;
     float tipsValue = 0.1f;
     // The meal's length in seconds.
     float EatSpeed = 5.0f;

@@ -16,9 +16,14 @@ void DressRoomView::Init(int index) {
         dressList.push_back(std::make_unique<DressView>(c, i++));
     for (eng::GameObject* w : ChildrenOf("Root/WaitPlace"))
         waitList.emplace_back(w);
-    unlockUI = HandleOf(gameObject()->Find("Root/Floor/UnlockUI"));
-    if (!unlockUI)
+    if (eng::GameObject* u = gameObject()->Find("Root/Floor/UnlockUI")) {
+        auto* button = u->GetComponent<::UnlockUI>();
+        if (!button) button = u->AddComponent<::UnlockUI>();
+        button->Init(this, index == 0 ? AreaType::Wedding : AreaType::BusinessSuit);
+        unlockUI = eng::Handle<::UnlockUI>(button);
+    } else {
         eng::Log::Warning("area {}: missing child Root/Floor/UnlockUI", gameObject()->Path());
+    }
 }
 
 BaseAreaInfo* DressRoomView::AreaInfo() const {
@@ -50,11 +55,12 @@ void DressRoomView::LayStands() {
         curLastClothes = n;
         for (auto& d : dressList)
             d->Lay(d->Index < n, DressInfo->Lv());
-        if (eng::GameObject* u = unlockUI.Get()) {
+        if (::UnlockUI* u = unlockUI.Get()) {
             // The button sells the next dress while there is a stand left for it.
-            const bool more = n < DressCount();
-            if (more) u->SetPosition(dressList[static_cast<size_t>(n)]->Position());
-            u->SetActive(more);
+            if (n < DressCount())
+                u->Show(DressInfo, dressList[static_cast<size_t>(n)]->Position());
+            else
+                u->Hide();
         }
     }
     const DressData* speed = DressInfo->GetData(DressType::Speed);
@@ -62,8 +68,8 @@ void DressRoomView::LayStands() {
 }
 
 bool DressRoomView::UnlockButtonShown() const {
-    eng::GameObject* u = unlockUI.Get();
-    return u && u->activeSelf();
+    const ::UnlockUI* u = unlockUI.Get();
+    return u && u->wanted();
 }
 
 DressView* DressRoomView::GetDress(int index) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "world/feedback/UnlockUI.h"
 #include "world/rooms/BaseRoomView.h"
 #include "world/rooms/DressView.h"
 
@@ -49,7 +50,7 @@ class DressRoomView : public BaseRoomView {
 
     std::vector<std::unique_ptr<DressView>> dressList;
     std::vector<eng::ObjectHandle> waitList;
-    eng::ObjectHandle unlockUI;
+    eng::Handle<::UnlockUI> unlockUI;
     bool m_inited = false;
     bool m_warnedNoWait = false;
 };

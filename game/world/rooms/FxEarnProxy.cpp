@@ -61,7 +61,15 @@ void FxEarnProxy::SetData(const std::string& gainStr) {
         txtEarn->SetColor(color);
     }
     if (cashCor) cashCor->Kill();
-    cashCor = eng::tw::DelayedCall(kShowSeconds, [this] { ClearData(); });
+    // The template has no animator: the text floats up by itself, then the label hides.
+    eng::WorldLabel* label = animEarn ? nullptr : txtEarn;
+    if (label) label->SetOffset(glm::vec3(0.0f));
+    cashCor = eng::tw::Progress(
+        [label](float t) {
+            if (label) label->SetOffset(glm::vec3(0.0f, kRiseUnits * t, 0.0f));
+        },
+        kShowSeconds);
+    cashCor->OnComplete([this] { ClearData(); });
     cashCor->SetTarget(this, go->AliveToken());
 }
 

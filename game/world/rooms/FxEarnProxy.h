@@ -5,8 +5,8 @@
 
 #include <cstdint>
 #include <string>
-
 #include <vector>
+
 #include "engine/scene/BoundChild.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
@@ -20,6 +20,7 @@ class WorldLabel;
 class FxEarnProxy : public eng::Component {
   public:
     static constexpr float kShowSeconds = 2.0f;
+    static constexpr float kRiseUnits = 1.0f;  // how far the text floats up while shown
     static constexpr eng::BoundChild kChildren[] = {{"Text (TMP)", "WorldLabel"},
                                                     {"FX_money", "ParticleSystem"}};
     std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }

@@ -9,7 +9,7 @@ void MakeUpRoomView::Init(int index) {
     BaseRoomView::Init(index);
     if (m_inited) return;
     m_inited = true;
-    BuildUI = std::make_unique<RoomMarker>(LockUIObj());
+    BuildUI = std::make_unique<::BuildUI>(LockUIObj());
     int i = 0;
     for (eng::GameObject* t : ChildrenOf("Root/DressingTable"))
         makeupList.push_back(std::make_unique<MakeUpView>(t, i++));

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "world/feedback/BuildUI.h"
 #include "world/rooms/BaseRoomView.h"
 #include "world/rooms/MakeUpView.h"
-#include "world/rooms/RoomMarker.h"
 
 class MakeUpRoomInfo;
 namespace SampleView {
@@ -42,7 +42,7 @@ class MakeUpRoomView : public BaseRoomView {
 
     SampleView::FactoryView* FactoryView = nullptr;
     ::MakeUpRoomInfo* MakeUpRoomInfo = nullptr;
-    std::unique_ptr<RoomMarker> BuildUI;
+    std::unique_ptr<::BuildUI> BuildUI;
     int curLv = 0;
 
   private:

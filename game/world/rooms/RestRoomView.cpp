@@ -16,7 +16,7 @@ void RestRoomView::Init(int index) {
     BaseRoomView::Init(index);
     if (m_inited) return;
     m_inited = true;
-    BuildUI = std::make_unique<RoomMarker>(LockUIObj());
+    BuildUI = std::make_unique<::BuildUI>(LockUIObj());
     aiParent = HandleOf(gameObject()->Find("Root/aiParent"));
     if (!aiParent) eng::Log::Warning("area {}: missing child Root/aiParent", gameObject()->Path());
     for (eng::GameObject* c : ChildrenOf("Root/Chair")) {

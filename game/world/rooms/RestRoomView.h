@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "world/feedback/BuildUI.h"
 #include "world/rooms/BaseRoomView.h"
-#include "world/rooms/RoomMarker.h"
 
 class FloorView;
 class PhotographerProxy;
@@ -44,7 +44,7 @@ class RestRoomView : public BaseRoomView {
 
     SampleView::FactoryView* FactoryView = nullptr;
     ::RestRoomInfo* RestRoomInfo = nullptr;
-    std::unique_ptr<RoomMarker> BuildUI;
+    std::unique_ptr<::BuildUI> BuildUI;
     int curLv = 0;
     int aiCount = 0;
 

@@ -7,7 +7,7 @@
 
 void VaultRoomView::Init(int index) {
     BaseRoomView::Init(index);
-    if (!BuildUI) BuildUI = std::make_unique<RoomMarker>(LockUIObj());
+    if (!BuildUI) BuildUI = std::make_unique<::BuildUI>(LockUIObj());
 }
 
 BaseAreaInfo* VaultRoomView::AreaInfo() const {

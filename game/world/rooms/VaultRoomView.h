@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "world/feedback/BuildUI.h"
 #include "world/rooms/BaseRoomView.h"
-#include "world/rooms/RoomMarker.h"
 
 class VaultRoomInfo;
 namespace SampleView {
@@ -32,6 +32,6 @@ class VaultRoomView : public BaseRoomView {
 
     SampleView::FactoryView* FactoryView = nullptr;
     ::VaultRoomInfo* VaultRoomInfo = nullptr;
-    std::unique_ptr<RoomMarker> BuildUI;
+    std::unique_ptr<::BuildUI> BuildUI;
     int curLv = 0;
 };

@@ -20,7 +20,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/SeamDoubles.h"
+#include "game/world/JourneyFixture.h"
 #include "missions/TutorialMgr.h"
+#include "world/ReceptionArea.h"
 #include "world/camera/NullAreaWindowSeam.h"
 #include "world/feedback/AnimationEventProxy.h"
 #include "world/feedback/ArrowProxy.h"
@@ -91,8 +93,8 @@ class FeedbackTest : public EconomyFixture {
         return c ? c : o->AddComponent<C>();
     }
     // The tip jar as the shop templates lay it out, with its 30 gems.
-    MoneyTipsView* Jar() {
-        eng::GameObject* tip = Make(nullptr, "MoneyTip");
+    MoneyTipsView* Jar(eng::GameObject* parent = nullptr) {
+        eng::GameObject* tip = Make(parent, "MoneyTip");
         tip->SetPosition({10.0f, 0.0f, -5.0f});
         With<eng::WorldMarker>(tip, "progressUI/Root/btnTake/Image");
         With<eng::WorldBar>(tip, "progressUI/Root/btnTake/fill");
@@ -162,6 +164,54 @@ TEST_F(FeedbackTest, ALandingGemAddsExactlyOneTipAndNeverPastThirty) {
     const glm::vec3 scale = jar->gameObject()->Find("Jar/gemJar")->localScale();
     EXPECT_NEAR(scale.x, 1.0f, 1e-4f);
     EXPECT_NEAR(scale.y, 1.0f, 1e-4f);
+}
+
+TEST_F(FeedbackTest, TheReceptionFillsItsJarWithFlyingGemsAndDrivesItsArrow) {
+    eng::GameObject* area = Make(nullptr, "ReceptionArea");
+    for (const char* path : {"Root/ReceptionistPoint/P1", "Root/SpawnPoint/S1", "Root/QueueTr",
+                             "Root/Sofa/Sofa_1", "Arrow/UpUI"})
+        Make(area, path);
+    Jar(area);
+    FakeShop port;
+    auto* reception = area->AddComponent<ReceptionArea>();
+    reception->Init(0, port);
+    ASSERT_NE(reception->tipJar(), nullptr);
+    ASSERT_NE(reception->arrow(), nullptr);
+    FactoryInfo& shop = Shop(1);
+    shop.SetTips(29);
+    reception->SetData(&shop);
+    MoneyTipsView& jar = *reception->tipJar();
+    EXPECT_EQ(jar.shownGems(), 29);
+    EXPECT_EQ(jar.countText(), "29");
+
+    // A leaving couple's gem counts when it lands; a full jar takes none.
+    reception->AddTips({14.0f, 0.0f, -9.0f});
+    EXPECT_EQ(jar.inFlight(), 1u);
+    EXPECT_EQ(shop.Tips(), 29);
+    Frames(55);
+    EXPECT_EQ(shop.Tips(), 30);
+    EXPECT_EQ(jar.countText(), "30");
+    EXPECT_FLOAT_EQ(jar.fill(), 1.0f);
+    reception->AddTips({14.0f, 0.0f, -9.0f});
+    EXPECT_EQ(jar.inFlight(), 0u);
+
+    // Clearing the shop view takes back a gem in flight without counting it.
+    shop.SetTips(5);
+    EXPECT_EQ(jar.countText(), "5");
+    reception->AddTips({14.0f, 0.0f, -9.0f});
+    Frames(10);
+    reception->ClearData();
+    Frames(60);
+    EXPECT_EQ(shop.Tips(), 5);
+    EXPECT_EQ(jar.inFlight(), 0u);
+
+    // The arrow shows while a reception line can be bought.
+    SetCash(1e15);
+    reception->RefreshArrow();
+    EXPECT_TRUE(reception->arrow()->shown());
+    SetCash(0);
+    reception->RefreshArrow();
+    EXPECT_FALSE(reception->arrow()->shown());
 }
 
 TEST_F(FeedbackTest, GemsInFlightWhenTheShopIsClearedGoBackAndAddNothing) {
