@@ -4,7 +4,7 @@
 # is left out here (clang 14 cannot build the coroutine files with it); the g++ sanitizer
 # build replays the corpus in the tests instead (fuzz_corpus_*).
 set -euo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/.."
 command -v clang++ >/dev/null || { echo "clang++ missing"; exit 1; }
 seconds=${FUZZ_SECONDS:-60}
 dir=build/fuzz
