@@ -4,11 +4,17 @@
 #include <cmath>
 #include <exception>
 
+#include "economy/CurrencyInfo.h"
 #include "economy/CurrencyMgr.h"
 #include "engine/base/Log.h"
 
 FlyCoinFlight::FlyCoinFlight(const FlyCoinRequest& request)
-    : m_request(request), m_shares(std::max(1, request.count)) {}
+    : m_request(request), m_shares(std::max(1, request.count)) {
+    // The purse is the one current when the reward is sent: a shop change while the icons fly
+    // must not pay the next shop.
+    if (CurrencyMgr::HasInstance())
+        if (CurrencyInfo* purse = CurrencyMgr::Instance().CurInfo()) m_worldID = purse->worldID;
+}
 
 FlyCoinFlight::~FlyCoinFlight() {
     // A destructor must not throw: a failing credit is logged, the rest is lost with it.
@@ -45,17 +51,19 @@ void FlyCoinFlight::Credit(int share) {
         return;
     }
     CurrencyMgr& wallet = CurrencyMgr::Instance();
+    CurrencyInfo* purse = m_worldID ? wallet.GetInfo(m_worldID) : wallet.CurInfo();
+    if (!purse) purse = wallet.CurInfo();
     switch (m_request.type) {
         case CurrencyType::Cash:
-            if (m_request.amount > 0)
-                wallet.AddCoin(ShareOf(m_request.amount, m_shares, share), m_request.force);
+            if (m_request.amount > 0 && purse)
+                purse->AddCoin(ShareOf(m_request.amount, m_shares, share), m_request.force);
             break;
         case CurrencyType::Diamond:
             if (m_request.amount > 0) wallet.AddDiamond(ShareOf(m_request.amount, m_shares, share));
             break;
         case CurrencyType::Star:
             // A star per icon, whatever the amount; a request with no icon gives none.
-            if (m_request.count > 0) wallet.AddStar(1);
+            if (m_request.count > 0 && purse) purse->AddStar(1);
             break;
     }
 }

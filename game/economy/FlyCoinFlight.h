@@ -32,4 +32,5 @@ class FlyCoinFlight {
     FlyCoinRequest m_request;
     int m_shares = 1;
     int m_landed = 0;
+    int m_worldID = 0;  // the shop whose purse is paid (0: none known, the current one)
 };

@@ -5,6 +5,8 @@
 #include "core/IWindowSeam.h"
 #include "core/ObjectPool.h"
 #include "core/Seam.h"
+#include "economy/CurrencyInfo.h"
+#include "economy/FactoryMgr.h"
 #include "economy/FlyCoinFlight.h"
 #include "economy/FlyCoinPayer.h"
 #include "economy/FxCoinProxy.h"
@@ -86,6 +88,19 @@ TEST_F(FlyCoinPayerTest, APresenterCreditsPerLandedIconAndExactlyOnce) {
     Send::SendMsg(SendType::SaveGame);
     Fly(40);
     EXPECT_EQ(Wallet().GetGold(), 100);
+}
+
+TEST_F(FlyCoinPayerTest, AShopChangeMidFlightStillPaysTheShopTheRewardWasSentIn) {
+    Wallet().FlyPayer().SetPresenter(&hud);
+    SendReward(CurrencyType::Cash, 4, 100);
+    ASSERT_EQ(Wallet().CurInfo()->worldID, 1);
+    FactoryMgr::Instance().SetCurFactoryID(2);
+    ASSERT_EQ(Wallet().CurInfo()->worldID, 2);
+    const double shop2Before = Wallet().GetGold();
+    Fly(40);
+    EXPECT_EQ(Wallet().GetGold(), shop2Before);
+    ASSERT_NE(Wallet().GetInfo(1), nullptr);
+    EXPECT_EQ(Wallet().GetInfo(1)->Gold(), 100);
 }
 
 TEST_F(FlyCoinPayerTest, AQuitDuringAFlightCreditsWhatIsInTheAir) {
