@@ -21,8 +21,7 @@ void HeadlessStudio::PrepareSecondStart() {
 }
 
 bool HeadlessStudio::RunToMain(eng::HeadlessHost& host, uint64_t maxFrames) {
-    for (uint64_t i = 0; i < maxFrames && GameStateMgr::Instance().curState != GameState::Main;
-         ++i)
+    for (uint64_t i = 0; i < maxFrames && GameStateMgr::Instance().curState != GameState::Main; ++i)
         host.RunFrames(1);
     return GameStateMgr::Instance().curState == GameState::Main;
 }

@@ -5,19 +5,19 @@
 bool ActionLog::Open(const std::string& path, const RunHeader& h) {
     m_out.open(path, std::ios::trunc);
     if (!m_out) return false;
-    const nlohmann::json j = {{"record", "bridal-player"}, {"seed", h.seed},
-                              {"step", h.step},           {"strategy", h.strategy},
-                              {"diamonds", h.diamonds},   {"hours", h.hours},
-                              {"start_ms", h.startMs}};
+    const nlohmann::json j = {
+        {"record", "bridal-player"}, {"seed", h.seed},         {"step", h.step},
+        {"strategy", h.strategy},    {"diamonds", h.diamonds}, {"hours", h.hours},
+        {"start_ms", h.startMs}};
     m_out << j.dump() << '\n';
     return true;
 }
 
 void ActionLog::Add(const PlayerAction& a) {
     if (!m_out) return;
-    nlohmann::json j = {{"frame", a.frame},           {"t", a.t},
-                        {"do", a.kind},               {"shop", a.shop},
-                        {"cash", a.cashBefore},       {"after", a.cashAfter},
+    nlohmann::json j = {{"frame", a.frame},     {"t", a.t},
+                        {"do", a.kind},         {"shop", a.shop},
+                        {"cash", a.cashBefore}, {"after", a.cashAfter},
                         {"result", a.result}};
     if (!a.area.empty()) {
         j["area"] = a.area;

@@ -37,7 +37,7 @@ std::vector<PacingChecks::OfflineWindow> PacingChecks::OfflineWindows(const Paci
         OfflineWindow w;
         w.start = a.t;
         w.shop = a.shop;
-        w.offline = a.figure * std::min(10800.0, r.offlineCap);
+        w.offline = a.figure * r.offlineShare * std::min(10800.0, r.offlineCap);
         w.active = b.earned - a.earned;
         w.ratio = w.active > 0 ? w.offline / w.active : 0.0;
         out.push_back(w);
@@ -49,7 +49,8 @@ std::vector<PacingChecks::Check> PacingChecks::Evaluate(const PacingRecorder& r)
     std::vector<Check> out;
     auto add = [&out](std::string id, std::string name, std::string status, std::string detail,
                       bool early) {
-        out.push_back({std::move(id), std::move(name), std::move(status), std::move(detail), early});
+        out.push_back(
+            {std::move(id), std::move(name), std::move(status), std::move(detail), early});
     };
 
     // First upgrade affordable within 20 s.
@@ -64,7 +65,9 @@ std::vector<PacingChecks::Check> PacingChecks::Evaluate(const PacingRecorder& r)
     // Something new to buy at least every 60 s in the first 30 minutes.
     {
         const auto gaps = EarlyGaps(r);
-        std::string status = r.lastT < kEarly && gaps.empty() ? "n/a" : gaps.empty() ? "pass" : "fail";
+        std::string status = r.lastT < kEarly && gaps.empty() ? "n/a"
+                             : gaps.empty()                   ? "pass"
+                                                              : "fail";
         double longest = 0, at = 0;
         for (auto [s, len] : gaps)
             if (len > longest) {
@@ -91,9 +94,8 @@ std::vector<PacingChecks::Check> PacingChecks::Evaluate(const PacingRecorder& r)
     // Shop 1 star level 10 within 8-15 h.
     {
         const auto shop = r.starLevelAt.find(1);
-        const double at = shop != r.starLevelAt.end() && shop->second.count(10)
-                              ? shop->second.at(10)
-                              : -1.0;
+        const double at =
+            shop != r.starLevelAt.end() && shop->second.count(10) ? shop->second.at(10) : -1.0;
         std::string status, detail;
         if (at >= 0) {
             status = at >= 8 * 3600.0 && at <= 15 * 3600.0 ? "pass" : "fail";
@@ -119,7 +121,10 @@ std::vector<PacingChecks::Check> PacingChecks::Evaluate(const PacingRecorder& r)
         if (detail.empty())
             detail = fmt::format("none in {:.1f} h (shops 1 to {})", r.lastT / 3600.0, lastShop);
         add("no_softlock", "no soft-lock in shops 1 to 5 within 48 h",
-            !r.softLocks.empty() ? "fail" : full ? "pass" : "n/a", detail, false);
+            !r.softLocks.empty() ? "fail"
+            : full               ? "pass"
+                                 : "n/a",
+            detail, false);
     }
 
     // Offline earnings of a 3-hour absence against 3 hours of active play.

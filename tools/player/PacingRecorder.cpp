@@ -27,6 +27,7 @@ void PacingRecorder::Tick(StudioDriver& d) {
     const double t = d.PlaySeconds();
     lastT = t;
     offlineCap = d.OfflineCap();
+    offlineShare = d.OfflineShare();
     const int shop = d.ShopId();
     if (!shopOpenedAt.count(shop)) shopOpenedAt[shop] = t;
     // Every 10 s in the first hour, then every minute.
@@ -92,8 +93,7 @@ void PacingRecorder::Action(const PlayerAction& a) {
     if (a.kind == "buy") what += " line " + std::to_string(a.line);
     if (a.target >= 0 && a.area.empty()) what = "#" + std::to_string(a.target);
     purchases.push_back({a.t, a.cost, a.shop, a.kind, what});
-    if (a.kind == "build" && firstRoomBuild < 0 &&
-        !(a.area == "PhotoStudio" && a.index == 0)) {
+    if (a.kind == "build" && firstRoomBuild < 0 && !(a.area == "PhotoStudio" && a.index == 0)) {
         firstRoomBuild = a.t;
         firstRoomName = what;
     }

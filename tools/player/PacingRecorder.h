@@ -57,7 +57,8 @@ class PacingRecorder {
     std::string firstRoomName;
     int taps = 0;
     double lastT = 0;
-    double offlineCap = 0;  // seconds an absence is paid for at most
+    double offlineCap = 0;    // seconds an absence is paid for at most
+    double offlineShare = 1;  // share of the income figure an absence earns
 
   private:
     void TakeSample(StudioDriver& d, double t);

@@ -66,9 +66,8 @@ int PlayerRun::Run() {
         return 1;
     }
     ActionLog log;
-    if (!recordPath.empty() &&
-        !log.Open(recordPath, {m_o.seed, m_o.step, m_o.strategy, m_o.diamonds, m_o.hours,
-                               setup.startMs})) {
+    if (!recordPath.empty() && !log.Open(recordPath, {m_o.seed, m_o.step, m_o.strategy,
+                                                      m_o.diamonds, m_o.hours, setup.startMs})) {
         m_error = "cannot write " + recordPath;
         return 2;
     }
@@ -155,8 +154,8 @@ bool PlayerRun::WriteSummary(const std::string& path) const {
     using nlohmann::json;
     const PacingRecorder& r = m_recorder;
     json j;
-    j["options"] = {{"hours", m_o.hours},    {"strategy", m_o.strategy},
-                    {"seed", m_o.seed},      {"step", m_o.step},
+    j["options"] = {{"hours", m_o.hours},       {"strategy", m_o.strategy},
+                    {"seed", m_o.seed},         {"step", m_o.step},
                     {"diamonds", m_o.diamonds}, {"idle_minutes", m_o.idleMinutes},
                     {"replay", m_o.replay}};
     j["speed"] = {{"game_seconds", m_gameSeconds},
@@ -175,10 +174,10 @@ bool PlayerRun::WriteSummary(const std::string& path) const {
     });
     json samples = json::array();
     for (const auto& s : r.samples)
-        samples.push_back({s.t, s.shop, s.cash, s.capacity, s.figure, s.earnedRate, s.starLv,
-                           s.stars});
-    j["samples_columns"] = {"t",      "shop",        "cash",    "capacity",
-                            "income_figure", "earned_rate", "star_level", "stars"};
+        samples.push_back(
+            {s.t, s.shop, s.cash, s.capacity, s.figure, s.earnedRate, s.starLv, s.stars});
+    j["samples_columns"] = {"t",           "shop",       "cash", "capacity", "income_figure",
+                            "earned_rate", "star_level", "stars"};
     j["samples"] = samples;
     json buys = json::array();
     for (const auto& p : r.purchases)
@@ -240,9 +239,8 @@ bool PlayerRun::WriteSummary(const std::string& path) const {
                        {"ratio", w.ratio}});
     j["offline_windows"] = off;
     j["offline_cap_seconds"] = r.offlineCap;
-    j["offline_through_game"] = {{"away_seconds", 10800},
-                                 {"offered", m_offlineGame},
-                                 {"formula", m_offlineFormula}};
+    j["offline_through_game"] = {
+        {"away_seconds", 10800}, {"offered", m_offlineGame}, {"formula", m_offlineFormula}};
     j["taps"] = r.taps;
     j["actions"] = m_actions.size();
     if (!m_o.replay.empty()) j["replay"] = {{"actions", m_replayed}, {"differed", m_mismatches}};

@@ -77,8 +77,7 @@ void ScriptedStrategy::Tick(StudioDriver& d, const ActionSink& press) {
         } else {
             const PlayerAction a = press(c.action);
             if (a.result != "Done")
-                eng::Log::Info("player: script line {} ({}) came to {}", c.line, c.verb,
-                               a.result);
+                eng::Log::Info("player: script line {} ({}) came to {}", c.line, c.verb, a.result);
         }
     }
 }

@@ -16,8 +16,8 @@ class Spender {
         double smallShare = 0.02;
     };
     // Presses until nothing affordable is left (at most `limit` presses); returns the count.
-    static int Spend(StudioDriver& d, const ActionSink& press, const Rules& rules,
-                     double earnRate, int limit = 200);
+    static int Spend(StudioDriver& d, const ActionSink& press, const Rules& rules, double earnRate,
+                     int limit = 200);
     // Collects every reached mission and the group reward.
     static int Collect(StudioDriver& d, const ActionSink& press);
     // Takes every waiting photo by tap.

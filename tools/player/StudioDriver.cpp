@@ -31,12 +31,18 @@
 namespace {
 const char* ResultName(PressResult r) {
     switch (r) {
-        case PressResult::Done: return "Done";
-        case PressResult::NoBuilder: return "NoBuilder";
-        case PressResult::NoCash: return "NoCash";
-        case PressResult::NoDiamond: return "NoDiamond";
-        case PressResult::NeedStarLevel: return "NeedStarLevel";
-        default: return "None";
+        case PressResult::Done:
+            return "Done";
+        case PressResult::NoBuilder:
+            return "NoBuilder";
+        case PressResult::NoCash:
+            return "NoCash";
+        case PressResult::NoDiamond:
+            return "NoDiamond";
+        case PressResult::NeedStarLevel:
+            return "NeedStarLevel";
+        default:
+            return "None";
     }
 }
 
@@ -269,15 +275,19 @@ PlayerAction StudioDriver::Perform(PlayerAction a) {
             r = PressResult::None;
         } else if (a.kind == "research") {
             // The research button: a free slot, then the cash.
-            if (info->state != ResearchState::CanResearch) r = PressResult::None;
-            else if (!ResearchFree()) r = PressResult::NoBuilder;
-            else if (!info->CanUnlock()) r = PressResult::NoCash;
+            if (info->state != ResearchState::CanResearch)
+                r = PressResult::None;
+            else if (!ResearchFree())
+                r = PressResult::NoBuilder;
+            else if (!info->CanUnlock())
+                r = PressResult::NoCash;
             else {
                 info->StartResearch();
                 r = PressResult::Done;
             }
         } else if (info->state == ResearchState::Researching) {
-            if (!info->CanSkip()) r = PressResult::NoDiamond;
+            if (!info->CanSkip())
+                r = PressResult::NoDiamond;
             else {
                 info->Skip();
                 r = PressResult::Done;
@@ -286,7 +296,8 @@ PlayerAction StudioDriver::Perform(PlayerAction a) {
     } else if (a.kind == "collect") {
         for (MissionInfo* m : MissionWindowRules::SortedList())
             if (m && m->MissionIndex == a.target) {
-                r = MissionWindowRules::Collect(m, kNowhere) ? PressResult::Done : PressResult::None;
+                r = MissionWindowRules::Collect(m, kNowhere) ? PressResult::Done
+                                                             : PressResult::None;
                 break;
             }
     } else if (a.kind == "groupreward") {
@@ -379,7 +390,7 @@ double StudioDriver::IncomeFigure() const {
 }
 
 double StudioDriver::Earned() const {
-    return WorldStats::Instance().cash_earned;
+    return WorldStats::Instance().cash_offered;
 }
 
 int StudioDriver::ShopId() const {
@@ -429,8 +440,9 @@ bool StudioDriver::LastShop() const {
 }
 
 double StudioDriver::OfflineRewardFor(double seconds) const {
-    const double counted = std::min(seconds, static_cast<double>(OfflineMgr::Instance().maxOffTime));
-    return IncomeFigure() * std::max(0.0, counted);
+    const double counted =
+        std::min(seconds, static_cast<double>(OfflineMgr::Instance().maxOffTime));
+    return IncomeFigure() * OfflineMgr::Instance().incomeShare * std::max(0.0, counted);
 }
 
 double StudioDriver::OfflineCap() const {
@@ -445,4 +457,8 @@ double StudioDriver::AwayFor(double seconds) {
     Frame();
     Frame();
     return OfflineOffer::Instance().reward;
+}
+
+double StudioDriver::OfflineShare() const {
+    return OfflineMgr::Instance().incomeShare;
 }

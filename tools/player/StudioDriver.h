@@ -59,7 +59,8 @@ class StudioDriver {
     double Capacity() const;
     double Diamonds() const;
     double IncomeFigure() const;  // the shop's income per second as the rewards reckon it
-    double Earned() const;        // cash paid by services so far (every shop)
+    // Cash the services paid so far (every shop), before the vault's capacity cut it.
+    double Earned() const;
     int ShopId() const;
     int StarLv(int shop) const;
     int StarCount() const;
@@ -74,6 +75,7 @@ class StudioDriver {
     // What the offline reward would pay now for an absence of `seconds` (within its cap).
     double OfflineRewardFor(double seconds) const;
     double OfflineCap() const;
+    double OfflineShare() const;
     // Leaves the game (focus lost) for `seconds` of wall-clock time and comes back; returns
     // what the offline window then offers (0 when it offers nothing).
     double AwayFor(double seconds);

@@ -291,6 +291,7 @@ TEST_F(RewardWindowsTest, DoubleIncomeAddsTenMinutesCapsAtFiveHoursAndPaysEveryF
 TEST_F(RewardWindowsTest, OfflineOfferDoubledByAnAdIsPaidOnceAndNothingElseIsTappable) {
     Shops().FactorysPerSecondIncome = 10.0;
     OfflineMgr::Instance().maxOffTime = 7200;
+    OfflineMgr::Instance().incomeShare = 1.0;  // the window's sums on the whole income
     ASSERT_TRUE(OfflineOffer::Instance().Open(3600));
     OfflineWindow* w = OfflineWindow::Instance();
     ASSERT_TRUE(w);
@@ -315,6 +316,7 @@ TEST_F(RewardWindowsTest, OfflineOfferDoubledByAnAdIsPaidOnceAndNothingElseIsTap
 TEST_F(RewardWindowsFailingAdTest, AFailedAdIsTippedPaysNothingAndFreesTheButtons) {
     Shops().FactorysPerSecondIncome = 10.0;
     OfflineMgr::Instance().maxOffTime = 7200;
+    OfflineMgr::Instance().incomeShare = 1.0;  // the window's sums on the whole income
     ASSERT_TRUE(OfflineOffer::Instance().Open(600));
     OfflineWindow* w = OfflineWindow::Instance();
     Click(w, "Root/btnAd");
