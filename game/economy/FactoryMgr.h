@@ -55,6 +55,13 @@ class FactoryMgr : public Singleton<FactoryMgr> {
     float BoostMul = 3.0f;
     bool BoostOpen = false;
     double FactorysPerSecondIncome = 0.0;
+    // Share of the income per second that rewards reckoned in seconds of income pay (offline
+    // earnings, the spin wheel, time warps). The figure counts every open area as serving
+    // without pause while couples reach each area only now and then; active play earns a
+    // fifth to a half of it, so rewards at the whole figure outpaid playing.
+    static constexpr double kRewardIncomeShare = 0.2;
+    double rewardIncomeShare = kRewardIncomeShare;
+    double RewardPerSecondIncome() const { return FactorysPerSecondIncome * rewardIncomeShare; }
     float boostTime = 0.0f;
     float extraAutoTime = 0.0f;
     float extraBoostTime = 0.0f;

@@ -11,7 +11,6 @@
 void OfflineMgr::Configure(const OfflineSettings& settings) {
     showWindowTime = std::max(0, settings.minSeconds);
     maxOffTime = std::max(0, settings.capSeconds);
-    incomeShare = std::clamp(settings.incomeShare, 0.0, 1.0);
 }
 
 void OfflineMgr::Init() {

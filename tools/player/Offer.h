@@ -20,6 +20,9 @@ struct Offer {
     // Income per second the offer adds as the game reckons it (profit lines, new areas);
     // 0 when it changes the studio's pace but not that figure.
     double gain = 0.0;
+    // Does something for the shop as it stands: a research for an area kind none of whose
+    // areas is built yet waits (building research excepted).
+    bool useful = true;
     // Names the offer across ticks (area, line and level), for "something new to buy".
     std::string key;
 };

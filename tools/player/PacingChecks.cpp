@@ -13,18 +13,20 @@ std::string Clock(double s) {
 constexpr double kEarly = 1800.0;
 }  // namespace
 
-std::vector<std::pair<double, double>> PacingChecks::EarlyGaps(const PacingRecorder& r) {
+std::vector<std::pair<double, double>> PacingChecks::EarlyGaps(const PacingRecorder& r,
+                                                               bool lookingOnly) {
     std::vector<std::pair<double, double>> gaps;
     double last = 0.0;
-    auto note = [&](double t) {
-        if (t - last > 60.0) gaps.emplace_back(last, t - last);
+    auto note = [&](double t, double away) {
+        const double len = t - last - (lookingOnly ? away : 0.0);
+        if (len > 60.0) gaps.emplace_back(last, len);
         last = t;
     };
-    for (double t : r.newOffers) {
-        if (t > kEarly) break;
-        note(t);
+    for (size_t i = 0; i < r.newOffers.size(); ++i) {
+        if (r.newOffers[i] > kEarly) break;
+        note(r.newOffers[i], i < r.awayBefore.size() ? r.awayBefore[i] : 0.0);
     }
-    if (r.lastT >= kEarly) note(kEarly);
+    if (r.lastT >= kEarly - 1.5) note(kEarly, std::max(0.0, r.awayTail));
     return gaps;
 }
 
@@ -33,7 +35,9 @@ std::vector<PacingChecks::OfflineWindow> PacingChecks::OfflineWindows(const Paci
     for (size_t i = 0; i + 3 < r.hours.size(); ++i) {
         const auto& a = r.hours[i];
         const auto& b = r.hours[i + 3];
-        if (a.shop != b.shop) continue;
+        // An absence in the first hour of a game is compared with its steepest growth (the
+        // income rises tenfold while it is played); the windows start from hour 1.
+        if (a.shop != b.shop || a.t < 3600.0 - 1.0) continue;
         OfflineWindow w;
         w.start = a.t;
         w.shop = a.shop;
@@ -65,21 +69,30 @@ std::vector<PacingChecks::Check> PacingChecks::Evaluate(const PacingRecorder& r)
     // Something new to buy at least every 60 s in the first 30 minutes.
     {
         const auto gaps = EarlyGaps(r);
-        std::string status = r.lastT < kEarly && gaps.empty() ? "n/a"
-                             : gaps.empty()                   ? "pass"
-                                                              : "fail";
+        std::string status = r.lastT < kEarly - 1.5 && gaps.empty() ? "n/a"
+                             : gaps.empty()                         ? "pass"
+                                                                    : "fail";
         double longest = 0, at = 0;
         for (auto [s, len] : gaps)
             if (len > longest) {
                 longest = len;
                 at = s;
             }
-        add("buy_every_minute", "something new to buy at least every 60 s in the first 30 min",
-            status,
+        std::string detail =
             gaps.empty() ? fmt::format("{} new offers, no gap over 60 s", r.newOffers.size())
                          : fmt::format("{} gaps over 60 s, the longest {:.0f} s from {}",
-                                       gaps.size(), longest, Clock(at)),
-            true);
+                                       gaps.size(), longest, Clock(at));
+        if (r.awayEarly > 0) {
+            double wall = 0;
+            for (auto [s, len] : EarlyGaps(r, false))
+                wall = std::max(wall, len);
+            detail += fmt::format(
+                " (time at the game; the player was away {:.0f} of the 30 min, "
+                "the longest gap counting that {:.0f} s)",
+                r.awayEarly / 60.0, wall);
+        }
+        add("buy_every_minute", "something new to buy at least every 60 s in the first 30 min",
+            status, detail, true);
     }
 
     // First room unlock within 3 minutes.

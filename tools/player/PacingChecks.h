@@ -16,13 +16,15 @@ class PacingChecks {
         bool early = false;  // one of the early-game checks CI holds every change to
     };
     static std::vector<Check> Evaluate(const PacingRecorder& r);
-    // 3-hour windows from each whole hour: what the offline reward would pay for the
-    // absence against what active play earned in it.
+    // 3-hour windows from each whole hour from hour 1 on, within one shop: what the offline
+    // reward would pay for the absence against what active play earned in it.
     struct OfflineWindow {
         double start = 0, offline = 0, active = 0, ratio = 0;
         int shop = 0;
     };
     static std::vector<OfflineWindow> OfflineWindows(const PacingRecorder& r);
-    // Gaps over a minute between new things to buy in the first 30 minutes: (start, length).
-    static std::vector<std::pair<double, double>> EarlyGaps(const PacingRecorder& r);
+    // Gaps over a minute between new things to buy in the first 30 minutes: (start, length);
+    // lookingOnly: the time the player was away does not count.
+    static std::vector<std::pair<double, double>> EarlyGaps(const PacingRecorder& r,
+                                                            bool lookingOnly = true);
 };

@@ -23,8 +23,13 @@ void PacingRecorder::TakeSample(StudioDriver& d, double t) {
     m_lastEarned = s.earned;
 }
 
-void PacingRecorder::Tick(StudioDriver& d) {
+void PacingRecorder::Tick(StudioDriver& d, bool present) {
     const double t = d.PlaySeconds();
+    if (!present) {
+        m_away += t - lastT;
+        if (t <= 1800.0) awayEarly += t - lastT;
+    }
+    if (t >= 1800.0 && awayTail < 0) awayTail = m_away;
     lastT = t;
     offlineCap = d.OfflineCap();
     offlineShare = d.OfflineShare();
@@ -52,6 +57,8 @@ void PacingRecorder::Tick(StudioDriver& d) {
     for (const std::string& k : now)
         if (!m_affordable.count(k)) {
             newOffers.push_back(t);
+            awayBefore.push_back(m_away);
+            m_away = 0;
             break;
         }
     m_affordable = std::move(now);
@@ -108,6 +115,7 @@ void PacingRecorder::Action(const PlayerAction& a) {
 
 void PacingRecorder::Finish(StudioDriver& d) {
     const double t = d.PlaySeconds();
+    if (awayTail < 0) awayTail = m_away;
     TakeSample(d, t);
     if (m_idleStart >= 0 && t - m_idleStart >= 60.0)
         idle.push_back({m_idleStart, t, m_idleShop, "run ended"});

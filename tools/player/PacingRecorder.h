@@ -36,8 +36,8 @@ class PacingRecorder {
         int shop = 0;
     };
 
-    // Once a game second while the game plays.
-    void Tick(StudioDriver& d);
+    // Once a game second while the game plays; present: the player is looking.
+    void Tick(StudioDriver& d, bool present = true);
     // After every action performed.
     void Action(const PlayerAction& a);
     // Closes the open stretches at the end of the run.
@@ -46,7 +46,12 @@ class PacingRecorder {
     std::vector<Sample> samples;
     std::vector<Purchase> purchases;
     std::vector<double> newOffers;  // times at which something new became affordable
-    std::vector<Stretch> idle;      // nothing affordable for at least a minute
+    // Seconds the player was away before each of newOffers (and before the end of the first
+    // 30 minutes, the last entry): gaps count the time the player looks.
+    std::vector<double> awayBefore;
+    double awayEarly = 0;
+    double awayTail = -1;       // away since the last new offer when the 30 minutes ended
+    std::vector<Stretch> idle;  // nothing affordable for at least a minute
     std::vector<Stretch> softLocks;
     std::vector<Countdown> countdowns;
     std::vector<HourMark> hours;
@@ -68,4 +73,5 @@ class PacingRecorder {
     int m_idleShop = 0, m_lockShop = 0;
     double m_lastSample = -1e9, m_lastEarned = 0;
     double m_nextHour = 0;
+    double m_away = 0;  // seconds away since the last new offer
 };

@@ -28,7 +28,7 @@ const char* PlayerUsage() {
            "  --record FILE       where the action record goes (default DIR/actions.jsonl)\n"
            "  --replay FILE       play a record again and compare the cash at every action\n"
            "  --script FILE       scripted: lines of \"SECONDS COMMAND ARGS\"\n"
-           "  --idle-minutes M    idle: minutes between check-ins (default 15)\n"
+           "  --idle-minutes M    idle: minutes between one-minute visits (default 10)\n"
            "  --save FILE         play on an SQLite save file instead of a memory store\n"
            "  --quiet             no progress lines\n";
 }

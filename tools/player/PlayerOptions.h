@@ -14,7 +14,7 @@ struct PlayerOptions {
     std::string script;              // scripted: the command file
     std::string save;                // empty: a memory store; else an SQLite file
     std::string record;              // where the action record goes (default: out/actions.jsonl)
-    double idleMinutes = 15.0;       // idle: minutes between check-ins
+    double idleMinutes = 10.0;       // idle: minutes between one-minute visits
     bool quiet = false;
     bool help = false;
     std::string error;

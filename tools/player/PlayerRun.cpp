@@ -86,7 +86,7 @@ int PlayerRun::Run() {
     while (d.PlaySeconds() < end - 1e-9) {
         const int64_t sincePlay = d.FrameCount() - d.PlayStartFrame();
         const bool tick = d.Playing() && sincePlay % perTick == 0;
-        if (tick) m_recorder.Tick(d);
+        if (tick) m_recorder.Tick(d, !strategy || strategy->Present(d.PlaySeconds()));
         if (record) {
             while (next < record->actions.size() && record->actions[next].frame == d.FrameCount()) {
                 const PlayerAction& want = record->actions[next++];
@@ -238,6 +238,14 @@ bool PlayerRun::WriteSummary(const std::string& path) const {
                        {"active_3h", w.active},
                        {"ratio", w.ratio}});
     j["offline_windows"] = off;
+    // The window from the start, shown but not judged (see OfflineWindows).
+    if (r.hours.size() > 3 && r.hours[0].shop == r.hours[3].shop) {
+        const double active = r.hours[3].earned - r.hours[0].earned;
+        const double offline = r.hours[0].figure * r.offlineShare * std::min(10800.0, r.offlineCap);
+        j["offline_window_from_start"] = {{"offline_3h", offline},
+                                          {"active_3h", active},
+                                          {"ratio", active > 0 ? offline / active : 0.0}};
+    }
     j["offline_cap_seconds"] = r.offlineCap;
     j["offline_through_game"] = {
         {"away_seconds", 10800}, {"offered", m_offlineGame}, {"formula", m_offlineFormula}};

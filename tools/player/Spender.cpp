@@ -24,14 +24,15 @@ int Spender::Spend(StudioDriver& d, const ActionSink& press, const Rules& rules,
         // Builds and rank-ups, then research: the cheapest affordable one.
         for (int pass = 0; pass < 2 && !pick; ++pass)
             for (const Offer& o : offers) {
-                const bool kind = pass == 0 ? IsBuild(o) : o.kind == "research";
+                const bool kind = pass == 0 ? IsBuild(o) : o.kind == "research" && o.useful;
                 if (kind && o.affordable && (!pick || o.cost < pick->cost)) pick = &o;
             }
         double goal = 0.0;
         if (!pick && rules.saveWithin > 0.0 && earnRate > 0.0) {
             for (const Offer& o : offers)
-                if ((IsBuild(o) || o.kind == "research") && !o.blocked && !o.affordable &&
-                    o.cost <= cap && (o.cost - cash) / earnRate <= rules.saveWithin &&
+                if ((IsBuild(o) || (o.kind == "research" && o.useful)) && !o.blocked &&
+                    !o.affordable && o.cost <= cap &&
+                    (o.cost - cash) / earnRate <= rules.saveWithin &&
                     (goal == 0.0 || o.cost < goal))
                     goal = o.cost;
         }

@@ -13,4 +13,7 @@ class Strategy {
   public:
     virtual ~Strategy() = default;
     virtual void Tick(StudioDriver& driver, const ActionSink& press) = 0;
+    // Whether the player is at the game at play second t (the checks of what there is to buy
+    // count the time the player looks).
+    virtual bool Present(double /*t*/) const { return true; }
 };

@@ -66,14 +66,25 @@ std::string AreaKey(const BaseAreaInfo& a) {
     return EnumName(a.AreaType) + ":" + std::to_string(a.Index);
 }
 
+// Research of an area kind helps once one area of that kind stands (the reception counts as
+// built; the dress group covers both dress rooms).
+bool HasBuilt(FactoryInfo& shop, AreaType kind) {
+    bool built = false;
+    ForEachAreaOf(shop, [&](BaseAreaInfo& a) {
+        const bool same = a.AreaType == kind ||
+                          (kind == AreaType::Dress && (a.AreaType == AreaType::Wedding ||
+                                                       a.AreaType == AreaType::BusinessSuit));
+        built |= same && a.IsUnlock();
+    });
+    return built;
+}
+
 const glm::vec3 kNowhere(0.0f);
 }  // namespace
 
 StudioDriver::StudioDriver(const Setup& setup) : m_setup(setup) {
     eng::SingletonRegistry::DestroyAll();
     eng::Engine::Reset();
-    // The game's own log lines would drown the report; errors still show.
-    eng::Log::SetConsoleLevel(eng::LogLevel::Error);
     auto clock = std::make_unique<eng::ManualClock>(setup.startMs, 0);
     m_clock = clock.get();
     eng::Engine::Get().SetClock(std::move(clock));
@@ -187,6 +198,8 @@ std::vector<Offer> StudioDriver::Offers() const {
                 o.cost = r.GetResearchCost();
                 o.blocked = !slot;
                 o.affordable = !o.blocked && r.CanUnlock();
+                o.useful = r.refResearch->ResearchType == ResearchType::NewBuild ||
+                           HasBuilt(*shop, r.refResearch->AreaType);
                 o.key = shopKey + "research:" + std::to_string(r.Index());
                 out.push_back(o);
             });
@@ -442,7 +455,7 @@ bool StudioDriver::LastShop() const {
 double StudioDriver::OfflineRewardFor(double seconds) const {
     const double counted =
         std::min(seconds, static_cast<double>(OfflineMgr::Instance().maxOffTime));
-    return IncomeFigure() * OfflineMgr::Instance().incomeShare * std::max(0.0, counted);
+    return FactoryMgr::Instance().RewardPerSecondIncome() * std::max(0.0, counted);
 }
 
 double StudioDriver::OfflineCap() const {
@@ -460,5 +473,9 @@ double StudioDriver::AwayFor(double seconds) {
 }
 
 double StudioDriver::OfflineShare() const {
-    return OfflineMgr::Instance().incomeShare;
+    return FactoryMgr::Instance().rewardIncomeShare;
+}
+
+double StudioDriver::RewardIncome() const {
+    return FactoryMgr::Instance().RewardPerSecondIncome();
 }

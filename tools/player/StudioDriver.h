@@ -61,6 +61,8 @@ class StudioDriver {
     double IncomeFigure() const;  // the shop's income per second as the rewards reckon it
     // Cash the services paid so far (every shop), before the vault's capacity cut it.
     double Earned() const;
+    // The income per second that rewards pay (the figure times the reward share).
+    double RewardIncome() const;
     int ShopId() const;
     int StarLv(int shop) const;
     int StarCount() const;

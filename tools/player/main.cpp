@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bridal-player: %s\n\n%s", o.error.c_str(), PlayerUsage());
         return 2;
     }
+    // The game's own lines would drown the report; its errors still show.
+    eng::Log::Init("", true);
+    eng::Log::SetConsoleLevel(eng::LogLevel::Error);
     PlayerRun run(o);
     const int rc = run.Run();
     if (!run.Error().empty()) std::fprintf(stderr, "bridal-player: %s\n", run.Error().c_str());

@@ -86,13 +86,13 @@ JUMP = 1.35  # extra price factor per area rank on top of the per-level growth
 # countdown scale, icon. Rank-up prices follow the lines: RANK_K times what the lines of the
 # current rank cost together; rank-up times are BASE_TIME per rank times the area's scale.
 RANK_K = 1.0
-BASE_TIME = [40, 210, 540, 1080]
+BASE_TIME = [40, 60, 540, 1080]
 AREAS = [
     (100, "Reception", "Reception", "reception", 30, 0, 0, 1.0, "reception"),
     (101, "Wedding Dress Room", "Wedding", "dress", 28, 0, 0, 0.9, "dress"),
     (102, "Suit Room", "BusinessSuit", "dress", 28, 0, 0, 0.9, "dress"),
     (103, "Photo Studio I", "PhotoStudio", "floor", 25, 500, 30, 0.8, "photostudio_0"),
-    (104, "Photo Studio II", "PhotoStudio", "floor", 45, 2500, 60, 0.9, "photostudio_1"),
+    (104, "Photo Studio II", "PhotoStudio", "floor", 45, 1000, 60, 0.9, "photostudio_1"),
     (105, "Photo Studio III", "PhotoStudio", "floor", 90, 12000, 150, 1.0, "photostudio_2"),
     (106, "Photo Studio IV", "PhotoStudio", "floor", 160, 30000, 300, 1.0, "photostudio_3"),
     (107, "Outdoor Studio I", "OutdoorPhotoStudio", "floor", 260, 50000, 450, 1.1, "photostudio_4"),
@@ -102,7 +102,7 @@ AREAS = [
     (111, "Outdoor Studio V", "OutdoorPhotoStudio", "floor", 850, 1500000, 1800, 1.3, "photostudio_8"),
     (112, "Outdoor Studio VI", "OutdoorPhotoStudio", "floor", 1100, 2500000, 2400, 1.4, "photostudio_9"),
     (113, "Makeup Room", "MakeUpRoom", "makeuproom", 40, 1500, 30, 0.9, "powderRoom"),
-    (114, "Staff Lounge", "RestRoom", "restroom", 55, 4500, 90, 0.9, "restRoom"),
+    (114, "Staff Lounge", "RestRoom", "restroom", 55, 1200, 60, 0.9, "restRoom"),
     (115, "Dining Room", "DiningRoom", "diningroom", 130, 30000, 300, 1.1, "diningRoom"),
 ]
 VAULT = (116, "Vault", "Vault", 8000, 60,
@@ -169,7 +169,7 @@ GROUP_TITLES = {
 # Rows: (Index, AreaType, ResearchType, Step, UIPos, tier, prerequisites, Reward). The tier
 # sets price and time: the price is a share of what the group's area spends on its lines at
 # that rank, the time RESEARCH_TIME[tier]. Vault rows are priced from the vault rise they open.
-RESEARCH_TIME = {1: 60, 2: 180, 3: 420, 4: 780, 5: 1200}
+RESEARCH_TIME = {1: 60, 2: 60, 3: 420, 4: 780, 5: 1200}
 RESEARCH_COST_AREA = {"Reception": 100, "Dress": 101, "PhotoStudio": 104, "MakeUpRoom": 113,
                       "RestRoom": 114, "DiningRoom": 115, "OutdoorPhotoStudio": 108}
 RSPEC = [
@@ -239,7 +239,7 @@ def research_rows():
         else:
             a = areas[RESEARCH_COST_AREA[group]]
             total = sum(sum(g[tier - 1]) for g in line_prices(a[3], a[4]).values())
-            cost = nice((0.8 if rtype == "UpRank" else 1.2) * total * 1.5)
+            cost = nice((0.8 if rtype == "UpRank" else 1.2) * total * (0.5 if tier <= 2 else 1.5))
             time = RESEARCH_TIME[tier]
         rows.append((idx, atype, rtype, step, pos, time, cost, cond, reward))
     return rows

@@ -15,8 +15,6 @@ class OfflineTest : public WalletFixture {
         windows = std::make_unique<RecordingWindowSeam>();
         NoAdsMgr::Instance().Init();
         OfflineMgr::Instance().Init();
-        // The reward's arithmetic on the whole income; the shipped share has a test of its own.
-        OfflineMgr::Instance().incomeShare = 1.0;
         SetIncome(10);
         msgs.Listen(SendType::ShowFlyCoin);
     }
@@ -183,7 +181,7 @@ TEST_F(OfflineTest, TogglingTheClockDoesNotRepeatTheReward) {
 }
 
 TEST_F(OfflineTest, MinimumAndCapComeFromTheSettings) {
-    OfflineMgr::Instance().Configure(OfflineSettings{60, 120, 1.0});
+    OfflineMgr::Instance().Configure(OfflineSettings{60, 120});
     Away(59);
     EXPECT_FALSE(OfflineOffer::Instance().IsOpen());
     Away(100);
@@ -193,16 +191,15 @@ TEST_F(OfflineTest, MinimumAndCapComeFromTheSettings) {
     OfflineMgr::Instance().Configure(OfflineSettings{});
 }
 
-// An absence earns the shipped share of the income per second, the share active play earns
-// of that figure (measured by the headless player).
-TEST_F(OfflineTest, AbsenceEarnsTheShippedShareOfTheIncome) {
-    auto& mgr = OfflineMgr::Instance();
-    mgr.Configure(OfflineSettings{});
-    EXPECT_GT(mgr.incomeShare, 0.0);
-    EXPECT_LT(mgr.incomeShare, 1.0);
-    mgr.OnPause(false);
+// Offline earnings, the spin and time warps pay the shipped share of the income per second:
+// what active play earns of that figure (measured by the headless player).
+TEST_F(OfflineTest, RewardsPayTheShippedShareOfTheIncome) {
+    auto& shops = FactoryMgr::Instance();
+    shops.rewardIncomeShare = FactoryMgr::kRewardIncomeShare;
+    EXPECT_GT(FactoryMgr::kRewardIncomeShare, 0.0);
+    EXPECT_LT(FactoryMgr::kRewardIncomeShare, 1.0);
+    OfflineMgr::Instance().OnPause(false);
     Away(1000);
-    EXPECT_DOUBLE_EQ(OfflineOffer::Instance().reward, 10 * mgr.incomeShare * 1000);
-    mgr.Configure(OfflineSettings{300, 10800, 7.0});  // never more than the whole figure
-    EXPECT_DOUBLE_EQ(mgr.incomeShare, 1.0);
+    EXPECT_DOUBLE_EQ(OfflineOffer::Instance().reward, 10 * FactoryMgr::kRewardIncomeShare * 1000);
+    EXPECT_DOUBLE_EQ(shops.RewardPerSecondIncome(), 10 * FactoryMgr::kRewardIncomeShare);
 }
