@@ -455,7 +455,8 @@ bool StudioDriver::LastShop() const {
 double StudioDriver::OfflineRewardFor(double seconds) const {
     const double counted =
         std::min(seconds, static_cast<double>(OfflineMgr::Instance().maxOffTime));
-    return FactoryMgr::Instance().RewardPerSecondIncome() * std::max(0.0, counted);
+    return FactoryMgr::Instance().RewardPerSecondIncome() * OfflineMgr::Instance().awayShare *
+           std::max(0.0, counted);
 }
 
 double StudioDriver::OfflineCap() const {
@@ -473,7 +474,7 @@ double StudioDriver::AwayFor(double seconds) {
 }
 
 double StudioDriver::OfflineShare() const {
-    return FactoryMgr::Instance().rewardIncomeShare;
+    return FactoryMgr::Instance().rewardIncomeShare * OfflineMgr::Instance().awayShare;
 }
 
 double StudioDriver::RewardIncome() const {

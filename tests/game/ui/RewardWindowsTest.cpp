@@ -292,6 +292,7 @@ TEST_F(RewardWindowsTest, OfflineOfferDoubledByAnAdIsPaidOnceAndNothingElseIsTap
     Shops().FactorysPerSecondIncome = 10.0;
     Shops().rewardIncomeShare = 1.0;  // the window's sums on the whole figure
     OfflineMgr::Instance().maxOffTime = 7200;
+    OfflineMgr::Instance().awayShare = 1.0;
     ASSERT_TRUE(OfflineOffer::Instance().Open(3600));
     OfflineWindow* w = OfflineWindow::Instance();
     ASSERT_TRUE(w);
@@ -317,6 +318,7 @@ TEST_F(RewardWindowsFailingAdTest, AFailedAdIsTippedPaysNothingAndFreesTheButton
     Shops().FactorysPerSecondIncome = 10.0;
     Shops().rewardIncomeShare = 1.0;  // the window's sums on the whole figure
     OfflineMgr::Instance().maxOffTime = 7200;
+    OfflineMgr::Instance().awayShare = 1.0;
     ASSERT_TRUE(OfflineOffer::Instance().Open(600));
     OfflineWindow* w = OfflineWindow::Instance();
     Click(w, "Root/btnAd");
