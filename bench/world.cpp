@@ -10,25 +10,19 @@
 
 #include "boot/GameApp.h"
 #include "boot/HeadlessStudio.h"
-#include "core/GameStateMgr.h"
 #include "core/LocalSave.h"
 #include "core/Send.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
-#include "engine/anim/AnimatorSystem.h"
 #include "engine/base/Log.h"
 #include "engine/base/SingletonRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/host/EngineComponents.h"
 #include "engine/host/Host.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/time/WallClock.h"
-#include "missions/TutorialMgr.h"
 #include "world/FactoryViewMgr.h"
 #include "world/ReceptionArea.h"
 #include "world/WorldStats.h"
-#include "world/floors/FloorView.h"
-#include "world/floors/PhotographerProxy.h"
 
 namespace {
 

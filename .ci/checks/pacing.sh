@@ -20,7 +20,7 @@ start=$(date +%s)
 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
   "$player" --hours 1 --strategy greedy --seed 1 --out "$out"
 echo "pacing: $(($(date +%s) - start)) s for the hour"
-if ! grep -q '"early_game_pass": true' "$out/summary.json"; then
+if ! grep -Eq '"early_game_pass": ?true' "$out/summary.json"; then
   echo "pacing: an early-game check failed (see the lines above)"
   exit 1
 fi

@@ -35,9 +35,11 @@ std::vector<PacingChecks::OfflineWindow> PacingChecks::OfflineWindows(const Paci
     for (size_t i = 0; i + 3 < r.hours.size(); ++i) {
         const auto& a = r.hours[i];
         const auto& b = r.hours[i + 3];
-        // An absence in the first hour of a game is compared with its steepest growth (the
-        // income rises tenfold while it is played); the windows start from hour 1.
-        if (a.shop != b.shop || a.t < 3600.0 - 1.0) continue;
+        // An absence in the first hour of a shop is compared with its steepest growth (the
+        // income rises tenfold while it is played); the windows start an hour into a shop.
+        const auto opened = r.shopOpenedAt.find(a.shop);
+        const double since = opened == r.shopOpenedAt.end() ? 0.0 : a.t - opened->second;
+        if (a.shop != b.shop || since < 3600.0 - 1.0) continue;
         OfflineWindow w;
         w.start = a.t;
         w.shop = a.shop;

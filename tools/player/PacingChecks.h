@@ -16,8 +16,8 @@ class PacingChecks {
         bool early = false;  // one of the early-game checks CI holds every change to
     };
     static std::vector<Check> Evaluate(const PacingRecorder& r);
-    // 3-hour windows from each whole hour from hour 1 on, within one shop: what the offline
-    // reward would pay for the absence against what active play earned in it.
+    // 3-hour windows from each whole hour, within one shop and an hour or more into it: what
+    // the offline reward would pay for the absence against what active play earned in it.
     struct OfflineWindow {
         double start = 0, offline = 0, active = 0, ratio = 0;
         int shop = 0;

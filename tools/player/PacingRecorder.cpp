@@ -35,8 +35,8 @@ void PacingRecorder::Tick(StudioDriver& d, bool present) {
     offlineShare = d.OfflineShare();
     const int shop = d.ShopId();
     if (!shopOpenedAt.count(shop)) shopOpenedAt[shop] = t;
-    // Every 10 s in the first hour, then every minute.
-    if (t - m_lastSample >= (t < 3600.0 ? 10.0 : 60.0) - 1e-9) TakeSample(d, t);
+    // Every 30 s in the first hour, then every 5 minutes.
+    if (t - m_lastSample >= (t < 3600.0 ? 30.0 : 300.0) - 1e-9) TakeSample(d, t);
     if (t >= m_nextHour - 1e-9) {
         hours.push_back({t, d.IncomeFigure(), d.Earned(), shop});
         m_nextHour += 3600.0;

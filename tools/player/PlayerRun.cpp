@@ -172,16 +172,20 @@ bool PlayerRun::WriteSummary(const std::string& path) const {
     j["early_game_pass"] = std::all_of(m_checks.begin(), m_checks.end(), [](const auto& c) {
         return !c.early || c.status != "fail";
     });
+    // Two decimals are plenty for a plot and keep the summary small.
+    auto round2 = [](double v) { return std::round(v * 100.0) / 100.0; };
     json samples = json::array();
     for (const auto& s : r.samples)
-        samples.push_back(
-            {s.t, s.shop, s.cash, s.capacity, s.figure, s.earnedRate, s.starLv, s.stars});
+        samples.push_back({round2(s.t), s.shop, round2(s.cash), round2(s.capacity),
+                           round2(s.figure), round2(s.earnedRate), s.starLv, s.stars});
     j["samples_columns"] = {"t",           "shop",       "cash", "capacity", "income_figure",
                             "earned_rate", "star_level", "stars"};
     j["samples"] = samples;
     json buys = json::array();
     for (const auto& p : r.purchases)
-        buys.push_back({p.t, p.shop, p.kind, p.what, p.cost});
+        // Line levels are many: they keep their time, shop and price only.
+        buys.push_back(
+            {round2(p.t), p.shop, p.kind, p.kind == "buy" ? "" : p.what, std::round(p.cost)});
     j["purchases_columns"] = {"t", "shop", "kind", "what", "cost"};
     j["purchases"] = buys;
     j["new_offer_times_first_30_min"] = json::array();
@@ -254,6 +258,6 @@ bool PlayerRun::WriteSummary(const std::string& path) const {
     if (!m_o.replay.empty()) j["replay"] = {{"actions", m_replayed}, {"differed", m_mismatches}};
     std::ofstream out(path, std::ios::trunc);
     if (!out) return false;
-    out << j.dump(1) << '\n';
+    out << j.dump() << '\n';
     return static_cast<bool>(out);
 }

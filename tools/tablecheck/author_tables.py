@@ -326,6 +326,7 @@ def simulate(hours=16, verbose=True):
     star_times = {}
     builder_busy = 0
     max_wait = 0.0
+    wait_run = 0
     lab_busy = 0
 
     def best(group_types, rtype):
@@ -440,10 +441,16 @@ def simulate(hours=16, verbose=True):
             done.add(lab[1])
             lab = None
         if t <= 1800:
+            # Seconds since anything was last affordable: a line below its cap, or (builder or
+            # research slot free) whatever the loop below buys. All lines capped while the
+            # builder counts down is a wait too, which timing the cheapest line alone missed.
             cheapest = min([a.line_cost(ti) for a in areas if a.rank > 0
                             for ti in range(len(a.levels)) if a.levels[ti] < a.cap(ti)] + [float("inf")])
-            if cheapest < float("inf") and inc > 0:
-                max_wait = max(max_wait, (cheapest - cash) / inc)
+            if cheapest <= cash:
+                wait_run = 0
+            else:
+                wait_run += 1
+                max_wait = max(max_wait, wait_run)
         builder_busy += 1 if builder else 0
         lab_busy += 1 if lab else 0
         while True:
@@ -513,6 +520,8 @@ def simulate(hours=16, verbose=True):
                 pay_steps(a)
                 continue
             break
+        if buys and buys[-1][0] == t:
+            wait_run = 0  # a build or research bought this second was something to buy
         t += 1
     # milestones
     gaps = [b[0] for b in buys if b[0] <= 1800]
