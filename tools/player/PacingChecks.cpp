@@ -80,8 +80,10 @@ std::vector<PacingChecks::Check> PacingChecks::Evaluate(const PacingRecorder& r)
                 longest = len;
                 at = s;
             }
+        const auto early = std::count_if(r.newOffers.begin(), r.newOffers.end(),
+                                         [](double t) { return t <= kEarly; });
         std::string detail =
-            gaps.empty() ? fmt::format("{} new offers, no gap over 60 s", r.newOffers.size())
+            gaps.empty() ? fmt::format("{} new offers, no gap over 60 s", early)
                          : fmt::format("{} gaps over 60 s, the longest {:.0f} s from {}",
                                        gaps.size(), longest, Clock(at));
         if (r.awayEarly > 0) {

@@ -130,6 +130,7 @@ int PlayerRun::Run() {
     m_checks = PacingChecks::Evaluate(m_recorder);
     // The offline window through the game itself, after the run: 3 hours away.
     m_offlineFormula = d.OfflineRewardFor(10800.0);
+    m_rewardShare = d.IncomeFigure() > 0 ? d.RewardIncome() / d.IncomeFigure() : 0.0;
     m_offlineGame = d.AwayFor(10800.0);
 
     if (!m_o.out.empty() &&
@@ -182,10 +183,20 @@ bool PlayerRun::WriteSummary(const std::string& path) const {
                             "earned_rate", "star_level", "stars"};
     j["samples"] = samples;
     json buys = json::array();
-    for (const auto& p : r.purchases)
-        // Line levels are many: they keep their time, shop and price only.
-        buys.push_back(
-            {round2(p.t), p.shop, p.kind, p.kind == "buy" ? "" : p.what, std::round(p.cost)});
+    // Line levels are many: those bought in the same second are one row ("3 levels", the
+    // prices summed), so the summary stays small.
+    for (const auto& p : r.purchases) {
+        if (p.kind == "buy" && !buys.empty() && buys.back()[2] == "buy" &&
+            buys.back()[0] == round2(p.t) && buys.back()[1] == p.shop) {
+            auto& row = buys.back();
+            const int n = std::stoi(row[3].get<std::string>()) + 1;
+            row[3] = std::to_string(n) + " levels";
+            row[4] = row[4].get<double>() + std::round(p.cost);
+            continue;
+        }
+        buys.push_back({round2(p.t), p.shop, p.kind, p.kind == "buy" ? "1 level" : p.what,
+                        std::round(p.cost)});
+    }
     j["purchases_columns"] = {"t", "shop", "kind", "what", "cost"};
     j["purchases"] = buys;
     j["new_offer_times_first_30_min"] = json::array();
@@ -251,6 +262,8 @@ bool PlayerRun::WriteSummary(const std::string& path) const {
                                           {"ratio", active > 0 ? offline / active : 0.0}};
     }
     j["offline_cap_seconds"] = r.offlineCap;
+    j["offline_share_of_figure"] = r.offlineShare;
+    j["reward_share_of_figure"] = m_rewardShare;
     j["offline_through_game"] = {
         {"away_seconds", 10800}, {"offered", m_offlineGame}, {"formula", m_offlineFormula}};
     j["taps"] = r.taps;

@@ -41,5 +41,6 @@ class PlayerRun {
     int m_replayed = 0;
     double m_realSeconds = 0, m_gameSeconds = 0;
     double m_offlineGame = 0, m_offlineFormula = 0;
+    double m_rewardShare = 0;  // the share of the income figure rewards pay
     std::string m_error;
 };

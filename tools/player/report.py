@@ -16,7 +16,8 @@ try:
     matplotlib.use("Agg")
     import matplotlib.pyplot as plt
 except ImportError:  # the report is optional; say what is missing
-    sys.exit("report.py: matplotlib is missing (apt-get install python3-matplotlib)")
+    sys.exit("report.py: matplotlib is missing (apt-get install python3-matplotlib, then run "
+             "this with the system's /usr/bin/python3)")
 
 
 def hours(ts):
@@ -49,22 +50,39 @@ def plots(j, folder):
     out.append(("Cash over time", save(fig, folder, "cash.png")))
 
     fig, ax = plt.subplots(figsize=(9, 3.6))
-    ax.plot(t, col["income_figure"], label="income per second (the figure rewards pay)", lw=1)
+    share = j.get("reward_share_of_figure", 0)
+    ax.plot(t, col["income_figure"], label="income per second (the game's figure)", lw=1)
     ax.plot(t, col["earned_rate"], label="paid by services per second", lw=1)
+    if share:
+        ax.plot(t, [share * v for v in col["income_figure"]], lw=1, ls="--",
+                label=f"what spin and time warps pay per second ({share:.2f} of the figure)")
     ax.set_yscale("symlog", linthresh=10)
     ax.set_xlabel("game hours")
     ax.set_ylabel("cash / s")
-    ax.legend(loc="upper left")
+    ax.legend(loc="lower right", fontsize=8)
     ax.set_title("The two income flows")
     out.append(("Income per second", save(fig, folder, "income.png")))
 
     fig, ax = plt.subplots(figsize=(9, 3.2))
-    level = [s + (lv - 1) * 0 for s, lv in zip(col["star_level"], col["shop"])]
-    ax.step(t, level, where="post", lw=1.2, label="star level")
-    for shop, at in j.get("shops_opened", {}).items():
-        if float(at) > 0:
-            ax.axvline(float(at) / 3600.0, color="grey", ls=":", lw=1)
-            ax.text(float(at) / 3600.0, 10.2, " shop " + shop, fontsize=8, color="grey")
+    # From the moments each level was reached (the samples can miss a short level 10).
+    xs, ys = [0.0], [0]
+    opened = {int(k): float(v) for k, v in j.get("shops_opened", {}).items()}
+    for shop in sorted(opened):
+        if shop > 1:
+            xs.append(opened[shop] / 3600.0)
+            ys.append(0)
+        levels = j["star_levels"].get(str(shop), {})
+        for lv, at in sorted(((int(k), float(v)) for k, v in levels.items())):
+            xs.append(at / 3600.0)
+            ys.append(lv)
+    xs.append(max(t) if t else xs[-1])
+    ys.append(ys[-1])
+    ax.step(xs, ys, where="post", lw=1.2)
+    for shop, at in opened.items():
+        if at > 0:
+            ax.axvline(at / 3600.0, color="grey", ls=":", lw=1)
+            ax.text(at / 3600.0, 10.2, f" shop {shop}", fontsize=8, color="grey")
+    ax.axhline(10, color="green", lw=0.6, ls="--")
     ax.set_ylim(0, 10.8)
     ax.set_xlabel("game hours")
     ax.set_ylabel("star level of the current shop")
@@ -87,12 +105,13 @@ def plots(j, folder):
         out.append(("Time between purchases", save(fig, folder, "gaps.png")))
 
         kinds = ["buy", "build", "rankup", "research", "nextshop"]
+        names = {"buy": "line levels (summed per second)"}
         fig, ax = plt.subplots(figsize=(9, 3.2))
         for k, kind in enumerate(kinds):
             sel = [b for b in buys if b[pc["kind"]] == kind]
             if sel:
                 ax.scatter(hours([b[pc["t"]] for b in sel]), [b[pc["cost"]] + 1 for b in sel],
-                           s=5, label=kind)
+                           s=5, label=names.get(kind, kind))
         ax.set_yscale("log")
         ax.set_xlabel("game hours")
         ax.set_ylabel("price")
