@@ -81,7 +81,8 @@ void ResearchInfoView::Refresh() {
     if (m_icon) {
         auto& sprites = eng::Engine::Get().System<eng::ui::UiSystem>().Sprites();
         const bool has = !c.icon.empty() && sprites.Find("UI", c.icon);
-        if (!has) eng::Log::Warning("research {}: no icon UI/{}", info->Index(), c.icon);
+        if (!has && !c.icon.empty())
+            eng::Log::Warning("research {}: no icon UI/{}", info->Index(), c.icon);
         m_icon->gameObject()->SetActive(has);
         if (has) m_icon->SetSprite("UI", c.icon);
     }
