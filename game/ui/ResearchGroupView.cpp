@@ -127,11 +127,6 @@ void ResearchGroupView::OnGo() {
 }
 
 void ResearchGroupView::OnBuild() {
-    if (areaInfo && ResearchWindowRules::BuildNeedsResearch(*areaInfo)) {
-        // Research does not allow building it yet: its tree shows what is missing.
-        if (areaGroup) ResearchDetailWindow::SetData(areaGroup, nullptr);
-        return;
-    }
     const PressResult r = ResearchWindowRules::Build(areaInfo);
     PressReport::Show(r);
     if (r != PressResult::Done) return;

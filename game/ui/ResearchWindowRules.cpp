@@ -131,7 +131,10 @@ ResearchWindowRules::Card ResearchWindowRules::DescribeCard(const ResearchAreaGr
     }
     if (!area) return c;
     c.building = area->State == RoomState::WaitCutDownUnlock;
-    c.buildButton = area->State == RoomState::Lock;
+    // A floor research does not allow yet: its tree shows the research it waits for.
+    const bool needsResearch = area->State == RoomState::Lock && BuildNeedsResearch(*area);
+    c.goButton = needsResearch;
+    c.buildButton = area->State == RoomState::Lock && !needsResearch;
     if (c.buildButton) c.buildCost = AreaRules::Amount(area->GetUnlockCost());
     if (c.building) {
         const AreaRules::Countdown cd = AreaRules::CountdownOf(*area, RoomState::WaitCutDownUnlock);

@@ -47,7 +47,7 @@ class ResearchWindowRules {
     struct Card {
         std::string icon;  // atlas "UI/room"; empty: none
         std::string title, desc;
-        // Built-area card.
+        // Built-area card (and a floor that waits for research).
         bool goButton = false;
         std::string progress;  // "done/all"
         float progressFill = 0.0f;
@@ -97,7 +97,7 @@ class ResearchWindowRules {
     // Skip button: only while the research runs, then the diamonds.
     static PressResult Skip(ResearchInfo* info);
     // Build button of a locked card: builder, then cash. A photo floor research does not
-    // permit yet comes back as None (the window shows the group's tree instead).
+    // permit yet comes back as None (its card offers the group's tree instead).
     static PressResult Build(BaseAreaInfo* area);
     static bool BuildNeedsResearch(const BaseAreaInfo& area);
     // Skip button of a locked card: only while it is being built.

@@ -349,6 +349,21 @@ TEST_F(ResearchWindowTest, LockedCardBuildsAndARunningResearchWithoutACardIsSkip
     EXPECT_EQ(built->curInfo, &profit);
 }
 
+TEST_F(ResearchWindowTest, AFloorResearchDoesNotAllowYetOffersItsTreeNotTheBuild) {
+    // The third indoor floor waits for a NewBuild research of reward 2 or more.
+    BaseAreaInfo* floor = Shop(1).GetFloorInfoFromID(2);
+    ASSERT_TRUE(floor && floor->State == RoomState::Lock);
+    ResearchAreaGroup* group =
+        ResearchMgr::Instance().GetCurFactoryResearchGroupWithAreaType(AreaType::PhotoStudio, -1);
+    const auto card = ResearchWindowRules::DescribeCard(*group, floor, false);
+    EXPECT_TRUE(card.goButton);
+    EXPECT_FALSE(card.buildButton);
+    SetCash(100000);
+    EXPECT_EQ(ResearchWindowRules::Build(floor), PressResult::None);
+    EXPECT_EQ(floor->State, RoomState::Lock);
+    EXPECT_EQ(Wallet().GetGold(), 100000);
+}
+
 TEST(ResearchLinkProxy, PiecesJoinTheCellEdgesAcrossTheGap) {
     struct Case {
         glm::vec2 to;
