@@ -177,9 +177,9 @@ void TopDataWindow::RefreshCurrency() {
 void TopDataWindow::RefreshBuildCount() {
     auto& wallet = CurrencyMgr::Instance();
     SetRaw(m_build,
-          HudRules::FreeOfText(wallet.BuildCount(), FactoryMgr::Instance().GetWorkerUseCount()));
+           HudRules::FreeOfText(wallet.BuildCount(), FactoryMgr::Instance().GetWorkerUseCount()));
     SetRaw(m_research, HudRules::FreeOfText(wallet.ResearchCount(),
-                                           ResearchMgr::Instance().GetResearchUseCount()));
+                                            ResearchMgr::Instance().GetResearchUseCount()));
 }
 
 void TopDataWindow::RefreshSecondIncome() {
