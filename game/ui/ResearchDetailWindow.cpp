@@ -24,19 +24,11 @@
 #include "ui/ResearchLinkProxy.h"
 #include "ui/ResearchStepView.h"
 #include "ui/ResearchWindowRules.h"
+#include "ui/WidgetOps.h"
 
 namespace {
-void Show(eng::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-void ShowButton(eng::ui::Button* b, bool on) {
-    if (b) b->gameObject()->SetActive(on);
-}
-void SetRaw(eng::ui::Text* t, const std::string& s) {
-    if (t) t->SetText(s);
-}
 template <typename T>
-T* Instantiate(const char* name, eng::GameObject* parent) {
+T* InstantiateTreePart(const char* name, eng::GameObject* parent) {
     auto tmpl = LocalAssetMgr::Instance().Load_UIPrefab(name);
     if (!tmpl || !parent) return nullptr;  // logged by the loader
     eng::GameObject* go = tmpl->Instantiate(*parent->scene(), parent);
@@ -127,7 +119,8 @@ void ResearchDetailWindow::RefreshRows() {
     const int rows = areaGroup ? areaGroup->maxStep : 0;
     for (int i = 1; i <= rows; ++i) {
         if (static_cast<size_t>(i) > stepViews.size()) {
-            auto* row = Instantiate<ResearchStepView>(ResearchStepView::kTemplate, m_content);
+            auto* row =
+                InstantiateTreePart<ResearchStepView>(ResearchStepView::kTemplate, m_content);
             if (!row) break;
             row->gameObject()->SetName("Step" + std::to_string(i));
             row->Setup([this](ResearchInfoView& cell) { Select(&cell); });
@@ -167,7 +160,7 @@ void ResearchDetailWindow::HideLinks() {
 ResearchLinkProxy* ResearchDetailWindow::FreeLink() {
     for (ResearchLinkProxy* l : linkList)
         if (!l->inUse) return l;
-    auto* link = Instantiate<ResearchLinkProxy>(ResearchLinkProxy::kTemplate, m_links);
+    auto* link = InstantiateTreePart<ResearchLinkProxy>(ResearchLinkProxy::kTemplate, m_links);
     if (!link) return nullptr;
     link->gameObject()->SetName("Link" + std::to_string(linkList.size()));
     link->Setup();
@@ -209,8 +202,8 @@ void ResearchDetailWindow::Select(ResearchInfoView* cell) {
 }
 
 void ResearchDetailWindow::RefreshDetail() {
-    Show(m_detail, curInfo != nullptr);
-    Show(m_hint, curInfo == nullptr);
+    widget::Show(m_detail, curInfo != nullptr);
+    widget::Show(m_hint, curInfo == nullptr);
     if (!curInfo) return;
     const auto d = ResearchWindowRules::DescribeDetail(*curInfo);
     if (m_detailTitle) m_detailTitle->SetRaw(d.title);  // translated when made
@@ -221,16 +214,16 @@ void ResearchDetailWindow::RefreshDetail() {
         m_icon->gameObject()->SetActive(has);
         if (has) m_icon->SetSprite("UI", d.icon);
     }
-    ShowButton(m_research, d.researchButton);
-    SetRaw(m_researchCost, d.cost);
-    Show(m_locked, curInfo->state == ResearchState::Lock);
-    Show(m_time, d.running);
-    ShowButton(m_skip, d.running);
-    Show(m_finished, d.finished);
+    widget::ShowButton(m_research, d.researchButton);
+    widget::SetRaw(m_researchCost, d.cost);
+    widget::Show(m_locked, curInfo->state == ResearchState::Lock);
+    widget::Show(m_time, d.running);
+    widget::ShowButton(m_skip, d.running);
+    widget::Show(m_finished, d.finished);
     if (d.running) {
         if (m_fill) m_fill->SetFillAmount(d.time.fill);
-        SetRaw(m_timeText, d.time.time);
-        SetRaw(m_skipCost, d.time.skipCost);
+        widget::SetRaw(m_timeText, d.time.time);
+        widget::SetRaw(m_skipCost, d.time.skipCost);
     }
 }
 
@@ -261,8 +254,8 @@ void ResearchDetailWindow::OnResearchTime(const Payload&) {
     }
     const auto t = ResearchWindowRules::ResearchTime(*curInfo);
     if (m_fill) m_fill->SetFillAmount(t.fill);
-    SetRaw(m_timeText, t.time);
-    SetRaw(m_skipCost, t.skipCost);
+    widget::SetRaw(m_timeText, t.time);
+    widget::SetRaw(m_skipCost, t.skipCost);
 }
 
 void ResearchDetailWindow::OnResearchUnlock(const Payload&) {

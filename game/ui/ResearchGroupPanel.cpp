@@ -17,12 +17,12 @@
 #include "ui/ResearchWindowRules.h"
 
 namespace {
-ResearchInfo* ShopCurResearch() {
+ResearchInfo* PlayedShopResearch() {
     if (!ResearchMgr::HasInstance()) return nullptr;
     ResearchGroup* g = ResearchMgr::Instance().GetGroup(FactoryMgr::Instance().CurFactoryID());
     return g ? g->curResearch : nullptr;
 }
-bool Shown(const ResearchGroupView* v) {
+bool CardShown(const ResearchGroupView* v) {
     return v && v->areaGroup && v->gameObject()->activeSelf();
 }
 }  // namespace
@@ -38,7 +38,7 @@ void ResearchGroupPanel::RefreshList() {
     curResearchView = nullptr;
     curBuildView = nullptr;
     const auto entries = ResearchWindowRules::PanelGroups(isUnlockArea);
-    ResearchInfo* running = ShopCurResearch();
+    ResearchInfo* running = PlayedShopResearch();
     std::shared_ptr<eng::Template> tmpl;
     size_t n = 0;
     for (const auto& e : entries) {
@@ -78,7 +78,7 @@ void ResearchGroupPanel::RefreshList() {
 float ResearchGroupPanel::Layout() {
     float y = 0.0f;
     for (ResearchGroupView* c : cards) {
-        if (!::Shown(c)) continue;
+        if (!CardShown(c)) continue;
         if (auto* rt = c->gameObject()->GetComponent<eng::ui::RectTransform>()) {
             rt->sizeDelta.y = c->Height();
             rt->SetAnchoredPosition({0.0f, -y});
@@ -95,17 +95,17 @@ float ResearchGroupPanel::Layout() {
 
 ResearchGroupView* ResearchGroupPanel::FirstShown(bool (*pick)(const ResearchGroupView&)) const {
     for (ResearchGroupView* c : cards)
-        if (::Shown(c) && pick(*c)) return c;
+        if (CardShown(c) && pick(*c)) return c;
     return nullptr;
 }
 
 void ResearchGroupPanel::OnResearchTime() {
     if (!curResearchView) {
-        ResearchInfo* running = ShopCurResearch();
+        ResearchInfo* running = PlayedShopResearch();
         if (running && running->refResearch) {
             const AreaType type = ResearchGroup::GroupAreaOf(running->refResearch->AreaType);
             for (ResearchGroupView* c : cards)
-                if (::Shown(c) && c->areaGroup->area == type) {
+                if (CardShown(c) && c->areaGroup->area == type) {
                     curResearchView = c;
                     break;
                 }
@@ -115,7 +115,7 @@ void ResearchGroupPanel::OnResearchTime() {
     // whose research started or ended meanwhile is drawn again. No card found: nothing to do.
     bool reshaped = false;
     for (ResearchGroupView* c : cards)
-        if (::Shown(c) && !c->RefreshTime()) {
+        if (CardShown(c) && !c->RefreshTime()) {
             c->Refresh();
             reshaped = true;
         }

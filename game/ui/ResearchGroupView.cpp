@@ -14,53 +14,31 @@
 #include "ui/LangProxy.h"
 #include "ui/PressReport.h"
 #include "ui/ResearchDetailWindow.h"
+#include "ui/ResearchViewParts.h"
 #include "ui/ResearchWindowRules.h"
-
-namespace {
-eng::GameObject* Child(eng::GameObject* go, std::string_view path) {
-    eng::GameObject* c = go ? go->Find(path) : nullptr;
-    if (!c) eng::Log::Error("view {}: no child {}", ResearchGroupView::kTemplate, path);
-    return c;
-}
-template <typename T>
-T* Part(eng::GameObject* go, std::string_view path, const char* what) {
-    eng::GameObject* c = Child(go, path);
-    T* t = c ? c->GetComponent<T>() : nullptr;
-    if (c && !t)
-        eng::Log::Error("view {}: child {} has no {}", ResearchGroupView::kTemplate, path, what);
-    return t;
-}
-void Show(eng::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-void ShowButton(eng::ui::Button* b, bool on) {
-    if (b) b->gameObject()->SetActive(on);
-}
-void SetRaw(eng::ui::Text* t, const std::string& s) {
-    if (t) t->SetText(s);
-}
-}  // namespace
+#include "ui/WidgetOps.h"
 
 void ResearchGroupView::Setup(std::function<void()> changed) {
     eng::GameObject* go = gameObject();
     m_changed = std::move(changed);
-    m_icon = Part<eng::ui::Image>(go, "icon", "Image");
-    m_lock = Child(go, "lock");
-    m_title = LangProxy::Of(Part<eng::ui::Text>(go, "txtTitle", "Text"));
-    m_desc = LangProxy::Of(Part<eng::ui::Text>(go, "txtDesc", "Text"));
-    m_progress = Child(go, "Progress");
-    m_progressFill = Part<eng::ui::Image>(go, "Progress/fill", "Image");
-    m_progressText = Part<eng::ui::Text>(go, "Progress/txt", "Text");
-    m_go = Part<eng::ui::Button>(go, "btnGo", "Button");
-    m_build = Part<eng::ui::Button>(go, "btnBuild", "Button");
-    m_buildCost = Part<eng::ui::Text>(go, "btnBuild/txtCost", "Text");
-    m_line = Child(go, "Line");
-    m_lineIcon = Part<eng::ui::Image>(go, "Line/icon", "Image");
-    m_lineName = LangProxy::Of(Part<eng::ui::Text>(go, "Line/txtName", "Text"));
-    m_lineFill = Part<eng::ui::Image>(go, "Line/Bar/fill", "Image");
-    m_lineTime = Part<eng::ui::Text>(go, "Line/Bar/txtTime", "Text");
-    m_skip = Part<eng::ui::Button>(go, "Line/btnSkip", "Button");
-    m_skipCost = Part<eng::ui::Text>(go, "Line/btnSkip/txtCost", "Text");
+    m_icon = research_view::Part<eng::ui::Image>(go, "icon", "Image", kTemplate);
+    m_lock = research_view::Child(go, "lock", kTemplate);
+    m_title = LangProxy::Of(research_view::Part<eng::ui::Text>(go, "txtTitle", "Text", kTemplate));
+    m_desc = LangProxy::Of(research_view::Part<eng::ui::Text>(go, "txtDesc", "Text", kTemplate));
+    m_progress = research_view::Child(go, "Progress", kTemplate);
+    m_progressFill = research_view::Part<eng::ui::Image>(go, "Progress/fill", "Image", kTemplate);
+    m_progressText = research_view::Part<eng::ui::Text>(go, "Progress/txt", "Text", kTemplate);
+    m_go = research_view::Part<eng::ui::Button>(go, "btnGo", "Button", kTemplate);
+    m_build = research_view::Part<eng::ui::Button>(go, "btnBuild", "Button", kTemplate);
+    m_buildCost = research_view::Part<eng::ui::Text>(go, "btnBuild/txtCost", "Text", kTemplate);
+    m_line = research_view::Child(go, "Line", kTemplate);
+    m_lineIcon = research_view::Part<eng::ui::Image>(go, "Line/icon", "Image", kTemplate);
+    m_lineName =
+        LangProxy::Of(research_view::Part<eng::ui::Text>(go, "Line/txtName", "Text", kTemplate));
+    m_lineFill = research_view::Part<eng::ui::Image>(go, "Line/Bar/fill", "Image", kTemplate);
+    m_lineTime = research_view::Part<eng::ui::Text>(go, "Line/Bar/txtTime", "Text", kTemplate);
+    m_skip = research_view::Part<eng::ui::Button>(go, "Line/btnSkip", "Button", kTemplate);
+    m_skipCost = research_view::Part<eng::ui::Text>(go, "Line/btnSkip/txtCost", "Text", kTemplate);
     if (m_go) m_go->AddListener([this] { OnGo(); });
     if (m_build) m_build->AddListener([this] { OnBuild(); });
     if (m_skip) m_skip->AddListener([this] { OnSkip(); });
@@ -83,17 +61,17 @@ void ResearchGroupView::Refresh() {
         m_icon->gameObject()->SetActive(!c.icon.empty());
         if (!c.icon.empty()) m_icon->SetSprite("UI/room", c.icon);
     }
-    Show(m_lock, !isUnlock);
+    widget::Show(m_lock, !isUnlock);
     Util::SetText(m_title, c.title);
     Util::SetText(m_desc, c.desc);
-    Show(m_progress, isUnlock);
+    widget::Show(m_progress, isUnlock);
     if (m_progressFill) m_progressFill->SetFillAmount(c.progressFill);
-    SetRaw(m_progressText, c.progress);
-    ShowButton(m_go, c.goButton);
-    ShowButton(m_build, c.buildButton);
-    SetRaw(m_buildCost, c.buildCost);
+    widget::SetRaw(m_progressText, c.progress);
+    widget::ShowButton(m_go, c.goButton);
+    widget::ShowButton(m_build, c.buildButton);
+    widget::SetRaw(m_buildCost, c.buildCost);
     m_lineShown = c.line;
-    Show(m_line, c.line);
+    widget::Show(m_line, c.line);
     if (c.line) {
         if (m_lineIcon) m_lineIcon->SetSprite("UI", c.lineIcon);
         if (isUnlock && m_lineName)
@@ -101,8 +79,8 @@ void ResearchGroupView::Refresh() {
         else
             Util::SetText(m_lineName, c.title);
         if (m_lineFill) m_lineFill->SetFillAmount(c.time.fill);
-        SetRaw(m_lineTime, c.time.time);
-        SetRaw(m_skipCost, c.time.skipCost);
+        widget::SetRaw(m_lineTime, c.time.time);
+        widget::SetRaw(m_skipCost, c.time.skipCost);
     }
     if (auto* rt = gameObject()->GetComponent<eng::ui::RectTransform>()) rt->sizeDelta.y = Height();
 }
@@ -113,8 +91,8 @@ bool ResearchGroupView::RefreshTime() {
     if (c.line != m_lineShown || c.running != curInfo) return false;
     if (!c.line) return true;
     if (m_lineFill) m_lineFill->SetFillAmount(c.time.fill);
-    SetRaw(m_lineTime, c.time.time);
-    SetRaw(m_skipCost, c.time.skipCost);
+    widget::SetRaw(m_lineTime, c.time.time);
+    widget::SetRaw(m_skipCost, c.time.skipCost);
     return true;
 }
 

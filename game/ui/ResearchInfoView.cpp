@@ -9,27 +9,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "research/ResearchInfo.h"
+#include "ui/ResearchViewParts.h"
 #include "ui/ResearchWindowRules.h"
+#include "ui/WidgetOps.h"
 
 namespace {
-eng::GameObject* Child(eng::GameObject* go, std::string_view path) {
-    eng::GameObject* c = go ? go->Find(path) : nullptr;
-    if (!c) eng::Log::Error("view {}: no child {}", ResearchInfoView::kTemplate, path);
-    return c;
-}
-template <typename T>
-T* Part(eng::GameObject* go, std::string_view path, const char* what) {
-    eng::GameObject* c = Child(go, path);
-    T* t = c ? c->GetComponent<T>() : nullptr;
-    if (c && !t)
-        eng::Log::Error("view {}: child {} has no {}", ResearchInfoView::kTemplate, path, what);
-    return t;
-}
-void Show(eng::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
 // The label's badge is its parent.
-void ShowLabel(eng::ui::Text* t, bool on, const std::string& text) {
+void ShowCellLabel(eng::ui::Text* t, bool on, const std::string& text) {
     if (!t) return;
     if (eng::GameObject* badge = t->gameObject()->parent()) badge->SetActive(on);
     if (on) t->SetText(text);
@@ -38,18 +24,18 @@ void ShowLabel(eng::ui::Text* t, bool on, const std::string& text) {
 
 void ResearchInfoView::Setup(std::function<void(ResearchInfoView&)> onClick) {
     eng::GameObject* go = gameObject();
-    m_selectedMark = Child(go, "selected");
-    m_bg = Child(go, "bg");
-    m_bgLock = Child(go, "bgLock");
-    m_bgDone = Child(go, "bgDone");
-    m_icon = Part<eng::ui::Image>(go, "icon", "Image");
-    m_step = Part<eng::ui::Text>(go, "step/txt", "Text");
-    m_buildStep = Part<eng::ui::Text>(go, "buildStep/txt", "Text");
-    m_cost = Part<eng::ui::Text>(go, "cost/txtCost", "Text");
-    m_time = Part<eng::ui::Text>(go, "time/txtTime", "Text");
-    m_done = Child(go, "done");
-    m_running = Child(go, "running");
-    if (auto* b = Part<eng::ui::Button>(go, "btn", "Button")) {
+    m_selectedMark = research_view::Child(go, "selected", kTemplate);
+    m_bg = research_view::Child(go, "bg", kTemplate);
+    m_bgLock = research_view::Child(go, "bgLock", kTemplate);
+    m_bgDone = research_view::Child(go, "bgDone", kTemplate);
+    m_icon = research_view::Part<eng::ui::Image>(go, "icon", "Image", kTemplate);
+    m_step = research_view::Part<eng::ui::Text>(go, "step/txt", "Text", kTemplate);
+    m_buildStep = research_view::Part<eng::ui::Text>(go, "buildStep/txt", "Text", kTemplate);
+    m_cost = research_view::Part<eng::ui::Text>(go, "cost/txtCost", "Text", kTemplate);
+    m_time = research_view::Part<eng::ui::Text>(go, "time/txtTime", "Text", kTemplate);
+    m_done = research_view::Child(go, "done", kTemplate);
+    m_running = research_view::Child(go, "running", kTemplate);
+    if (auto* b = research_view::Part<eng::ui::Button>(go, "btn", "Button", kTemplate)) {
         b->RemoveAllListeners();
         b->AddListener([this, onClick = std::move(onClick)] {
             if (onClick) onClick(*this);
@@ -69,15 +55,15 @@ void ResearchInfoView::Refresh() {
     const ResearchWindowRules::Cell c = ResearchWindowRules::DescribeCell(*info);
     if (auto* rt = gameObject()->GetComponent<eng::ui::RectTransform>())
         rt->SetAnchoredPosition(c.pos);
-    ShowLabel(m_step, c.stepLabel, c.step);
-    ShowLabel(m_buildStep, c.buildStepLabel, c.step);
-    ShowLabel(m_cost, c.cost, c.costText);
-    ShowLabel(m_time, c.time, c.timeText);
-    Show(m_done, c.complete);
-    Show(m_running, c.running);
-    Show(m_bgDone, c.complete);
-    Show(m_bgLock, c.locked);
-    Show(m_bg, !c.complete && !c.locked);
+    ShowCellLabel(m_step, c.stepLabel, c.step);
+    ShowCellLabel(m_buildStep, c.buildStepLabel, c.step);
+    ShowCellLabel(m_cost, c.cost, c.costText);
+    ShowCellLabel(m_time, c.time, c.timeText);
+    widget::Show(m_done, c.complete);
+    widget::Show(m_running, c.running);
+    widget::Show(m_bgDone, c.complete);
+    widget::Show(m_bgLock, c.locked);
+    widget::Show(m_bg, !c.complete && !c.locked);
     if (m_icon) {
         auto& sprites = eng::Engine::Get().System<eng::ui::UiSystem>().Sprites();
         const bool has = !c.icon.empty() && sprites.Find("UI", c.icon);
@@ -90,7 +76,7 @@ void ResearchInfoView::Refresh() {
 
 void ResearchInfoView::SetSelected(bool on) {
     m_selected = on;
-    Show(m_selectedMark, on);
+    widget::Show(m_selectedMark, on);
 }
 
 glm::vec2 ResearchInfoView::Size() const {

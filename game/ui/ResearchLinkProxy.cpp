@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 
 namespace {
-float Sign(float v) {
+float LinkSign(float v) {
     return v < 0.0f ? -1.0f : 1.0f;
 }
 }  // namespace
@@ -20,7 +20,7 @@ std::array<ResearchLinkProxy::Segment, 3> ResearchLinkProxy::Geometry(
     // Along: the axis the pieces leave and enter the cells on; across: the line's axis.
     const bool vertical = std::fabs(d.y) > fromSize.y + width;
     const int a = vertical ? 1 : 0, c = vertical ? 0 : 1;
-    const float dir = Sign(d[a]);
+    const float dir = LinkSign(d[a]);
     const float fromEdge = from[a] + dir * fromSize[a] * 0.5f;
     const float toEdge = to[a] - dir * toSize[a] * 0.5f;
     const float mid = (fromEdge + toEdge) * 0.5f;

@@ -62,6 +62,8 @@ void ResearchWindow::InitMsg() {
     Listen<&ResearchWindow::OnResearchChange>(SendType::ResearchStart, this);
     Listen<&ResearchWindow::OnBuildTime>(SendType::CheckUnlockTimeChange, this);
     Listen<&ResearchWindow::OnRoomUnlock>(SendType::RoomUnlock, this);
+    // The running research's name is made translated: make it again.
+    Listen<&ResearchWindow::OnRoomUnlock>(SendType::LangChange, this);
 }
 
 void ResearchWindow::OnResearchTime(const Payload&) {

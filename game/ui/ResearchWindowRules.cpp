@@ -15,24 +15,24 @@
 #include "ui/BusyJobRules.h"
 
 namespace {
-bool IsChainType(ResearchType t) {
+bool IsResearchChainType(ResearchType t) {
     return t == ResearchType::UpRank || t == ResearchType::NewBuild;
 }
 // The dress rooms' own name for a research of one of them; the area kind's name otherwise.
-std::string DressRoomName(const ResearchInfo& info) {
+std::string ResearchDressRoomName(const ResearchInfo& info) {
     const AreaType type = info.refResearch->AreaType;
     FactoryInfo* shop = FactoryMgr::Instance().GetFacotryInfoFromID(info.FactoryID());
     BaseAreaInfo* room = shop ? shop->GetAreaInfo(type) : nullptr;
     if (room && room->RefRoom && !room->RefRoom->Title.empty()) return room->RefRoom->Title;
     return std::string(EnumName(type));
 }
-bool InDressGroup(const ResearchInfo& info) {
+bool InResearchDressGroup(const ResearchInfo& info) {
     return info.area && info.area->area == AreaType::Dress;
 }
-std::string Percent(float reward) {
+std::string ResearchPercent(float reward) {
     return std::to_string(std::lround(static_cast<double>(reward) * 100.0)) + "%";
 }
-std::string PlainNumber(float v) {
+std::string ResearchRewardNumber(float v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
     return buf;
@@ -68,9 +68,10 @@ ResearchInfo* ResearchWindowRules::RunningOf(const ResearchAreaGroup& group) {
 
 std::string ResearchWindowRules::ShortDesc(const ResearchInfo& info) {
     const RefResearch& row = *info.refResearch;
-    if (!IsChainType(row.ResearchType)) return Util::Translate(row.Title2);
-    const std::string name =
-        InDressGroup(info) && row.AreaType != AreaType::Dress ? DressRoomName(info) : row.Title2;
+    if (!IsResearchChainType(row.ResearchType)) return Util::Translate(row.Title2);
+    const std::string name = InResearchDressGroup(info) && row.AreaType != AreaType::Dress
+                                 ? ResearchDressRoomName(info)
+                                 : row.Title2;
     return Util::Translate(name) + " " + ToolMgr::IntToRoman(info.ConditionStep);
 }
 
@@ -179,18 +180,18 @@ ResearchWindowRules::Detail ResearchWindowRules::DescribeDetail(ResearchInfo& in
     switch (row.ResearchType) {
         case ResearchType::Discount:
         case ResearchType::UpProfit:
-            d.desc = Util::TranslateFormat(
-                row.Desc, {SendValue(Util::Translate(row.Title)), SendValue(Percent(row.Reward))});
+            d.desc = Util::TranslateFormat(row.Desc, {SendValue(Util::Translate(row.Title)),
+                                                      SendValue(ResearchPercent(row.Reward))});
             break;
         case ResearchType::NewBuild:
             d.desc = Util::Translate(row.Desc);
             break;
         case ResearchType::UpRank: {
-            const std::string name = InDressGroup(info) && row.AreaType != AreaType::Dress
-                                         ? DressRoomName(info)
+            const std::string name = InResearchDressGroup(info) && row.AreaType != AreaType::Dress
+                                         ? ResearchDressRoomName(info)
                                          : row.Title;
-            d.desc = Util::TranslateFormat(
-                row.Desc, {SendValue(Util::Translate(name)), SendValue(PlainNumber(row.Reward))});
+            d.desc = Util::TranslateFormat(row.Desc, {SendValue(Util::Translate(name)),
+                                                      SendValue(ResearchRewardNumber(row.Reward))});
             break;
         }
     }
