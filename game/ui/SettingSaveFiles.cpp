@@ -134,7 +134,7 @@ std::vector<SaveFileEntry> SettingSaveFiles::List() const {
         out.push_back({name, sizeEc ? 0 : static_cast<int64_t>(bytes)});
     }
     std::sort(out.begin(), out.end(),
-              [](const SaveFileEntry& a, const SaveFileEntry& b) { return a.name < b.name; });
+              [](const SaveFileEntry& a, const SaveFileEntry& b) { return a.name > b.name; });
     return out;
 }
 

@@ -44,7 +44,8 @@ class SettingSaveFiles : public Singleton<SettingSaveFiles> {
     std::filesystem::path SaveFile() const;
     void SetPaths(std::filesystem::path dataDir, std::filesystem::path saveFile);
 
-    // The save documents (*.json regular files) in the data folder, by name.
+    // The save documents (*.json regular files) in the data folder, by name from the last:
+    // the exports, named by their time, newest first.
     std::vector<SaveFileEntry> List() const;
     // "save-20261224-061500.json" from the wall clock, numbered when taken.
     std::string NewExportName() const;

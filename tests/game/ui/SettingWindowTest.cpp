@@ -248,23 +248,23 @@ TEST_F(SettingWindowTest, ImportIsConfirmedAndReplacesTheGameAtTheNextStart) {
     const fs::path pending = SettingSaveFiles::PendingImportOf(saveFile);
     Tap(w, "Root/Save/btnImport");
     EXPECT_TRUE(w->FilesShown());
-    EXPECT_EQ(TextAt(w, "Root/Files/Scroll/Viewport/Content/file_0/txtName"), "junk.json");
-    EXPECT_EQ(TextAt(w, "Root/Files/Scroll/Viewport/Content/file_1/txtName"), name);
+    EXPECT_EQ(TextAt(w, "Root/Files/Scroll/Viewport/Content/file_0/txtName"), name);
+    EXPECT_EQ(TextAt(w, "Root/Files/Scroll/Viewport/Content/file_1/txtName"), "junk.json");
     // Confirming with nothing picked, or cancelling, stages nothing.
     w->ConfirmImport();
     EXPECT_FALSE(fs::exists(pending));
-    Tap(w, "Root/Files/Scroll/Viewport/Content/file_1");
+    Tap(w, "Root/Files/Scroll/Viewport/Content/file_0");
     EXPECT_TRUE(w->ConfirmShown());
     EXPECT_FALSE(fs::exists(pending));  // asking is not importing
     Tap(w, "Root/Confirm/btnNo");
     EXPECT_FALSE(w->ConfirmShown());
     EXPECT_FALSE(fs::exists(pending));
     // A document that is not a save is refused when it is confirmed.
-    Tap(w, "Root/Files/Scroll/Viewport/Content/file_0");
+    Tap(w, "Root/Files/Scroll/Viewport/Content/file_1");
     Tap(w, "Root/Confirm/btnYes");
     EXPECT_EQ(Tip(), SettingSaveFiles::kNotASave);
     EXPECT_FALSE(fs::exists(pending));
-    Tap(w, "Root/Files/Scroll/Viewport/Content/file_1");
+    Tap(w, "Root/Files/Scroll/Viewport/Content/file_0");
     Tap(w, "Root/Confirm/btnYes");
     EXPECT_TRUE(fs::exists(pending));
     EXPECT_FALSE(w->FilesShown());
