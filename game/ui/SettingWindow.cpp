@@ -14,6 +14,7 @@
 #include "services/MsgTips.h"
 #include "ui/LangProxy.h"
 #include "ui/SettingRules.h"
+#include "ui/WidgetOps.h"
 
 namespace {
 
@@ -26,10 +27,6 @@ const glm::vec4 kNotChosenOnRow = ToolMgr::HexToColor("#FFFFFF");
 const glm::vec4 kWhite = ToolMgr::HexToColor("#FFFFFF");
 const glm::vec4 kPlum = ToolMgr::HexToColor("#4A2040");
 constexpr float kKnobX = 52.0f;  // the knob's distance from the toggle's middle
-
-void Show(eng::GameObject* go, bool shown) {
-    if (go) Util::SetExpandActive(go, shown);
-}
 
 void SetX(eng::GameObject* go, float x) {
     auto* rt = go ? go->GetComponent<eng::ui::RectTransform>() : nullptr;
@@ -62,15 +59,15 @@ void SettingWindow::InitCtrl() {
     m_scientific = MakeChoice(FindChild("Root/Notation/btnScientific"));
     m_letters.onRow = m_scientific.onRow = true;
     m_langItem = FindChild("Root/Language/grid/item");
-    Show(m_langItem, false);
+    widget::Show(m_langItem, false);
     BindButton("Root/Save/btnExport", [this] { ExportSave(); });
     BindButton("Root/Save/btnImport", [this] { OpenFiles(); });
     m_folder = BindText("Root/Save/txtFolder");
     m_files = FindChild("Root/Files");
     m_fileItem = FindChild("Root/Files/Scroll/Viewport/Content/item");
-    Show(m_fileItem, false);
+    widget::Show(m_fileItem, false);
     m_empty = BindText("Root/Files/txtEmpty");
-    BindButton("Root/Files/btnBack", [this] { Show(m_files, false); });
+    BindButton("Root/Files/btnBack", [this] { widget::Show(m_files, false); });
     m_confirm = FindChild("Root/Confirm");
     m_ask = BindText("Root/Confirm/box/txtAsk");
     BindButton("Root/Confirm/btnYes", [this] { ConfirmImport(); });
@@ -88,8 +85,8 @@ SettingWindow::Choice SettingWindow::MakeChoice(eng::GameObject* go) {
 
 void SettingWindow::OnPreOpen() {
     BuildLanguages();
-    Show(m_files, false);
-    Show(m_confirm, false);
+    widget::Show(m_files, false);
+    widget::Show(m_confirm, false);
     m_pendingName.clear();
     if (m_folder) m_folder->SetRaw(SettingSaveFiles::Instance().DataDir().string());
     Refresh();
@@ -155,7 +152,7 @@ void SettingWindow::BuildLanguages() {
     for (size_t i = 0; i < m_langs.size(); ++i) {
         Choice& c = m_langs[i];
         const bool listed = i < list.size();
-        Show(c.go, listed);
+        widget::Show(c.go, listed);
         if (!listed) continue;
         c.code = list[i].first;
         // A language's own name, as it stands: never translated.
@@ -194,17 +191,17 @@ void SettingWindow::ExportSave() {
 }
 
 void SettingWindow::OpenFiles() {
-    Show(m_confirm, false);
+    widget::Show(m_confirm, false);
     m_pendingName.clear();
     FillFiles();
-    Show(m_files, true);
+    widget::Show(m_files, true);
 }
 
 void SettingWindow::FillFiles() {
     const std::vector<SaveFileEntry> list = SettingSaveFiles::Instance().List();
     if (m_empty) {
         Util::SetText(m_empty, "No save files here yet: export one first");
-        Show(m_empty->txt ? m_empty->txt->gameObject() : nullptr, list.empty());
+        widget::Show(m_empty->txt ? m_empty->txt->gameObject() : nullptr, list.empty());
     }
     if (!m_fileItem || !m_fileItem->parent()) return;
     for (size_t i = m_fileRows.size(); i < list.size(); ++i) {
@@ -215,7 +212,7 @@ void SettingWindow::FillFiles() {
     for (size_t i = 0; i < m_fileRows.size(); ++i) {
         eng::GameObject* go = m_fileRows[i];
         const bool listed = i < list.size();
-        Show(go, listed);
+        widget::Show(go, listed);
         if (!listed) continue;
         if (eng::ui::Text* t = TextOf(go, "txtName")) t->SetText(list[i].name);
         if (eng::ui::Text* t = TextOf(go, "txtSize")) t->SetText(SizeText(list[i].bytes));
@@ -238,31 +235,31 @@ void SettingWindow::AskImport(const std::string& name) {
                             "Replace your game with {0}? It loads at the next start; your "
                             "current game is kept as a backup.",
                             {SendValue(name)});
-    Show(m_confirm, true);
+    widget::Show(m_confirm, true);
 }
 
 void SettingWindow::ConfirmImport() {
     // Only a file the player picked and then confirmed is ever staged.
     if (m_pendingName.empty()) {
         eng::Log::Warning("SettingWindow: import confirmed with no file picked");
-        Show(m_confirm, false);
+        widget::Show(m_confirm, false);
         return;
     }
     const std::string name = m_pendingName;
     m_pendingName.clear();
-    Show(m_confirm, false);
+    widget::Show(m_confirm, false);
     std::string why;
     if (!SettingSaveFiles::Instance().StageImport(name, why)) {
         MsgTips::ShowTip(why);
         return;
     }
-    Show(m_files, false);
+    widget::Show(m_files, false);
     MsgTips::ShowTip("The imported save replaces your game when the game starts next time");
 }
 
 void SettingWindow::CancelImport() {
     m_pendingName.clear();
-    Show(m_confirm, false);
+    widget::Show(m_confirm, false);
 }
 
 bool SettingWindow::ConfirmShown() const {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "UiTestAssets.h"
+#include "WindowQuery.h"
 #include "boot/SeamWiring.h"
 #include "core/GameStateMgr.h"
 #include "core/IUnitSeam.h"
@@ -32,24 +33,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-eng::GameObject* At(BaseWindow* w, const std::string& path) {
-    return w ? w->gameObject()->Find(path) : nullptr;
-}
-std::string TextAt(BaseWindow* w, const std::string& path) {
-    eng::GameObject* go = At(w, path);
-    auto* t = go ? go->GetComponent<eng::ui::Text>() : nullptr;
-    return t ? t->text() : "<no text at " + path + ">";
-}
-// A press, as the player's tap delivers it.
+using window_query::Child;
+using window_query::Shown;
+using window_query::TextAt;
+
+// A tap on a shown button, as the player's finger delivers it.
 void Tap(BaseWindow* w, const std::string& path) {
-    eng::GameObject* go = At(w, path);
-    auto* b = go ? go->GetComponent<eng::ui::Button>() : nullptr;
-    ASSERT_TRUE(b && go->activeInHierarchy()) << path;
-    b->Click();
-}
-bool Shown(BaseWindow* w, const std::string& path) {
-    eng::GameObject* go = At(w, path);
-    return go && go->activeInHierarchy();
+    ASSERT_TRUE(Shown(w, path)) << path;
+    window_query::Click(w, path);
 }
 
 // The game's first units.
@@ -110,7 +101,7 @@ class SettingWindowTest : public EconomyFixture {
         return w;
     }
     static glm::vec4 FaceOf(BaseWindow* w, const std::string& path) {
-        eng::GameObject* go = At(w, path);
+        eng::GameObject* go = Child(w, path);
         auto* img = go ? go->GetComponent<eng::ui::Image>() : nullptr;
         return img ? img->color : glm::vec4(-1);
     }
