@@ -88,7 +88,9 @@ void SettingWindow::OnPreOpen() {
     widget::Show(m_files, false);
     widget::Show(m_confirm, false);
     m_pendingName.clear();
-    if (m_folder) m_folder->SetRaw(SettingSaveFiles::Instance().DataDir().string());
+    if (m_folder)
+        Util::SetTextFormat(m_folder, "Save folder: {0}",
+                            {SendValue(SettingSaveFiles::Instance().DataDir().string())});
     Refresh();
 }
 

@@ -123,7 +123,7 @@ TEST_F(SettingWindowTest, GearOnTheHudOpensTheSettings) {
     for (const auto& [code, name] : LanguageMgr::Instance().LanguageDic())
         EXPECT_EQ(TextAt(w, "Root/Language/grid/lang_" + std::to_string(code) + "/face/txt"), name);
     EXPECT_FALSE(Shown(w, "Root/Language/grid/item"));
-    EXPECT_EQ(TextAt(w, "Root/Save/txtFolder"), dir.string());
+    EXPECT_EQ(TextAt(w, "Root/Save/txtFolder"), "Save folder: " + dir.string());
 }
 
 // The switch rewrites the amounts already on screen, not only the next ones.
