@@ -273,4 +273,13 @@ TEST_F(SettingWindowTest, ImportIsConfirmedAndReplacesTheGameAtTheNextStart) {
     EXPECT_EQ(Wallet().GetGold(), 4321);
     // Nothing waits any more.
     EXPECT_FALSE(SettingSaveFiles::ApplyPendingImport(saveFile, note));
+
+    // A staged document damaged since is set aside once, and the save stays as it was.
+    eng::SingletonRegistry::DestroyAll();
+    std::ofstream(pending) << "{ not json";
+    EXPECT_FALSE(SettingSaveFiles::ApplyPendingImport(saveFile, note));
+    EXPECT_FALSE(fs::exists(pending));
+    EXPECT_TRUE(fs::exists(fs::path(pending.native() + ".refused")));
+    SecondStart();
+    EXPECT_EQ(Wallet().GetGold(), 4321);
 }
