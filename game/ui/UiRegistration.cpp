@@ -20,6 +20,7 @@
 #include "ui/ResearchStepView.h"
 #include "ui/ResearchWindow.h"
 #include "ui/SafeAdapt.h"
+#include "ui/SettingWindow.h"
 #include "ui/ShopWindow.h"
 #include "ui/SpinWindow.h"
 #include "ui/TipJarWindow.h"
@@ -49,6 +50,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<RateWindow>(RateWindow::kName);
     ComponentRegistry::Register<NotAdsWindow>(NotAdsWindow::kName);
     ComponentRegistry::Register<IAPWaitWindow>(IAPWaitWindow::kName);
+    ComponentRegistry::Register<SettingWindow>(SettingWindow::kName);
     ComponentRegistry::Register<ResearchWindow>(ResearchWindow::kName);
     ComponentRegistry::Register<ResearchDetailWindow>(ResearchDetailWindow::kName);
     ComponentRegistry::Register<ResearchGroupView>(ResearchGroupView::kTemplate);
