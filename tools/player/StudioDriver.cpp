@@ -23,6 +23,7 @@
 #include "rewards/OfflineOffer.h"
 #include "ui/AreaRules.h"
 #include "ui/BuildWindowRules.h"
+#include "ui/ResearchWindowRules.h"
 #include "ui/RoomUpgradeRules.h"
 #include "ui/VaultUpgradeRules.h"
 #include "ui/WorldWindowRules.h"
@@ -41,6 +42,8 @@ const char* ResultName(PressResult r) {
             return "NoDiamond";
         case PressResult::NeedStarLevel:
             return "NeedStarLevel";
+        case PressResult::NoResearcher:
+            return "NoResearcher";
         default:
             return "None";
     }
@@ -283,29 +286,10 @@ PlayerAction StudioDriver::Perform(PlayerAction a) {
     } else if (a.kind == "skip" && area) {
         r = AreaRules::Skip(*area);
     } else if (a.kind == "research" || a.kind == "skipresearch") {
+        // The research detail window's buttons.
         ResearchInfo* info = ResearchMgr::Instance().GetInfo(ShopId(), a.target);
-        if (!info) {
-            r = PressResult::None;
-        } else if (a.kind == "research") {
-            // The research button: a free slot, then the cash.
-            if (info->state != ResearchState::CanResearch)
-                r = PressResult::None;
-            else if (!ResearchFree())
-                r = PressResult::NoBuilder;
-            else if (!info->CanUnlock())
-                r = PressResult::NoCash;
-            else {
-                info->StartResearch();
-                r = PressResult::Done;
-            }
-        } else if (info->state == ResearchState::Researching) {
-            if (!info->CanSkip())
-                r = PressResult::NoDiamond;
-            else {
-                info->Skip();
-                r = PressResult::Done;
-            }
-        }
+        r = a.kind == "research" ? ResearchWindowRules::Start(info)
+                                 : ResearchWindowRules::Skip(info);
     } else if (a.kind == "collect") {
         for (MissionInfo* m : MissionWindowRules::SortedList())
             if (m && m->MissionIndex == a.target) {

@@ -167,8 +167,9 @@ tr.na td:first-child{{background:#eee}}img{{max-width:100%}}</style>
 <p>Shop 1 star levels reached: {e(star_line) or 'none'}.</p>
 {imgs}
 <h2>Income flows by hour</h2>
-<p>What the services paid against the income-per-second figure that offline earnings, the
-spin and time warps pay out.</p>
+<p>What the services paid against the game's income-per-second figure. The spin and time
+warps pay {j.get('reward_share_of_figure', 1):.2f} of that figure per second, offline earnings
+{j.get('offline_share_of_figure', 1):.2f} of it.</p>
 <table><tr><th>hour</th><th>shop</th><th>paid / s</th><th>figure / s</th><th>figure / paid</th></tr>{flows}</table>
 <h2>Offline earnings against active play</h2>
 <p>A 3-hour absence from each whole hour (offline cap {j['offline_cap_seconds']:.0f} s)
