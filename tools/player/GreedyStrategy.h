@@ -1,8 +1,8 @@
 #pragma once
-// Plays actively: every second it collects missions, takes waiting photos by tap, spends on
-// the cheapest affordable build or rank-up, then research, then the line that pays for itself
-// soonest, saving for a build that is at most two minutes of income away; skips countdowns
-// with diamonds when allowed.
+// Plays actively: every second it collects missions and the full tip jar, takes waiting photos
+// by tap, spends on the cheapest affordable build or rank-up, then research, then the line that
+// pays for itself soonest, saving for a build that is at most two minutes of income away; skips
+// countdowns with diamonds when allowed.
 #include <deque>
 #include <utility>
 

@@ -82,10 +82,10 @@ std::vector<PacingChecks::Check> PacingChecks::Evaluate(const PacingRecorder& r)
             }
         const auto early = std::count_if(r.newOffers.begin(), r.newOffers.end(),
                                          [](double t) { return t <= kEarly; });
-        std::string detail =
-            gaps.empty() ? fmt::format("{} new offers, no gap over 60 s", early)
-                         : fmt::format("{} gaps over 60 s, the longest {:.0f} s from {}",
-                                       gaps.size(), longest, Clock(at));
+        std::string detail = gaps.empty()
+                                 ? fmt::format("{} new offers, no gap over 60 s", early)
+                                 : fmt::format("{} gaps over 60 s, the longest {:.0f} s from {}",
+                                               gaps.size(), longest, Clock(at));
         if (r.awayEarly > 0) {
             double wall = 0;
             for (auto [s, len] : EarlyGaps(r, false))

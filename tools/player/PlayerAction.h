@@ -8,7 +8,8 @@
 struct PlayerAction {
     int64_t frame = 0;
     double t = 0.0;
-    // buy, rankup, build, skip, research, skipresearch, collect, groupreward, tap, nextshop
+    // buy, rankup, build, skip, research, skipresearch, collect, groupreward, tips, tap,
+    // nextshop
     std::string kind;
     int shop = 0;
     std::string area;  // AreaType name; empty when the action names no area

@@ -131,6 +131,8 @@ int PlayerRun::Run() {
     // The offline window through the game itself, after the run: 3 hours away.
     m_offlineFormula = d.OfflineRewardFor(10800.0);
     m_rewardShare = d.IncomeFigure() > 0 ? d.RewardIncome() / d.IncomeFigure() : 0.0;
+    m_endCash = d.Cash();
+    m_endDiamonds = d.Diamonds();
     m_offlineGame = d.AwayFor(10800.0);
 
     if (!m_o.out.empty() &&
@@ -267,6 +269,7 @@ bool PlayerRun::WriteSummary(const std::string& path) const {
     j["offline_through_game"] = {
         {"away_seconds", 10800}, {"offered", m_offlineGame}, {"formula", m_offlineFormula}};
     j["taps"] = r.taps;
+    j["end"] = {{"cash", m_endCash}, {"diamonds", m_endDiamonds}};
     j["actions"] = m_actions.size();
     if (!m_o.replay.empty()) j["replay"] = {{"actions", m_replayed}, {"differed", m_mismatches}};
     std::ofstream out(path, std::ios::trunc);

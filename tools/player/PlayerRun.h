@@ -42,5 +42,6 @@ class PlayerRun {
     double m_realSeconds = 0, m_gameSeconds = 0;
     double m_offlineGame = 0, m_offlineFormula = 0;
     double m_rewardShare = 0;  // the share of the income figure rewards pay
+    double m_endCash = 0, m_endDiamonds = 0;
     std::string m_error;
 };

@@ -14,6 +14,8 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/prefs/SqlitePrefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "missions/MissionInfo.h"
 #include "missions/MissionWindowRules.h"
 #include "refdata/EnumTraits.h"
@@ -25,6 +27,7 @@
 #include "ui/BuildWindowRules.h"
 #include "ui/ResearchWindowRules.h"
 #include "ui/RoomUpgradeRules.h"
+#include "ui/TipJarWindow.h"
 #include "ui/VaultUpgradeRules.h"
 #include "ui/WorldWindowRules.h"
 #include "world/WorldStats.h"
@@ -303,6 +306,20 @@ PlayerAction StudioDriver::Perform(PlayerAction a) {
     } else if (a.kind == "tap") {
         const int n = HeadlessStudio::TapWaitingFloors([&a](int i) { return i == a.target; });
         r = n > 0 ? PressResult::Done : PressResult::None;
+    } else if (a.kind == "tips") {
+        // A tap on the full jar opens its window; its ad button pays the diamonds once the
+        // rewarded ad has played (a few seconds later).
+        FactoryInfo* shop = CurrentShop();
+        if (shop && shop->IsTipsFull()) {
+            TipJarWindow::OpenWindow(shop);
+            TipJarWindow* w = TipJarWindow::Instance();
+            eng::GameObject* go = w && w->hasOpen ? w->gameObject()->Find("Root/btnAd") : nullptr;
+            auto* b = go && go->activeInHierarchy() ? go->GetComponent<eng::ui::Button>() : nullptr;
+            if (b && b->IsInteractable()) {
+                b->Click();
+                r = PressResult::Done;
+            }
+        }
     } else if (a.kind == "nextshop") {
         FactoryInfo* next = FactoryMgr::Instance().GetFacotryInfoFromID(a.target);
         if (next) {
@@ -353,6 +370,15 @@ std::vector<PlayerAction> StudioDriver::Collections() const {
             p.cost = -m->Reward;
             out.push_back(p);
         }
+    // The tip jar, once full and not already being collected.
+    if (FactoryInfo* shop = CurrentShop(); shop && shop->IsTipsFull()) {
+        TipJarWindow* w = TipJarWindow::Instance();
+        if (!w || !w->hasOpen) {
+            PlayerAction p;
+            p.kind = "tips";
+            out.push_back(p);
+        }
+    }
     if (MissionWindowRules::CanClaimGroupReward()) {
         PlayerAction p;
         p.kind = "groupreward";

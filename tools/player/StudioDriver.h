@@ -49,7 +49,8 @@ class StudioDriver {
     PlayerAction ActionFor(const Offer& o) const;
     // Performs an action as described (kind and target), filling frame, time, cash and result.
     PlayerAction Perform(PlayerAction a);
-    // The skips (diamonds) and collections (missions, group reward) available now.
+    // The skips (diamonds) and collections (missions, group reward, the full tip jar)
+    // available now.
     std::vector<PlayerAction> Skips() const;
     std::vector<PlayerAction> Collections() const;
     // The floors whose shot waits with no photographer.
