@@ -8,5 +8,5 @@ struct OfflineSettings {
     int capSeconds = 10800;
     // An absence earns this share of what the same time played would (the reward income,
     // FactoryMgr::RewardPerSecondIncome): leaving pays, playing pays more.
-    double awayShare = 0.45;
+    double awayShare = 0.42;
 };

@@ -102,7 +102,7 @@ AREAS = [
     (111, "Outdoor Studio V", "OutdoorPhotoStudio", "floor", 850, 1500000, 1800, 1.3, "photostudio_8"),
     (112, "Outdoor Studio VI", "OutdoorPhotoStudio", "floor", 1100, 2500000, 2400, 1.4, "photostudio_9"),
     (113, "Makeup Room", "MakeUpRoom", "makeuproom", 40, 1500, 30, 0.9, "powderRoom"),
-    (114, "Staff Lounge", "RestRoom", "restroom", 55, 1200, 60, 0.9, "restRoom"),
+    (114, "Staff Lounge", "RestRoom", "restroom", 55, 600, 60, 0.9, "restRoom"),
     (115, "Dining Room", "DiningRoom", "diningroom", 130, 30000, 300, 1.1, "diningRoom"),
 ]
 VAULT = (116, "Vault", "Vault", 8000, 60,
