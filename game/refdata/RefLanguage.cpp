@@ -31,9 +31,11 @@ LanguageState& State() {
     return RefCache::Instance().Get<LanguageState>();
 }
 
-bool HasLetter(const std::string& s) {
+// Words, not values such as "x5" or "0/10".
+bool HasWord(const std::string& s) {
+    int n = 0;
     for (unsigned char c : s)
-        if (std::isalpha(c) || c >= 0x80) return true;
+        if ((std::isalpha(c) || c >= 0x80) && ++n >= 2) return true;
     return false;
 }
 
@@ -357,7 +359,7 @@ std::string RefLanguage::GetValueIn(int lang, const std::string& _key) {
     }
     LanguageState& st = State();
     if (!row) {
-        if (HasLetter(_key) && st.reported.emplace(-1, _key).second)
+        if (HasWord(_key) && st.reported.emplace(-1, _key).second)
             eng::Log::Warning("language table: no row for \"{}\"; it shows as it is", _key);
         return _key;
     }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "refdata/AreaType.h"
+#include "refdata/EnumTraits.h"
 #include "refdata/RefDiningRoom.h"
 #include "refdata/RefDress.h"
 #include "refdata/RefFactory.h"
@@ -264,6 +266,9 @@ void LangKeys::ScanTables() {
         Add(r->Desc, "refdata/mission Desc");
     for (const auto& [k, r] : RefShop::cacheMap())
         Add(r->Desc, "refdata/shop Desc");
+    // The build window names the area it builds by its kind ("Build a new PhotoStudio").
+    for (int t = 0; t <= static_cast<int>(AreaType::Vault); ++t)
+        Add(std::string(EnumName(static_cast<AreaType>(t))), "AreaType name (build window)");
 }
 
 void LangKeys::ScanSources(const std::string& sourceDir) {
