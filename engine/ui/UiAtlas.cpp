@@ -17,10 +17,11 @@ namespace eng::ui {
 namespace fs = std::filesystem;
 
 namespace {
-// Latin, Latin-1, Latin Extended-A, general punctuation (dashes, quotes, bullet, ellipsis),
+// Latin, Latin-1, Latin Extended-A, the Vietnamese letters (Quicksand has them all, so
+// Vietnamese text keeps one typeface), general punctuation (dashes, quotes, bullet, ellipsis),
 // currency signs, arrows.
-const ImWchar kLatinRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x2044,
-                                0x20A0, 0x20BF, 0x2190, 0x2199, 0};
+const ImWchar kLatinRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x01A0, 0x01B0, 0x1EA0, 0x1EF9,
+                                0x2010, 0x2044, 0x20A0, 0x20BF, 0x2190, 0x2199, 0};
 // What the fallback adds where the main font has nothing, for the game's languages: Latin-1
 // and Extended-A, the two Vietnamese hooked vowels, Russian Cyrillic, Vietnamese, dashes and
 // quotes, currency signs, arrows (glyphs already there are kept). Kept small: every range is
@@ -135,7 +136,13 @@ bool UiAtlas::Build(const UiAtlasOptions& opt, SpriteRegistry* sprites, ImFontAt
             merge.MergeMode = true;
             if (!fallback.empty() && fallback != main)
                 m_atlas->AddFontFromFileTTF(fallback.c_str(), s, &merge, kFallbackRanges);
-            if (!thai.empty()) m_atlas->AddFontFromFileTTF(thai.c_str(), s, &merge, kThaiRanges);
+            if (!thai.empty()) {
+                // Garuda draws Thai small for its size: a fifth larger it matches the Latin
+                // letters' height; shifted down so its base line stays on theirs.
+                ImFontConfig thaiCfg = merge;
+                thaiCfg.GlyphOffset.y = s * 0.08f;
+                m_atlas->AddFontFromFileTTF(thai.c_str(), s * 1.2f, &thaiCfg, kThaiRanges);
+            }
             m_fonts.push_back(f);
         }
         if (m_fonts.empty()) {

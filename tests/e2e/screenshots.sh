@@ -28,3 +28,21 @@ for lang in de cjk; do
         cp "$TMP/$lang/${shot}_$lang.png" "$OUT/${shot}_720x1280_$lang.png"
     done
 done
+# The translations: the run in German, Chinese and Thai (portrait), with the HUD and the
+# windows the language pass adds; the first tutorial hint in the other scripts' languages.
+for lang in de zh-Hans th; do
+    SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=dummy \
+        "$BIN" --windowed --width 720 --height 1280 --lang "$lang" \
+        --save "$TMP/$lang/save.db" --shots "$TMP/$lang"
+    for shot in hud shop mission spin doublerv notads tipjar rate room_upgrade build_countdown \
+        vault world loading; do
+        cp "$TMP/$lang/${shot}_$lang.png" "$OUT/lang_${lang}_${shot}.png"
+    done
+done
+APP=$(dirname "$BIN")/../../app/bridal-studio
+for lang in ko ja zh-Hant ru vi tr; do
+    mkdir -p "$TMP/guide_$lang"
+    SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=dummy \
+        "$APP" --lang "$lang" --save "$TMP/guide_$lang/save.db" --portrait --frames 400 \
+        --screenshot "$OUT/lang_${lang}_guide.png"
+done
