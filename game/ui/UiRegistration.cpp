@@ -14,6 +14,7 @@
 #include "ui/OfflineWindow.h"
 #include "ui/RateWindow.h"
 #include "ui/SafeAdapt.h"
+#include "ui/SettingWindow.h"
 #include "ui/ShopWindow.h"
 #include "ui/SpinWindow.h"
 #include "ui/TipJarWindow.h"
@@ -43,4 +44,5 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<RateWindow>(RateWindow::kName);
     ComponentRegistry::Register<NotAdsWindow>(NotAdsWindow::kName);
     ComponentRegistry::Register<IAPWaitWindow>(IAPWaitWindow::kName);
+    ComponentRegistry::Register<SettingWindow>(SettingWindow::kName);
 }

@@ -28,6 +28,42 @@ for lang in de cjk; do
         cp "$TMP/$lang/${shot}_$lang.png" "$OUT/${shot}_720x1280_$lang.png"
     done
 done
+# The settings, opened from the HUD's gear in the game itself (a second start on a fresh save),
+# and the HUD once the numbers are switched to scientific.
+GAME=${GAME:-$(dirname "$BIN")/../../app/bridal-studio}
+settings_shot() {  # name width height cash taps...
+    name=$1 w=$2 h=$3 cash=$4
+    shift 4
+    d="$TMP/$name"
+    mkdir -p "$d"
+    printf '%s\n' "$@" > "$d/taps.txt"
+    "$GAME" --headless --frames 5 --save "$d/save.db" --log "$d/first.log" >/dev/null 2>&1
+    # Cash of a studio that has been played a while, so the amounts have units to show.
+    sqlite3 "$d/save.db" "UPDATE prefs SET value = '$cash' WHERE key = '1_Gold'"
+    portrait=""
+    [ "$h" -gt "$w" ] && portrait=--portrait  # the game turns a tall size wide without it
+    SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=dummy \
+        "$GAME" --width "$w" --height "$h" $portrait --save "$d/save.db" --log "$d/game.log" \
+        --script "$d/taps.txt" --screenshot "$OUT/$name.png" --frames 420 \
+        ${SHOT_LANG:+--lang "$SHOT_LANG"} >/dev/null 2>&1
+}
+gear="4.0 tap @Win_MainWindow/Root/btnSetting"
+for size in 1280x720 720x1280; do
+    w=${size%x*}
+    h=${size#*x}
+    settings_shot "settings_$size" "$w" "$h" 5400 "$gear"
+    settings_shot "hud_scientific_$size" "$w" "$h" 5400 "$gear" \
+        "4.6 tap @Win_SettingWindow/Root/Notation/btnScientific" \
+        "4.9 tap @Win_SettingWindow/Root/btnClose"
+done
+# The import: the save folder's files, then the confirmation before the game is replaced.
+settings_shot settings_import_720x1280 720 1280 5400 "$gear" \
+    "4.6 tap @Win_SettingWindow/Root/Save/btnExport" \
+    "4.8 tap @Win_SettingWindow/Root/Save/btnImport"
+settings_shot settings_import_confirm_720x1280 720 1280 5400 "$gear" \
+    "4.6 tap @Win_SettingWindow/Root/Save/btnExport" \
+    "4.8 tap @Win_SettingWindow/Root/Save/btnImport" \
+    "5.2 tap @Win_SettingWindow/Root/Files/Scroll/Viewport/Content/file_0"
 # The translations: the run in German, Chinese and Thai (portrait), with the HUD and the
 # windows the language pass adds; the first tutorial hint in the other scripts' languages.
 for lang in de zh-Hans th; do
@@ -39,10 +75,11 @@ for lang in de zh-Hans th; do
         cp "$TMP/$lang/${shot}_$lang.png" "$OUT/lang_${lang}_${shot}.png"
     done
 done
-APP=$(dirname "$BIN")/../../app/bridal-studio
 for lang in ko ja zh-Hant ru vi tr; do
     mkdir -p "$TMP/guide_$lang"
     SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=dummy \
-        "$APP" --lang "$lang" --save "$TMP/guide_$lang/save.db" --portrait --frames 400 \
+        "$GAME" --lang "$lang" --save "$TMP/guide_$lang/save.db" --portrait --frames 400 \
         --screenshot "$OUT/lang_${lang}_guide.png"
 done
+# The settings window in German (its language list names each language in its own words).
+SHOT_LANG=de settings_shot lang_de_settings 720 1280 5400 "$gear"

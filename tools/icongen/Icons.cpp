@@ -297,6 +297,15 @@ std::vector<IconDef> AllIcons() {
         r.Fill(Circle(64, 64, 52), Hex(0xE8493E));
         r.Fill(Or(Segment(44, 44, 84, 84, 8), Segment(84, 44, 44, 84, 8)), kWhite);
     });
+    add("UI/gear", [](Raster& r) {  // the settings: white so a template tints it
+        Shape teeth = Circle(64, 64, 38);
+        for (int i = 0; i < 8; ++i) {
+            const float a = static_cast<float>(i) * 3.14159265f / 4.0f;
+            const float c = std::cos(a), s = std::sin(a);
+            teeth = Or(teeth, Segment(64 + c * 30, 64 + s * 30, 64 + c * 50, 64 + s * 50, 10));
+        }
+        r.Fill(Minus(teeth, Circle(64, 64, 16)), kWhite);
+    });
     add("UI/plus", [](Raster& r) {
         r.Fill(Circle(64, 64, 52), Hex(0x3CC45A));
         r.Fill(Or(Segment(64, 38, 64, 90, 9), Segment(38, 64, 90, 64, 9)), kWhite);
