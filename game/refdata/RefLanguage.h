@@ -22,6 +22,8 @@ class RefLanguage : public RefRow<RefLanguage, std::string> {
     const std::string& CN() const { return Values[1]; }
 
     std::string GetFirstKeyName() const override { return "Key"; }
+    // The row's key as the lookup finds it: the key text unescaped.
+    static std::string KeyOf(const std::string& keyText) { return Unescape(keyText); }
     // A row without a key is refused; a cell whose placeholders or tags differ from the key's
     // is logged and left empty (the English text shows).
     void LoadByLine(const FieldMap& _value, int _line) override;

@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "refdata/AreaType.h"
 #include "refdata/EnumTraits.h"
+#include "refdata/LanguageColumns.h"
 #include "refdata/RefDiningRoom.h"
 #include "refdata/RefDress.h"
 #include "refdata/RefFactory.h"
@@ -146,7 +147,12 @@ std::string Trim(const std::string& s) {
 
 bool LangKeys::IsValueText(const std::string& text) {
     // Stand-ins the windows replace: numbers, times, "Lv.0", "Rank 1", "Level 1", "I", "II".
-    static const std::regex value(R"(^\s*(Lv\.\s*\d+|Rank \d+|Level \d+|[IVX]+|x\d+)\s*$)");
+    // Also sizes and file names ("1 KB", "save.json") and the languages' own names, which the
+    // language list shows as they are.
+    static const std::regex value(
+        R"(^\s*(Lv\.\s*\d+|Rank \d+|Level \d+|[IVX]+|x\d+|\d+(\.\d+)? ?[KMG]?B|[\w-]+\.(json|txt|db|png))\s*$)");
+    for (const auto& l : LanguageColumns::kAll)
+        if (text == l.name) return true;
     return Letters(text) < 2 || std::regex_match(text, value);
 }
 
@@ -174,6 +180,14 @@ std::set<std::string> LangKeys::KeysInSource(const std::string& raw) {
         const std::string lit = Unquote(it->str(1));
         if (whole[0] == '{' && (!(*it)[2].matched || !LooksLikeText(lit))) continue;
         lits.push_back(lit);
+    }
+    // Named text constants: static constexpr const char* kNotASave = "This file is not ...".
+    static const std::regex constant(
+        R"(\bconst\s+char\s*\*\s*(?:const\s+)?k\w+\s*=\s*(\"(?:[^\"\\]|\\.)*\"))");
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), constant);
+         it != std::sregex_iterator(); ++it) {
+        const std::string lit = Unquote(it->str(1));
+        if (lit.find(' ') != std::string::npos && LooksLikeText(lit)) lits.push_back(lit);
     }
     for (const std::string& l : lits) {
         // Format strings of fmt ("{} {}/{}", "{:.0f}") and paths are no keys; a key has words

@@ -442,6 +442,34 @@ TABLE = [
 ("Suit Room Rank", "西装间等阶", "西裝間等階", "Anzugraum: Rang", "Sala de trajes: rango", "Salon des costumes : rang", "Peringkat Ruang Jas", "Sala abiti da sposo: grado", "スーツ室ランク", "정장 룸 등급", "Sala de ternos: nível", "Зал костюмов: ранг", "ขั้นห้องชุดสูท", "Takım Elbise Odası: Rütbe", "Hạng phòng vest"),
 ]
 
+# The settings window.
+SETTINGS = [
+("Settings", "设置", "設定", "Einstellungen", "Ajustes", "Réglages", "Pengaturan", "Impostazioni", "設定", "설정", "Configurações", "Настройки", "ตั้งค่า", "Ayarlar", "Cài đặt"),
+("Music", "音乐", "音樂", "Musik", "Música", "Musique", "Musik", "Musica", "音楽", "음악", "Música", "Музыка", "เพลง", "Müzik", "Âm nhạc"),
+("Vibration", "振动", "震動", "Vibration", "Vibración", "Vibration", "Getar", "Vibrazione", "振動", "진동", "Vibração", "Вибрация", "การสั่น", "Titreşim", "Rung"),
+("On", "开", "開", "An", "Sí", "Oui", "Aktif", "Sì", "オン", "켜기", "Sim", "Вкл", "เปิด", "Açık", "Bật"),
+("Off", "关", "關", "Aus", "No", "Non", "Mati", "No", "オフ", "끄기", "Não", "Выкл", "ปิด", "Kapalı", "Tắt"),
+("Numbers", "数字显示", "數字顯示", "Zahlen", "Números", "Nombres", "Angka", "Numeri", "数字の表示", "숫자 표시", "Números", "Числа", "ตัวเลข", "Sayılar", "Hiển thị số"),
+("Language", "语言", "語言", "Sprache", "Idioma", "Langue", "Bahasa", "Lingua", "言語", "언어", "Idioma", "Язык", "ภาษา", "Dil", "Ngôn ngữ"),
+("Save", "存档", "存檔", "Spielstand", "Partida", "Sauvegarde", "Simpanan", "Salvataggio", "セーブ", "저장", "Progresso", "Сохранение", "บันทึก", "Kayıt", "Lưu game"),
+("Export Save", "导出存档", "匯出存檔", "Exportieren", "Exportar", "Exporter", "Ekspor", "Esporta", "エクスポート", "내보내기", "Exportar", "Экспорт", "ส่งออก", "Dışa Aktar", "Xuất"),
+("Import Save", "导入存档", "匯入存檔", "Importieren", "Importar", "Importer", "Impor", "Importa", "インポート", "가져오기", "Importar", "Импорт", "นำเข้า", "İçe Aktar", "Nhập"),
+("Save folder: {0}", "存档文件夹：{0}", "存檔資料夾：{0}", "Ordner: {0}", "Carpeta: {0}", "Dossier : {0}", "Folder: {0}", "Cartella: {0}", "保存先：{0}", "저장 폴더: {0}", "Pasta: {0}", "Папка: {0}", "โฟลเดอร์: {0}", "Klasör: {0}", "Thư mục: {0}"),
+("Saved as {0}", "已保存为{0}", "已儲存為{0}", "Gespeichert als {0}", "Guardado como {0}", "Enregistré sous {0}", "Disimpan sebagai {0}", "Salvato come {0}", "{0}として保存しました", "{0}(으)로 저장했어요", "Salvo como {0}", "Сохранено как {0}", "บันทึกเป็น {0} แล้ว", "{0} olarak kaydedildi", "Đã lưu thành {0}"),
+("Pick a save file from the save folder", "从存档文件夹选择一个存档", "從存檔資料夾選擇一個存檔", "Wähle einen Spielstand aus dem Ordner", "Elige una partida de la carpeta", "Choisissez une sauvegarde du dossier", "Pilih file simpanan dari folder", "Scegli un salvataggio dalla cartella", "保存先からセーブファイルを選んでください", "저장 폴더에서 파일을 고르세요", "Escolha um arquivo da pasta", "Выберите сохранение из папки", "เลือกไฟล์บันทึกจากโฟลเดอร์", "Klasörden bir kayıt dosyası seç", "Chọn một tệp lưu trong thư mục"),
+("No save files here yet: export one first", "这里还没有存档：请先导出一个", "這裡還沒有存檔：請先匯出一個", "Noch keine Spielstände: exportiere zuerst einen", "Aún no hay partidas: exporta una primero", "Aucune sauvegarde : exportez-en une d'abord", "Belum ada file simpanan: ekspor dulu", "Nessun salvataggio: esportane uno prima", "セーブファイルがありません。先にエクスポートしてください", "저장 파일이 없어요. 먼저 내보내세요", "Nenhum arquivo ainda: exporte um primeiro", "Сохранений пока нет: сначала сделайте экспорт", "ยังไม่มีไฟล์บันทึก: ส่งออกก่อน", "Henüz kayıt yok: önce dışa aktar", "Chưa có tệp lưu: hãy xuất trước"),
+("Back", "返回", "返回", "Zurück", "Volver", "Retour", "Kembali", "Indietro", "戻る", "뒤로", "Voltar", "Назад", "กลับ", "Geri", "Quay lại"),
+("Replace", "替换", "替換", "Ersetzen", "Reemplazar", "Remplacer", "Ganti", "Sostituisci", "置き換える", "교체", "Substituir", "Заменить", "แทนที่", "Değiştir", "Thay thế"),
+("Cancel", "取消", "取消", "Abbrechen", "Cancelar", "Annuler", "Batal", "Annulla", "キャンセル", "취소", "Cancelar", "Отмена", "ยกเลิก", "İptal", "Hủy"),
+("Replace your game with {0}? It loads at the next start; your current game is kept as a backup.", "用{0}替换当前游戏？它会在下次启动时载入，当前游戏会保留备份。", "用{0}替換目前遊戲？它會在下次啟動時載入，目前遊戲會保留備份。", "Spiel durch {0} ersetzen? Es lädt beim nächsten Start; dein jetziges Spiel bleibt als Sicherung.", "¿Reemplazar tu partida por {0}? Se carga en el próximo inicio; la actual se guarda como copia.", "Remplacer votre partie par {0} ? Elle se charge au prochain lancement ; l'actuelle est gardée en copie.", "Ganti permainanmu dengan {0}? Dimuat saat mulai berikutnya; permainan sekarang disimpan sebagai cadangan.", "Sostituire la partita con {0}? Si carica al prossimo avvio; quella attuale resta come copia.", "{0}でゲームを置き換えますか？次回起動時に読み込まれ、今のゲームはバックアップとして残ります。", "{0}(으)로 게임을 교체할까요? 다음 시작 때 불러오고, 지금 게임은 백업으로 남아요.", "Substituir seu jogo por {0}? Ele carrega no próximo início; o atual fica como cópia.", "Заменить игру на {0}? Она загрузится при следующем запуске, текущая сохранится как копия.", "แทนที่เกมด้วย {0}? จะโหลดเมื่อเริ่มครั้งถัดไป เกมปัจจุบันจะเก็บไว้เป็นข้อมูลสำรอง", "Oyunun {0} ile değiştirilsin mi? Sonraki açılışta yüklenir; mevcut oyun yedek olarak kalır.", "Thay game bằng {0}? Sẽ tải ở lần mở sau; game hiện tại được giữ làm bản sao lưu."),
+("The imported save replaces your game when the game starts next time", "导入的存档会在下次启动时替换当前游戏", "匯入的存檔會在下次啟動時替換目前遊戲", "Der importierte Spielstand ersetzt dein Spiel beim nächsten Start", "La partida importada reemplaza la tuya en el próximo inicio", "La sauvegarde importée remplacera votre partie au prochain lancement", "Simpanan yang diimpor mengganti permainanmu saat mulai berikutnya", "Il salvataggio importato sostituisce la partita al prossimo avvio", "インポートしたセーブは次回起動時に反映されます", "가져온 저장 파일은 다음 시작 때 적용돼요", "O progresso importado substitui seu jogo no próximo início", "Импортированное сохранение заменит игру при следующем запуске", "ไฟล์ที่นำเข้าจะแทนที่เกมเมื่อเริ่มครั้งถัดไป", "İçe aktarılan kayıt, oyun bir sonraki açılışta yerine geçer", "Bản lưu đã nhập sẽ thay game ở lần mở sau"),
+("That file is no longer in the save folder", "该文件已不在存档文件夹中", "該檔案已不在存檔資料夾中", "Die Datei ist nicht mehr im Ordner", "Ese archivo ya no está en la carpeta", "Ce fichier n'est plus dans le dossier", "File itu sudah tidak ada di folder", "Il file non è più nella cartella", "そのファイルは保存先にありません", "그 파일이 저장 폴더에 더 이상 없어요", "Esse arquivo não está mais na pasta", "Этого файла больше нет в папке", "ไม่มีไฟล์นั้นในโฟลเดอร์แล้ว", "Bu dosya artık klasörde yok", "Tệp đó không còn trong thư mục"),
+("The save file could not be written", "存档文件无法写入", "存檔檔案無法寫入", "Die Datei konnte nicht geschrieben werden", "No se pudo escribir el archivo", "Le fichier n'a pas pu être écrit", "File simpanan tidak bisa ditulis", "Impossibile scrivere il file", "セーブファイルを書き込めませんでした", "저장 파일을 쓸 수 없어요", "Não foi possível gravar o arquivo", "Не удалось записать файл", "เขียนไฟล์บันทึกไม่ได้", "Kayıt dosyası yazılamadı", "Không ghi được tệp lưu"),
+("There is no folder for save files", "没有存档文件夹", "沒有存檔資料夾", "Es gibt keinen Ordner für Spielstände", "No hay carpeta de partidas", "Aucun dossier de sauvegardes", "Tidak ada folder simpanan", "Non c'è una cartella dei salvataggi", "保存先フォルダがありません", "저장 폴더가 없어요", "Não há pasta de progresso", "Нет папки для сохранений", "ไม่มีโฟลเดอร์สำหรับไฟล์บันทึก", "Kayıt klasörü yok", "Không có thư mục lưu"),
+("This file is not a save of this game", "这不是本游戏的存档", "這不是本遊戲的存檔", "Das ist kein Spielstand dieses Spiels", "Este archivo no es una partida de este juego", "Ce fichier n'est pas une sauvegarde de ce jeu", "File ini bukan simpanan game ini", "Questo file non è un salvataggio del gioco", "このゲームのセーブファイルではありません", "이 게임의 저장 파일이 아니에요", "Este arquivo não é um progresso deste jogo", "Это не сохранение этой игры", "ไฟล์นี้ไม่ใช่ไฟล์บันทึกของเกมนี้", "Bu dosya bu oyunun kaydı değil", "Tệp này không phải bản lưu của game"),
+("Use a plain file name without / \\ or ..", "请使用不含 / \\ 或 .. 的文件名", "請使用不含 / \\ 或 .. 的檔名", "Nur einen Dateinamen ohne / \\ oder ..", "Usa un nombre sin / \\ ni ..", "Utilisez un nom sans / \\ ni ..", "Pakai nama file tanpa / \\ atau ..", "Usa un nome senza / \\ o ..", "/ \\ .. を含まないファイル名にしてください", "/ \\ .. 없는 파일 이름을 쓰세요", "Use um nome sem / \\ ou ..", "Имя файла без / \\ и ..", "ใช้ชื่อไฟล์ที่ไม่มี / \\ หรือ ..", "/ \\ veya .. içermeyen bir ad kullan", "Dùng tên tệp không có / \\ hoặc .."),
+]
+
 LANGS = ["zh-Hans", "zh-Hant", "de", "es", "fr", "id", "it", "ja", "ko", "pt", "ru", "th", "tr", "vi"]
 
 
@@ -460,7 +488,7 @@ def rows():
         if key not in out:
             out[key] = [turkish(v) if LANGS[i] == "tr" else v for i, v in enumerate(values)]
 
-    for group in (UI, GUIDE, TABLE):
+    for group in (UI, GUIDE, TABLE, SETTINGS):
         for key, *values in group:
             put(key, values)
     for key, values in AREAS.items():

@@ -48,7 +48,8 @@ TEST_F(LanguageTableTest, LookupAnswersInTheCurrentLanguageAndFallsBackToEnglish
     Load({"Key\ten\tde\tko\tja", "Shop\t\tShop\t상점\tショップ",
           "Collect\t\tAbholen\t\t受け取る",            // no Korean text
           "MakeUpRoom\tMakeup Room\tSchminkraum\t\t",  // a better English wording
-          "Rank\t\tRang\t등급\tランク", "Two lines\t\tZwei\\nZeilen\t\t"});
+          "Rank\t\tRang\t등급\tランク", "Two lines\t\tZwei\\nZeilen\t\t",
+          "Line\\nbreak\t\tZeilen\\numbruch\t\t"});
     struct Case {
         int lang;
         const char* key;
@@ -65,7 +66,8 @@ TEST_F(LanguageTableTest, LookupAnswersInTheCurrentLanguageAndFallsBackToEnglish
         {kDe, "Rank ", "Rang "},             // the table trims; the blank stays
         {kDe, "  Rank", "  Rang"},
         {kDe, "Two lines", "Zwei\nZeilen"},
-        {99, "Collect", "Collect"},  // a stored code outside the list
+        {kDe, "Line\nbreak", "Zeilen\numbruch"},  // a key with a line break
+        {99, "Collect", "Collect"},               // a stored code outside the list
         {kDe, "", ""},
     };
     for (const auto& c : cases) {
@@ -83,7 +85,7 @@ TEST_F(LanguageTableTest, LookupAnswersInTheCurrentLanguageAndFallsBackToEnglish
         log.Has("language table: no column \"zh-Hans\"; Chinese (simplified) shows in "
                 "English"));
     EXPECT_FALSE(log.Contains("no column \"ko\""));
-    EXPECT_TRUE(log.Has("LoadTable:<language> end !!! cnt:5"));
+    EXPECT_TRUE(log.Has("LoadTable:<language> end !!! cnt:6"));
 }
 
 TEST_F(LanguageTableTest, TranslatedTextsKeepTheirPlaceholdersOrShowInEnglish) {
