@@ -30,6 +30,7 @@
 #include "engine/prefs/SqlitePrefs.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/UiSystem.h"
+#include "refdata/LanguageColumns.h"
 #include "refdata/LanguageMgr.h"
 #include "services/ServiceSettings.h"
 #include "services/Services.h"
@@ -153,6 +154,7 @@ int main(int argc, char** argv) {
     // The translations' Korean, Japanese and traditional Chinese characters get baked too.
     eng::ui::UiAtlasOptions atlas;
     atlas.glyphTextFiles = {LocalAssetMgr::Instance().Root() + "/refdata/language.txt"};
+    atlas.glyphText = LanguageColumns::AllNames();
     ui.SetAtlasOptions(atlas);
     if (!o.script.empty() &&
         !eng::Engine::Get().System<eng::InputSystem>().LoadScriptFile(o.script)) {

@@ -24,3 +24,10 @@ int LanguageColumns::CodeOf(std::string_view s) {
     if (SameIgnoringCase(s, "tw")) return 41;
     return -1;
 }
+
+std::string LanguageColumns::AllNames() {
+    std::string out;
+    for (const auto& l : kAll)
+        out += std::string(l.name) + " ";
+    return out;
+}

@@ -2,6 +2,7 @@
 // The fifteen languages the game offers: platform code, the language table's column and the
 // name the language calls itself. Menu order; English first.
 #include <array>
+#include <string>
 #include <string_view>
 
 struct LanguageColumn {
@@ -44,6 +45,9 @@ class LanguageColumns {
             if (kAll[i].column == column) return static_cast<int>(i);
         return -1;
     }
+    // Every language's own name in one text (the fonts must draw them all: the language menu
+    // shows them whatever the language).
+    static std::string AllNames();
     // Platform code of a column name or an English name, any case ("de", "German"); -1.
     static int CodeOf(std::string_view nameOrColumn);
 };

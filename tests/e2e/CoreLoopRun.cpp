@@ -192,6 +192,7 @@ class Run {
         auto& ui = eng::Engine::Get().System<eng::ui::UiSystem>();
         eng::ui::UiAtlasOptions atlas;  // as the game bakes it: with the translations' glyphs
         atlas.glyphTextFiles = {LocalAssetMgr::Instance().Root() + "/refdata/language.txt"};
+        atlas.glyphText = LanguageColumns::AllNames();
         ui.SetAtlasOptions(atlas);
         if (ImGui::GetCurrentContext()) ui.UseImGuiAtlas(*ImGui::GetIO().Fonts);
         window.AddEventListener(
