@@ -13,6 +13,12 @@
 #include "ui/OVMsgTipWindow.h"
 #include "ui/OfflineWindow.h"
 #include "ui/RateWindow.h"
+#include "ui/ResearchDetailWindow.h"
+#include "ui/ResearchGroupView.h"
+#include "ui/ResearchInfoView.h"
+#include "ui/ResearchLinkProxy.h"
+#include "ui/ResearchStepView.h"
+#include "ui/ResearchWindow.h"
 #include "ui/SafeAdapt.h"
 #include "ui/SettingWindow.h"
 #include "ui/ShopWindow.h"
@@ -45,4 +51,10 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<NotAdsWindow>(NotAdsWindow::kName);
     ComponentRegistry::Register<IAPWaitWindow>(IAPWaitWindow::kName);
     ComponentRegistry::Register<SettingWindow>(SettingWindow::kName);
+    ComponentRegistry::Register<ResearchWindow>(ResearchWindow::kName);
+    ComponentRegistry::Register<ResearchDetailWindow>(ResearchDetailWindow::kName);
+    ComponentRegistry::Register<ResearchGroupView>(ResearchGroupView::kTemplate);
+    ComponentRegistry::Register<ResearchStepView>(ResearchStepView::kTemplate);
+    ComponentRegistry::Register<ResearchInfoView>(ResearchInfoView::kTemplate);
+    ComponentRegistry::Register<ResearchLinkProxy>(ResearchLinkProxy::kTemplate);
 }

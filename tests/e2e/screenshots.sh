@@ -1,10 +1,13 @@
 #!/bin/sh
-# Screenshots of the upgrade windows from the core-loop run, at 1280x720 and 720x1280, into
+# Screenshots of the upgrade windows from the core-loop run, and of the settings and research
+# windows from the game itself played by scripted taps, at 1280x720 and 720x1280, into
 # docs/screenshots/ (or the folder given second).
 #   tests/e2e/screenshots.sh [build/debug/tests/e2e/e2e_core_loop] [docs/screenshots]
+#                            [build/debug/app/bridal-studio]
 set -eu
 BIN=${1:-build/debug/tests/e2e/e2e_core_loop}
 OUT=${2:-docs/screenshots}
+GAME=${3:-$(dirname "$BIN")/../../app/bridal-studio}
 # A sanitizer build reports the GL driver's own allocations at exit: not ours.
 export LSAN_OPTIONS="suppressions=$(dirname "$0")/../lsan.supp:print_suppressions=0"
 TMP=$(mktemp -d)
@@ -64,6 +67,26 @@ settings_shot settings_import_confirm_720x1280 720 1280 5400 "$gear" \
     "4.6 tap @Win_SettingWindow/Root/Save/btnExport" \
     "4.8 tap @Win_SettingWindow/Root/Save/btnImport" \
     "5.2 tap @Win_SettingWindow/Root/Files/Scroll/Viewport/Content/file_0"
+# The research windows: a research started on a save past the tutorial, then shown a minute
+# later (the clock moved on) on its card and in its tree.
+RUNS=$(dirname "$0")/../game/ui/ResearchRun
+export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=dummy
+mkdir -p "$TMP/research"
+"$GAME" --save "$TMP/research/save.db" --import-save "$RUNS/seed.json" >/dev/null
+"$GAME" --headless --seconds 7 --save "$TMP/research/save.db" --log "$TMP/research/start.log" \
+    --script "$RUNS/start.script" >/dev/null
+for size in 1280x720 720x1280; do
+    orient=""
+    [ "$size" = 720x1280 ] && orient="--portrait"
+    for shot in research:shot-window:330 research_detail:shot-detail:400; do
+        name=${shot%%:*}
+        rest=${shot#*:}
+        # shellcheck disable=SC2086 # orient is one flag or none
+        "$GAME" $orient --clock-offset 60 --save "$TMP/research/save.db" \
+            --log "$TMP/research/$name.log" --script "$RUNS/${rest%%:*}.script" \
+            --screenshot "$OUT/${name}_$size.png" --frames "${rest#*:}" >/dev/null
+    done
+done
 # The translations: the run in German, Chinese and Thai (portrait), with the HUD and the
 # windows the language pass adds; the first tutorial hint in the other scripts' languages.
 for lang in de zh-Hans th; do
@@ -83,3 +106,13 @@ for lang in ko ja zh-Hant ru vi tr; do
 done
 # The settings window in German (its language list names each language in its own words).
 SHOT_LANG=de settings_shot lang_de_settings 720 1280 5400 "$gear"
+# The research windows in the three languages (the same save; --lang keeps the choice).
+for lang in de zh-Hans th; do
+    for shot in research:shot-window:330 research_detail:shot-detail:400; do
+        name=${shot%%:*}
+        rest=${shot#*:}
+        "$GAME" --portrait --clock-offset 60 --save "$TMP/research/save.db" --lang "$lang" \
+            --log "$TMP/research/${name}_$lang.log" --script "$RUNS/${rest%%:*}.script" \
+            --screenshot "$OUT/lang_${lang}_$name.png" --frames "${rest#*:}" >/dev/null
+    done
+done
