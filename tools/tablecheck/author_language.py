@@ -471,6 +471,15 @@ SETTINGS = [
 ("Use a plain file name without / \\ or ..", "请使用不含 / \\ 或 .. 的文件名", "請使用不含 / \\ 或 .. 的檔名", "Nur einen Dateinamen ohne / \\ oder ..", "Usa un nombre sin / \\ ni ..", "Utilisez un nom sans / \\ ni ..", "Pakai nama file tanpa / \\ atau ..", "Usa un nome senza / \\ o ..", "/ \\ .. を含まないファイル名にしてください", "/ \\ .. 없는 파일 이름을 쓰세요", "Use um nome sem / \\ ou ..", "Имя файла без / \\ и ..", "ใช้ชื่อไฟล์ที่ไม่มี / \\ หรือ ..", "/ \\ veya .. içermeyen bir ad kullan", "Dùng tên tệp không có / \\ hoặc .."),
 ]
 
+# The research windows.
+RESEARCH = [
+("Your areas", "你的区域", "你的區域", "Deine Bereiche", "Tus zonas", "Vos espaces", "Area milikmu", "Le tue aree", "あなたのエリア", "내 구역", "Suas áreas", "Ваши зоны", "พื้นที่ของคุณ", "Alanların", "Khu vực của bạn"),
+("Not built yet", "尚未建造", "尚未建造", "Noch nicht gebaut", "Aún sin construir", "Pas encore construit", "Belum dibangun", "Non ancora costruito", "未建設", "아직 안 지었어요", "Ainda não construído", "Ещё не построено", "ยังไม่ได้สร้าง", "Henüz kurulmadı", "Chưa xây"),
+("Completed", "已完成", "已完成", "Abgeschlossen", "Completado", "Terminé", "Selesai", "Completato", "完了", "완료", "Concluído", "Завершено", "เสร็จแล้ว", "Tamamlandı", "Hoàn thành"),
+("Finish the linked researches first", "请先完成相连的研究", "請先完成相連的研究", "Erst die verbundenen Forschungen abschließen", "Completa antes las investigaciones enlazadas", "Terminez d'abord les recherches liées", "Selesaikan dulu riset yang terhubung", "Completa prima le ricerche collegate", "つながっている研究を先に完了しよう", "연결된 연구를 먼저 끝내세요", "Conclua antes as pesquisas ligadas", "Сначала завершите связанные исследования", "ทำวิจัยที่เชื่อมกันให้เสร็จก่อน", "Önce bağlı araştırmaları bitir", "Hãy hoàn thành các nghiên cứu liên kết trước"),
+("Tap a research to see what it does", "点击研究查看效果", "點擊研究查看效果", "Tippe auf eine Forschung, um ihre Wirkung zu sehen", "Toca una investigación para ver qué hace", "Touchez une recherche pour voir son effet", "Ketuk riset untuk melihat efeknya", "Tocca una ricerca per vedere cosa fa", "研究をタップすると効果が見られます", "연구를 누르면 효과를 볼 수 있어요", "Toque numa pesquisa para ver o efeito", "Нажмите на исследование, чтобы увидеть эффект", "แตะงานวิจัยเพื่อดูผล", "Ne yaptığını görmek için bir araştırmaya dokun", "Chạm vào nghiên cứu để xem tác dụng"),
+]
+
 LANGS = ["zh-Hans", "zh-Hant", "de", "es", "fr", "id", "it", "ja", "ko", "pt", "ru", "th", "tr", "vi"]
 
 
@@ -489,7 +498,7 @@ def rows():
         if key not in out:
             out[key] = [turkish(v) if LANGS[i] == "tr" else v for i, v in enumerate(values)]
 
-    for group in (UI, GUIDE, TABLE, SETTINGS):
+    for group in (UI, GUIDE, TABLE, SETTINGS, RESEARCH):
         for key, *values in group:
             put(key, values)
     for key, values in AREAS.items():
