@@ -179,12 +179,14 @@ TEST(RewardWindowRules, OffersJarTimeDotsAndFlyingReward) {
 
 TEST_F(RewardWindowsTest, FreeCashIsAMinuteOfIncomePaidOnceBeyondTheVaultAndFixedAtTheRequest) {
     Shops().FactorysPerSecondIncome = 4000.0;
+    // A minute of what play earns: the income figure's reward share, as the wheel and warps.
+    const double minute = 60.0 * 4000.0 * FactoryMgr::kRewardIncomeShare;
     const double cash0 = Wallet().GetGold();
     const double gems0 = Wallet().Diamond();
     FreeRewardWindow::OpenWindow(CurrencyType::Cash);
     FreeRewardWindow* w = FreeRewardWindow::Instance();
     ASSERT_TRUE(w);
-    EXPECT_EQ(TextAt(w, "Root/Amount/txtAmount"), ToolMgr::ACNum(240000.0, false, 3));
+    EXPECT_EQ(TextAt(w, "Root/Amount/txtAmount"), ToolMgr::ACNum(minute, false, 3));
     EXPECT_EQ(TextAt(w, "Root/ribbon/txtTitle"), "Free Cash");
 
     Click(w, "Root/btnAd");
@@ -198,7 +200,7 @@ TEST_F(RewardWindowsTest, FreeCashIsAMinuteOfIncomePaidOnceBeyondTheVaultAndFixe
     EXPECT_EQ(TextAt(w, "Root/Amount/txtAmount"), "20");
     WatchAd();
     EXPECT_EQ(bus->Count(SendType::ShowFlyCoin), 1);
-    EXPECT_DOUBLE_EQ(Wallet().GetGold(), cash0 + 240000.0);  // beyond the vault's capacity
+    EXPECT_DOUBLE_EQ(Wallet().GetGold(), cash0 + minute);  // beyond the vault's capacity
     EXPECT_DOUBLE_EQ(Wallet().Diamond(), gems0);
     EXPECT_FALSE(Open("FreeRewardWindow"));
     EXPECT_EQ(bus->Last(SendType::ShowFlyCoin)[2].AsInt(), 10);
