@@ -3,7 +3,7 @@
 # on a fresh save (the first start plays the tutorial), rendered offscreen; a few use an input
 # script to pan and zoom the camera like a player would.
 #   tools/screenshots.sh [path/to/bridal-studio] [NAME...]   (default: the release build, every
-#   picture; names pick some: default zoomed portrait locked countdown tipjar labels)
+#   picture; names pick some: default zoomed portrait locked countdown tipjar flyreward labels)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 app=${1:-build/release/app/bridal-studio}
@@ -63,6 +63,9 @@ GOLD=100000 shot countdown 600 "4.0 tap $shop/MakeupArea/PowderRoom_1/ClickArea
 5.0 tap @Win_BuildWindow/Root/btnBuild
 6.0 tap @Win_BuildWindow/Root/btnClose
 7.0 drag $shop/MakeupArea/PowderRoom_1/ClickArea 640 360 0.5"
+# A minute into play the flying reward drifts in over the studio (the game runs three times as
+# fast; the reward itself moves on real time).
+shot flyreward 1600 "" --time-scale 3
 # Every service pays with a floating label over its area; the game runs fast so several have
 # paid by the last frame. A label shows for 2 s only: the picture is taken again a little later
 # until one of the labels' gold letters is on it (the top and bottom bars left out).
@@ -72,7 +75,7 @@ label_pixels() {
 }
 if wanted labels; then
     command -v convert >/dev/null || { echo "labels: ImageMagick's convert is needed"; exit 1; }
-    frame=${LABEL_FRAME:-1120}
+    frame=${LABEL_FRAME:-1300}
     for try in $(seq 1 12); do
         shot labels "$frame" "17.0 drag $shop/ReceptionArea/ClickArea 640 360 0.5
 18.0 wheel 1" --time-scale 3 >/dev/null
