@@ -146,7 +146,8 @@ MeshData PrimitiveMesh::Build(PrimitiveType type) {
     ShapeBuilder shape;
     switch (type) {
         case PrimitiveType::RoundedBox:
-            shape.RoundedBox(glm::vec3(0.5f), 0.15f, 3);
+            // Two steps per round: the most drawn mesh of the studio (sofas, carpets, bodies).
+            shape.RoundedBox(glm::vec3(0.5f), 0.15f, 2);
             return shape.Take();
         case PrimitiveType::Skirt:
             shape.Lathe({{0.5f, -0.5f},
