@@ -29,6 +29,7 @@ class MainWindow : public BaseWindowWrapper<MainWindow> {
         {"Root/Bottom/btnMission/tip", ""},
         {"Root/Bottom/btnMission/tip/Text", "Text"},
         {"Root/Bottom/btnStudy", "Button"},
+        {"Root/btnSetting", "Button"},
         {"Root/FlyReward", "RectTransform"},
         {"Root/FlyReward/Button", "Button"},
         {"Root/FlyReward/Button/fly/Bonus_3", "Image"},

@@ -5,6 +5,7 @@
 
 #include "UiTestAssets.h"
 #include "WindowFixture.h"
+#include "WindowQuery.h"
 #include "boot/SeamWiring.h"
 #include "core/GameStateMgr.h"
 #include "core/ILanguageSeam.h"
@@ -29,16 +30,7 @@
 
 namespace {
 
-std::string TextAt(BaseWindow* w, const std::string& path) {
-    if (!w) return "<no window>";
-    eng::GameObject* go = w->gameObject()->Find(path);
-    auto* t = go ? go->GetComponent<eng::ui::Text>() : nullptr;
-    return t ? t->text() : "<no text>";
-}
-bool Shown(BaseWindow* w, const std::string& path) {
-    eng::GameObject* go = w ? w->gameObject()->Find(path) : nullptr;
-    return go && go->activeInHierarchy();
-}
+using namespace window_query;
 
 // The economy's small exact balance, the shipped window templates, the window manager wired.
 class HudTest : public EconomyFixture {
@@ -202,7 +194,7 @@ TEST_F(HudTest, BottomBarButtonsOpenTheirWindowsThroughTheManager) {
     EXPECT_TRUE(WindowMgr::Instance().IsOpen("SpinWindow"));
     WindowMgr::Instance().CloseWindow("SpinWindow");
     bar.btnStudy->GetComponent<eng::ui::Button>()->Click();
-    EXPECT_TRUE(log.Has("无法获得窗口ResearchWindow资源！"));
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen("ResearchWindow"));
     Send::SendMsg(SendType::RefreshDoubleRVTime, {SendValue(0.5f)});
     EXPECT_TRUE(bar.adsTime->activeSelf());
     EXPECT_EQ(bar.txtTime->text(), "02:30:00");
