@@ -92,12 +92,14 @@ void WorldLabel::Paint(ImDrawList& list, const WorldUiPlacement& at) const {
         const ImVec2 b(at.centre.x + widest * 0.5f + padX, top + total + padY);
         list.AddRectFilled(a, b, PackColor(m_background), (b.y - a.y) * 0.5f);
     }
-    // The outline grows with the letters (about a sixteenth of their height) and goes round in
-    // eight directions, so light text reads on light floors.
+    // The outline grows with the letters (about a sixteenth of their height); from 20 points it
+    // goes round in eight directions (four leave gaps at the corners of thick strokes), so light
+    // text reads on light floors.
     const float o = std::clamp(size / 16.0f, 1.0f, 3.0f);
     const float od = o * 0.7071f;
     const ImVec2 ring[] = {ImVec2(-o, 0),    ImVec2(o, 0),    ImVec2(0, -o),   ImVec2(0, o),
                            ImVec2(-od, -od), ImVec2(od, -od), ImVec2(-od, od), ImVec2(od, od)};
+    const int ringSize = size >= 20.0f ? 8 : 4;
     const ImU32 oc = PackColor(m_outline);
     float y = top;
     for (const Line& l : lines) {
@@ -106,9 +108,9 @@ void WorldLabel::Paint(ImDrawList& list, const WorldUiPlacement& at) const {
             // Smaller runs sit on the line's baseline.
             const ImVec2 pos(x, y + (l.height - pc.size) * 0.8f);
             if (m_outline.w > 0)
-                for (const ImVec2 d : ring)
-                    list.AddText(font, pc.size, ImVec2(pos.x + d.x, pos.y + d.y), oc, pc.begin,
-                                 pc.end);
+                for (int k = 0; k < ringSize; ++k)
+                    list.AddText(font, pc.size, ImVec2(pos.x + ring[k].x, pos.y + ring[k].y), oc,
+                                 pc.begin, pc.end);
             list.AddText(font, pc.size, pos, pc.color, pc.begin, pc.end);
             x += pc.width;
         }
