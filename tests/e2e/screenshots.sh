@@ -47,7 +47,8 @@ settings_shot() {  # name width height cash taps...
     [ "$h" -gt "$w" ] && portrait=--portrait  # the game turns a tall size wide without it
     SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=dummy \
         "$GAME" --width "$w" --height "$h" $portrait --save "$d/save.db" --log "$d/game.log" \
-        --script "$d/taps.txt" --screenshot "$OUT/$name.png" --frames 420 >/dev/null 2>&1
+        --script "$d/taps.txt" --screenshot "$OUT/$name.png" --frames 420 \
+        ${SHOT_LANG:+--lang "$SHOT_LANG"} >/dev/null 2>&1
 }
 gear="4.0 tap @Win_MainWindow/Root/btnSetting"
 for size in 1280x720 720x1280; do
@@ -84,5 +85,34 @@ for size in 1280x720 720x1280; do
         "$GAME" $orient --clock-offset 60 --save "$TMP/research/save.db" \
             --log "$TMP/research/$name.log" --script "$RUNS/${rest%%:*}.script" \
             --screenshot "$OUT/${name}_$size.png" --frames "${rest#*:}" >/dev/null
+    done
+done
+# The translations: the run in German, Chinese and Thai (portrait), with the HUD and the
+# windows the language pass adds; the first tutorial hint in the other scripts' languages.
+for lang in de zh-Hans th; do
+    SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=dummy \
+        "$BIN" --windowed --width 720 --height 1280 --lang "$lang" \
+        --save "$TMP/$lang/save.db" --shots "$TMP/$lang"
+    for shot in hud shop mission spin doublerv notads tipjar rate room_upgrade build_countdown \
+        vault world loading; do
+        cp "$TMP/$lang/${shot}_$lang.png" "$OUT/lang_${lang}_${shot}.png"
+    done
+done
+for lang in ko ja zh-Hant ru vi tr; do
+    mkdir -p "$TMP/guide_$lang"
+    SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=dummy \
+        "$GAME" --lang "$lang" --save "$TMP/guide_$lang/save.db" --portrait --frames 400 \
+        --screenshot "$OUT/lang_${lang}_guide.png"
+done
+# The settings window in German (its language list names each language in its own words).
+SHOT_LANG=de settings_shot lang_de_settings 720 1280 5400 "$gear"
+# The research windows in the three languages (the same save; --lang keeps the choice).
+for lang in de zh-Hans th; do
+    for shot in research:shot-window:330 research_detail:shot-detail:400; do
+        name=${shot%%:*}
+        rest=${shot#*:}
+        "$GAME" --portrait --clock-offset 60 --save "$TMP/research/save.db" --lang "$lang" \
+            --log "$TMP/research/${name}_$lang.log" --script "$RUNS/${rest%%:*}.script" \
+            --screenshot "$OUT/lang_${lang}_$name.png" --frames "${rest#*:}" >/dev/null
     done
 done
