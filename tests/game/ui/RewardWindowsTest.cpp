@@ -19,6 +19,7 @@
 #include "game/economy/EconomyFixture.h"
 #include "refdata/RefShop.h"
 #include "refdata/RefSpin.h"
+#include "rewards/BoostMgr.h"
 #include "rewards/DoubleRVMgr.h"
 #include "rewards/NoAdsMgr.h"
 #include "rewards/OfflineMgr.h"
@@ -34,6 +35,7 @@
 #include "ui/FlyRewardWindow.h"
 #include "ui/FreeRewardWindow.h"
 #include "ui/IAPWaitWindow.h"
+#include "ui/MainWindow.h"
 #include "ui/NotAdsWindow.h"
 #include "ui/OfflineWindow.h"
 #include "ui/RateWindow.h"
@@ -413,6 +415,74 @@ TEST_F(RewardWindowsTest, FlyingRewardArrivesLeavesAfterThirtySecondsOrOpensItsO
     proxy.OnClose();
     Send::SendMsg(SendType::ShowFlyReward);  // no longer listening
     EXPECT_EQ(bus->Count(SendType::HideFlyReward), 3);
+}
+
+// The main screen hosts the flying reward: the boost manager's pacing calls it in, it arrives in
+// 2 s, swings to the other side every 7 s, flies off 30 s after it came and is called again a
+// minute later; a tap opens its offer, and a main screen that closes meanwhile shows it again
+// when it opens.
+TEST_F(RewardWindowsTest, TheMainScreenHostsTheFlyingRewardAndItsTimings) {
+    TutorialFlagSeam tutorial;
+    BoostMgr::Instance().Init();
+    bus->Watch(SendType::HideFlyReward);
+    WindowMgr::Instance().OpenWindow<MainWindow>();
+    MainWindow* main = MainWindow::Instance();
+    ASSERT_TRUE(main && main->flyRewardProxy);
+    FlyRewardProxy& fly = *main->flyRewardProxy;
+    eng::GameObject* go = Child(main, "Root/FlyReward");
+    ASSERT_TRUE(go);
+    // Frames of the game: routines and tweens, the boost manager, then the windows.
+    const auto run = [&](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 10.0f + 0.5f); ++i) {
+            clock->AdvanceMs(100);
+            host.RunFrame(0.1);
+            BoostMgr::Instance().Update(0.1f);
+            WindowMgr::Instance().Update(0.1f);
+        }
+    };
+    Shops().FactorysPerSecondIncome = 500.0;
+    run(59.5f);  // the main screen has opened meanwhile
+    EXPECT_FALSE(go->activeSelf());
+    for (int i = 0; i < 10 && !go->activeSelf(); ++i)
+        run(0.1f);  // a minute: the first call
+    ASSERT_TRUE(go->activeSelf());
+    EXPECT_TRUE(BoostMgr::Instance().IsShowFly());
+    EXPECT_GT(fly.position.x, 3.0f);  // it comes in from the right
+    EXPECT_EQ(fly.dir, 1.0f);
+    run(1.8f);
+    EXPECT_EQ(fly.dir, 1.0f);  // still arriving
+    EXPECT_EQ(go->localPosition().x, fly.position.x * FlyRewardProxy::kUnitScale);
+    run(0.4f);
+    EXPECT_EQ(fly.dir, -1.0f);  // arrived at 2 s: the first swing
+    run(6.6f);
+    EXPECT_EQ(fly.dir, -1.0f);
+    run(0.4f);
+    EXPECT_EQ(fly.dir, 1.0f);  // and the next one 7 s later
+    run(20.6f);
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_FALSE(fly.isRecycle);
+    run(0.4f);
+    EXPECT_TRUE(fly.isRecycle);  // 30 s after it came: flying off
+    run(2.2f);
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_EQ(bus->Count(SendType::HideFlyReward), 1);
+    EXPECT_FALSE(BoostMgr::Instance().IsShowFly());
+
+    run(60.0f);  // the next call
+    ASSERT_TRUE(go->activeSelf());
+    // The main screen closes (a full-screen window) and opens again: the reward comes back.
+    WindowMgr::Instance().CloseWindow<MainWindow>();
+    EXPECT_FALSE(go->activeSelf());
+    WindowMgr::Instance().OpenWindow<MainWindow>();
+    run(1.0f);
+    EXPECT_TRUE(go->activeSelf());
+    // A tap: it hides and its offer opens.
+    Click(main, "Root/FlyReward/Button");
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_EQ(bus->Count(SendType::HideFlyReward), 2);
+    EXPECT_TRUE(Open("FlyRewardWindow"));
+    run(5.0f);
+    EXPECT_FALSE(go->activeSelf());  // nothing more until the next call
 }
 
 TEST_F(RewardWindowsTest, ShopRowsShowTimeWarpsAndNeverSellOneAtZeroIncome) {
