@@ -379,11 +379,14 @@ TEST_F(RewardWindowsTest, FlyingRewardArrivesLeavesAfterThirtySecondsOrOpensItsO
     EXPECT_FALSE(fly->activeSelf());
 
     Shops().FactorysPerSecondIncome = 500.0;
+    // Five minutes of what play earns (the reward share of the income figure).
+    const double coins =
+        500.0 * FactoryMgr::kRewardIncomeShare * RewardWindowRules::kFlyCoinSeconds;
     Shops().BoostOpen = true;  // the speed boost runs: always cash
     Send::SendMsg(SendType::ShowFlyReward);
     ASSERT_TRUE(fly->activeSelf());
     EXPECT_EQ(proxy.curRewardType, FlyRewardType::Coin);
-    EXPECT_DOUBLE_EQ(proxy.reward, 150000.0);
+    EXPECT_DOUBLE_EQ(proxy.reward, coins);
     EXPECT_TRUE(coinLook->activeSelf());
     EXPECT_FALSE(boostLook->activeSelf());
     for (int i = 0; i < 290; ++i)
@@ -405,7 +408,7 @@ TEST_F(RewardWindowsTest, FlyingRewardArrivesLeavesAfterThirtySecondsOrOpensItsO
     EXPECT_EQ(bus->Count(SendType::HideFlyReward), 2);
     EXPECT_TRUE(Open("FlyRewardWindow"));
     EXPECT_EQ(TextAt(FlyRewardWindow::Instance(), "Root/txtAmount"),
-              "$" + ToolMgr::ACNum(150000.0, false, 3));
+              "$" + ToolMgr::ACNum(coins, false, 3));
 
     // No income: nothing shows, and the pacing starts over.
     Shops().FactorysPerSecondIncome = 0.0;
