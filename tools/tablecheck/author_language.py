@@ -16,6 +16,7 @@ UI = [
 ("Stars", "星星", "星星", "Sterne", "Estrellas", "Étoiles", "Bintang", "Stelle", "スター", "별", "Estrelas", "Звёзды", "ดาว", "Yıldızlar", "Sao"),
 ("Level {0}", "等级 {0}", "等級 {0}", "Stufe {0}", "Nivel {0}", "Niveau {0}", "Level {0}", "Livello {0}", "レベル {0}", "레벨 {0}", "Nível {0}", "Уровень {0}", "เลเวล {0}", "Seviye {0}", "Cấp {0}"),
 ("Full !", "已满！", "已滿！", "Voll!", "¡Lleno!", "Plein !", "Penuh!", "Pieno!", "満杯！", "가득 참!", "Cheio!", "Полно!", "เต็ม!", "Dolu!", "Đầy!"),
+("Vault full", "金库已满", "金庫已滿", "Tresor voll", "Caja llena", "Coffre plein", "Brankas penuh", "Cassaforte piena", "金庫が満杯", "금고 가득 참", "Cofre cheio", "Сейф полон", "ตู้เซฟเต็ม", "Kasa dolu", "Két đầy"),
 ("Overflow !", "溢出！", "溢出！", "Übervoll!", "¡Desborda!", "Débordement !", "Meluap!", "Traboccante!", "あふれてる！", "넘침!", "Transbordando!", "Через край!", "ล้น!", "Taştı!", "Tràn!"),
 ("Mission goal reached", "任务目标达成", "任務目標達成", "Aufgabenziel erreicht", "Objetivo cumplido", "Objectif atteint", "Target misi tercapai", "Obiettivo raggiunto", "ミッション達成", "미션 목표 달성", "Meta alcançada", "Цель задания достигнута", "ภารกิจสำเร็จ", "Görev hedefine ulaşıldı", "Đã đạt mục tiêu"),
 ("Free Ads:", "免广告：", "免廣告：", "Gratis:", "Gratis:", "Gratuits :", "Gratis:", "Gratis:", "広告なし:", "무료:", "Grátis:", "Бесплатно:", "ฟรี:", "Reklamsız:", "Miễn QC:"),
