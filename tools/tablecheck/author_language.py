@@ -191,7 +191,7 @@ GUIDE = [
  "การสร้างต้องใช้เวลาสักพัก และไม่มีใครอยากรอในวันสำคัญ",
  "İnşaat biraz sürer ve kimse büyük gününde beklemek istemez.",
  "Xây dựng mất một lúc, mà chẳng ai muốn chờ trong ngày trọng đại."),
-("Use diamonds to finish the work right away. Tap Skip!",
+("Use diamonds to finish the work right away. Tap Finish now!",
  "用钻石立即完成施工。点击立即完成！", "用鑽石立即完成施工。點擊立即完成！",
  "Mit Diamanten ist die Arbeit sofort fertig. Tippe auf „Sofort fertig“!",
  "Usa diamantes para terminar la obra al instante. ¡Toca «Terminar ya»!",
