@@ -6,7 +6,15 @@ cd "$(dirname "$0")"
 tools/install-deps.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 if [ "${1:-}" = test ]; then
-  cmake --preset debug >/dev/null
+  # A first build is a clean one: batched (unity) compiles halve it. Later builds keep what the
+  # build folder has; BS_UNITY_BUILD=ON|OFF decides explicitly.
+  unity=()
+  if [ -n "${BS_UNITY_BUILD:-}" ]; then
+    unity=(-DBS_UNITY_BUILD="$BS_UNITY_BUILD")
+  elif [ ! -f build/debug/CMakeCache.txt ]; then
+    unity=(-DBS_UNITY_BUILD=ON)
+  fi
+  cmake --preset debug "${unity[@]}" >/dev/null
   cmake --build --preset debug -j "$jobs"
   ctest --preset debug -j "$jobs"
   exit $?

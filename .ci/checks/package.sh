@@ -6,7 +6,7 @@ cd "$(dirname "$0")/../.."
 
 dir=build/package
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBS_BUILD_TESTS=OFF \
-  -DBS_BUILD_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+  -DBS_BUILD_BENCH=OFF -DBS_UNITY_BUILD=ON -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
 cmake --build "$dir" --target bridal-studio launcher_icons -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 rm -f "$dir"/bridal-studio_*.deb
 (cd "$dir" && cpack -G DEB >/dev/null)

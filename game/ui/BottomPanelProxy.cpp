@@ -10,9 +10,11 @@
 #include "missions/TutorialMgr.h"
 #include "rewards/DoubleRVMgr.h"
 #include "ui/HudRules.h"
+#include "ui/WidgetOps.h"
 #include "ui/WindowMgr.h"
 
 namespace {
+using widget::Show;
 eng::GameObject* Child(eng::GameObject* root, const char* path) {
     eng::GameObject* go = root ? root->Find(path) : nullptr;
     if (root && !go) eng::Log::Error("window MainWindow: no child Root/Bottom/{}", path);
@@ -28,9 +30,6 @@ void Wire(eng::GameObject* go, const char* window) {
     }
     const std::string name = window;
     b->AddListener([name] { WindowMgr::Instance().OpenWindow(name); });
-}
-void Show(eng::GameObject* go, bool shown) {
-    if (go && go->activeSelf() != shown) go->SetActive(shown);
 }
 eng::ui::Text* TextAt(eng::GameObject* go) {
     return go ? go->GetComponent<eng::ui::Text>() : nullptr;

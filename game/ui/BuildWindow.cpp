@@ -13,18 +13,13 @@
 #include "ui/LangProxy.h"
 #include "ui/PressReport.h"
 #include "ui/ResearchLink.h"
+#include "ui/WidgetOps.h"
 #include "ui/WindowMgr.h"
 
 namespace {
-void Show(eng::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-void ShowButton(eng::ui::Button* b, bool on) {
-    if (b) b->gameObject()->SetActive(on);
-}
-void SetRaw(eng::ui::Text* t, const std::string& s) {
-    if (t) t->SetText(s);
-}
+using widget::SetRaw;
+using widget::Show;
+using widget::ShowButton;
 }  // namespace
 
 void BuildWindow::SetData(BaseAreaInfo* info, AreaType areaType) {

@@ -16,17 +16,14 @@
 #include "ui/LangProxy.h"
 #include "ui/PressReport.h"
 #include "ui/ResearchLink.h"
+#include "ui/WidgetOps.h"
 #include "ui/WindowMgr.h"
 
 namespace {
+using widget::SetRaw;
+using widget::Show;
 constexpr float kRowGap = 15.0f;
 
-void Show(eng::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-void SetRaw(eng::ui::Text* t, const std::string& s) {
-    if (t) t->SetText(s);
-}
 }  // namespace
 
 void RoomUpgradeWindow::SetData(BaseAreaInfo* info, AreaType areaType) {

@@ -22,14 +22,11 @@
 #include "ui/HudRules.h"
 #include "ui/LangProxy.h"
 #include "ui/UIRootTwoD.h"
+#include "ui/WidgetOps.h"
 
 namespace {
-void Show(eng::GameObject* go, bool shown) {
-    if (go && go->activeSelf() != shown) go->SetActive(shown);
-}
-void Label(eng::ui::Text* t, const std::string& s) {
-    if (t) t->SetText(s);
-}
+using widget::SetRaw;
+using widget::Show;
 }  // namespace
 
 void TopDataWindow::InitCtrl() {
@@ -166,27 +163,27 @@ void TopDataWindow::OnScreenClick(const Payload&) {
 
 void TopDataWindow::RefreshCurrency() {
     auto& wallet = CurrencyMgr::Instance();
-    Label(m_starLevel, std::to_string(wallet.GetStarLv(-1)));
+    SetRaw(m_starLevel, std::to_string(wallet.GetStarLv(-1)));
     if (m_starFill) m_starFill->SetFillAmount(wallet.GetStarProgress());
     const float p = wallet.GetGoldProgress();
-    Label(m_cash, ToolMgr::ACNum(wallet.GetGold(), false, 3));
+    SetRaw(m_cash, ToolMgr::ACNum(wallet.GetGold(), false, 3));
     if (m_capacityFill) m_capacityFill->SetFillAmount(p);
     const VaultBadge badge = HudRules::Badge(p);
     Show(m_full, badge.shown);
     if (badge.textKey) Util::SetText(m_fullText, *badge.textKey);
-    Label(m_diamond, ToolMgr::ACNum(wallet.Diamond(), false, 3));
+    SetRaw(m_diamond, ToolMgr::ACNum(wallet.Diamond(), false, 3));
 }
 
 void TopDataWindow::RefreshBuildCount() {
     auto& wallet = CurrencyMgr::Instance();
-    Label(m_build,
-          HudRules::FreeOfText(wallet.BuildCount(), FactoryMgr::Instance().GetWorkerUseCount()));
-    Label(m_research, HudRules::FreeOfText(wallet.ResearchCount(),
-                                           ResearchMgr::Instance().GetResearchUseCount()));
+    SetRaw(m_build,
+           HudRules::FreeOfText(wallet.BuildCount(), FactoryMgr::Instance().GetWorkerUseCount()));
+    SetRaw(m_research, HudRules::FreeOfText(wallet.ResearchCount(),
+                                            ResearchMgr::Instance().GetResearchUseCount()));
 }
 
 void TopDataWindow::RefreshSecondIncome() {
-    Label(m_growth, HudRules::GrowthText(FactoryMgr::Instance().FactorysPerSecondIncome));
+    SetRaw(m_growth, HudRules::GrowthText(FactoryMgr::Instance().FactorysPerSecondIncome));
 }
 
 void TopDataWindow::RefreshPlusButtons() {
@@ -199,7 +196,7 @@ void TopDataWindow::OnStarButton() {
     if (!m_starTip || m_starTip->activeSelf()) return;
     auto& wallet = CurrencyMgr::Instance();
     Util::SetTextFormat(m_starTipLevel, "Level {0}", {SendValue(wallet.GetStarLv(-1))});
-    Label(m_starTipCount, wallet.GetStarProgressStr());
+    SetRaw(m_starTipCount, wallet.GetStarProgressStr());
     Show(m_starTip, true);
 }
 

@@ -5,6 +5,7 @@
 
 #include "UiTestAssets.h"
 #include "WindowFixture.h"
+#include "WindowQuery.h"
 #include "boot/SeamWiring.h"
 #include "core/GameStateMgr.h"
 #include "core/ILanguageSeam.h"
@@ -29,16 +30,7 @@
 
 namespace {
 
-std::string TextAt(BaseWindow* w, const std::string& path) {
-    if (!w) return "<no window>";
-    eng::GameObject* go = w->gameObject()->Find(path);
-    auto* t = go ? go->GetComponent<eng::ui::Text>() : nullptr;
-    return t ? t->text() : "<no text>";
-}
-bool Shown(BaseWindow* w, const std::string& path) {
-    eng::GameObject* go = w ? w->gameObject()->Find(path) : nullptr;
-    return go && go->activeInHierarchy();
-}
+using namespace window_query;
 
 // The economy's small exact balance, the shipped window templates, the window manager wired.
 class HudTest : public EconomyFixture {

@@ -4,6 +4,7 @@
 
 #include "UiTestAssets.h"
 #include "WindowFixture.h"
+#include "WindowQuery.h"
 #include "boot/SeamWiring.h"
 #include "core/GameStateMgr.h"
 #include "core/LocalSave.h"
@@ -46,28 +47,7 @@
 
 namespace {
 
-eng::GameObject* Child(BaseWindow* w, const std::string& path) {
-    return w ? w->gameObject()->Find(path) : nullptr;
-}
-std::string TextAt(BaseWindow* w, const std::string& path) {
-    eng::GameObject* go = Child(w, path);
-    auto* t = go ? go->GetComponent<eng::ui::Text>() : nullptr;
-    return t ? t->text() : "<no text>";
-}
-bool Shown(BaseWindow* w, const std::string& path) {
-    eng::GameObject* go = Child(w, path);
-    return go && go->activeInHierarchy();
-}
-eng::ui::Button* ButtonAt(BaseWindow* w, const std::string& path) {
-    eng::GameObject* go = Child(w, path);
-    return go ? go->GetComponent<eng::ui::Button>() : nullptr;
-}
-void Click(BaseWindow* w, const std::string& path) {
-    eng::ui::Button* b = ButtonAt(w, path);
-    ASSERT_TRUE(b) << path;
-    // A player's tap reaches a disabled button's listeners never.
-    if (b->IsInteractable()) b->Click();
-}
+using namespace window_query;
 
 // The economy's small balance, the shipped window templates and a test ad network that loads
 // at once and plays for a second.
