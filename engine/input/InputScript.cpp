@@ -41,9 +41,17 @@ bool ReadTarget(const std::vector<std::string>& w, size_t& i, InputScript::Targe
         ++i;
         return true;
     }
+    if (i + 1 >= w.size()) return false;
+    std::string xs = w[i], ys = w[i + 1];
+    const bool relative = !xs.empty() && xs.back() == '%' && !ys.empty() && ys.back() == '%';
+    if (relative) {
+        xs.pop_back();
+        ys.pop_back();
+    }
     double x, y;
-    if (i + 1 < w.size() && ToDouble(w[i], x) && ToDouble(w[i + 1], y)) {
+    if (ToDouble(xs, x) && ToDouble(ys, y)) {
         t.set = true;
+        t.relative = relative;
         t.point = {static_cast<float>(x), static_cast<float>(y)};
         i += 2;
         return true;
@@ -280,7 +288,7 @@ GameObject* InputScript::FindTarget(const std::string& path) {
 bool InputScript::Resolve(const Command& c, const Target& t, InputSystem& input,
                           glm::vec2& out) const {
     if (!t.isObject) {
-        out = t.point;
+        out = t.relative ? t.point * input.ScreenSize() / 100.0f : t.point;
         return true;
     }
     GameObject* go = FindTarget(t.path);
@@ -372,6 +380,11 @@ void InputScript::CheckLanding(const Command& c, const Target& t, glm::vec2 poin
         Log::Warning("input script {} line {}: the {} at ({:.1f}, {:.1f}) lands on {}, not @{}",
                      m_source, c.line, VerbName(c.verb), point.x, point.y, what, t.path);
     };
+    const glm::vec2 screen = input.ScreenSize();
+    if (point.x < 0 || point.y < 0 || point.x >= screen.x || point.y >= screen.y) {
+        report("nothing: it is off the screen");
+        return;
+    }
     auto* ui = Engine::Get().FindSystem<ui::UiSystem>();
     const std::optional<ui::UiHit> hit = ui ? ui->Raycast(point) : std::nullopt;
     if (target->GetComponent<ui::RectTransform>()) {

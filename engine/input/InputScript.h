@@ -15,7 +15,8 @@
 //   <seconds> shot    <name>                                 ask for a screenshot "name.png"
 //   <seconds> quit                                           ask the program to end
 //
-// A target is a screen point "X Y" (pixels from the bottom-left) or "@Path/To/Object": the
+// A target is a screen point "X Y" (pixels from the bottom-left; "X% Y%" in hundredths of the
+// screen's width and height, the same place at any size) or "@Path/To/Object": the
 // centre of a UI element, or a scene object's position (a collider's middle) seen through the
 // main camera. The path starts at a root or at any object by name
 // ("@Win_BuildWindow/Root/btnBuild"), a shown object before a hidden one of the same path;
@@ -57,6 +58,7 @@ class InputScript {
     struct Target {
         bool set = false;
         bool isObject = false;
+        bool relative = false;  // point in percent of the screen
         glm::vec2 point{0.0f};
         std::string path;  // an object's path, or a shot's name
     };

@@ -176,3 +176,13 @@ TEST_F(ScriptRunTest, AnInWorldButtonUnderTheInterfaceDoesNotHearThePress) {
     EXPECT_EQ(counter->downs, 1);
     EXPECT_EQ(counter->clicks, 1);
 }
+
+TEST_F(ScriptRunTest, PointsInPercentAreTheSamePlaceAtAnySize) {
+    for (glm::vec2 size : {glm::vec2(1080, 1920), glm::vec2(640, 360)}) {
+        input->SetScreenSize(size);
+        ASSERT_TRUE(input->LoadScript("0.0 tap 25% 75%\n", "t"));
+        ASSERT_EQ(FramesUntilPress(3), 1);
+        EXPECT_EQ(input->mousePosition(), glm::vec2(0.25f, 0.75f) * size);
+        Frames(2);
+    }
+}
