@@ -171,5 +171,7 @@ Options ParseOptions(int argc, char** argv) {
         }
         if (!o.error.empty()) break;
     }
+    // A size taller than wide asks for portrait as --portrait does (it was turned on its side).
+    if (o.height > o.width) o.portrait = true;
     return o;
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/SeamDoubles.h"
 #include "game/economy/EconomyFixture.h"
+#include "missions/TutorialMgr.h"
 #include "services/MsgTips.h"
 #include "ui/BottomPanelProxy.h"
 #include "ui/FreeRewardWindow.h"
@@ -198,6 +199,23 @@ TEST_F(HudTest, BottomBarButtonsOpenTheirWindowsThroughTheManager) {
     Send::SendMsg(SendType::RefreshDoubleRVTime, {SendValue(0.5f)});
     EXPECT_TRUE(bar.adsTime->activeSelf());
     EXPECT_EQ(bar.txtTime->text(), "02:30:00");
+}
+
+TEST_F(HudTest, TheBarsPanelHidesWhileTheTutorialHidesEveryButton) {
+    WindowMgr::Instance().OpenWindow<MainWindow>();
+    BottomPanelProxy& bar = *MainWindow::Instance()->bottomPanelProxy;
+    ASSERT_EQ(bar.barParts.size(), 3u);
+    auto& tutorial = TutorialMgr::Instance();
+    for (auto [step, shown] : {std::pair{BaseTutorialState::TakePhoto, false},
+                               std::pair{BaseTutorialState::CompleteTask, true}}) {
+        tutorial.baseTutorialState = step;
+        bar.ShowBtn(false);
+        for (eng::GameObject* part : bar.barParts)
+            EXPECT_EQ(part->activeSelf(), shown) << part->name() << " " << EnumName(step);
+        EXPECT_EQ(bar.btnMission->activeSelf(), shown);
+    }
+    bar.ShowBtn(true);
+    EXPECT_TRUE(bar.barParts[0]->activeSelf());
 }
 
 TEST_F(HudTest, ShortageAndPlusButtonsOfferTheMissingCurrency) {
