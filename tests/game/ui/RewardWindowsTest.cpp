@@ -524,7 +524,11 @@ TEST_F(RewardWindowsTest, RatePromptLaterAsksAgainNeverAndRatedDoNot) {
 
 TEST_F(RewardWindowsTest, AdFreePassIsBoughtThroughTheWaitingWindowAndClosesTheOffer) {
     MyIAPManager::Instance().InitData();
-    WindowMgr::Instance().OpenWindow<NotAdsWindow>();
+    // The offer is found in the store.
+    WindowMgr::Instance().OpenWindow<ShopWindow>();
+    ShopWindow* shop = ShopWindow::Instance();
+    ASSERT_TRUE(shop && Shown(shop, "Root/btnNoAds"));
+    Click(shop, "Root/btnNoAds");
     NotAdsWindow* w = NotAdsWindow::Instance();
     ASSERT_TRUE(w);
     EXPECT_EQ(TextAt(w, "Root/Week/btnBuy/txtPrice"), "$4.99");
@@ -541,6 +545,12 @@ TEST_F(RewardWindowsTest, AdFreePassIsBoughtThroughTheWaitingWindowAndClosesTheO
     Click(wait, "Root/btnClose");
     Frames(10);
     EXPECT_FALSE(Open("IAPWaitWindow"));
+    EXPECT_FALSE(wait->gameObject()->activeSelf());  // hidden once its close has played
+    // A week without ads can be followed by the permanent pass; once that is owned the store
+    // offers nothing more.
+    EXPECT_TRUE(Shown(shop, "Root/btnNoAds"));
+    NoAdsMgr::Instance().RemoveADPlus();
+    EXPECT_FALSE(Shown(shop, "Root/btnNoAds"));
 }
 
 TEST_F(PurchaseFailsTest, AFailedPurchaseIsShownAndGrantsNothing) {
