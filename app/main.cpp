@@ -33,6 +33,7 @@
 #include "engine/ui/UiSystem.h"
 #include "services/ServiceSettings.h"
 #include "services/Services.h"
+#include "ui/SettingSaveFiles.h"
 #include "ui/UiDump.h"
 #include "world/WorldStats.h"
 
@@ -115,6 +116,9 @@ int main(int argc, char** argv) {
     }
     eng::Log::Info("assets {} ({})", assets.dir, assets.reason);
     LocalAssetMgr::Instance().SetRoot(assets.dir);
+    // An import the player confirmed in the settings waits beside the save for this start.
+    std::string importNote;  // logged by the import itself
+    SettingSaveFiles::ApplyPendingImport(save, importNote);
     if (!o.importSave.empty()) {
         std::filesystem::path backup;
         std::string why;

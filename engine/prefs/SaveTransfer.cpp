@@ -169,7 +169,12 @@ bool SaveTransfer::Check(const std::string& text, const std::string& versionKey,
 
 bool SaveTransfer::Export(const SqlitePrefs& store, const fs::path& file,
                           const std::string& versionKey, std::string& why) {
-    const std::string text = ToJson(store.Values(), versionKey);
+    return Export(store.Values(), file, versionKey, why);
+}
+
+bool SaveTransfer::Export(const MemoryPrefs& values, const fs::path& file,
+                          const std::string& versionKey, std::string& why) {
+    const std::string text = ToJson(values, versionKey);
     const fs::path tmp = fs::path(file.native() + ".tmp");
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);

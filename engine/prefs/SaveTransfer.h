@@ -25,6 +25,9 @@ class SaveTransfer {
 
     static bool Export(const SqlitePrefs& store, const std::filesystem::path& file,
                        const std::string& versionKey, std::string& why);
+    // The same for values already in memory (the running game's view of its store).
+    static bool Export(const MemoryPrefs& values, const std::filesystem::path& file,
+                       const std::string& versionKey, std::string& why);
     // Replaces the store at saveFile with the document; the old file is copied to
     // backupTo first (set on success).
     static bool Import(const std::filesystem::path& document, const std::filesystem::path& saveFile,

@@ -1,8 +1,9 @@
 #pragma once
-// The player's two settings: music and vibration.
+// The player's settings: music, vibration and the notation of amounts.
 #include <functional>
 #include <string>
 
+#include "core/NumberNotation.h"
 #include "core/Singleton.h"
 
 enum class HapticTypes {
@@ -19,6 +20,9 @@ class SettingsMgr : public Singleton<SettingsMgr> {
   public:
     inline static const std::string MUSIC_KEY = "OpenMusic";
     inline static const std::string VIRATE_KEY = "OpenVirate";
+    inline static const std::string NOTATION_KEY = "NumberNotation";
+    // The studio's music loop, played while music is on.
+    inline static const std::string MUSIC_CLIP = "bgm";
 
     void Init();
     void Clear() {}
@@ -29,6 +33,11 @@ class SettingsMgr : public Singleton<SettingsMgr> {
     void SetOpenMusic(bool v);
     bool OpenVirate() const { return m_OpenVirate; }
     void SetOpenVirate(bool v);
+    // Read by every amount text (ToolMgr::ACNum).
+    NumberNotation Notation() const { return m_notation; }
+    void SetNotation(NumberNotation n);
+    // Puts the music setting into the music player: the loop plays, or is silenced.
+    void ApplyMusic();
 
     void PlayVibrate(HapticTypes type);
     // The platform's haptics call.
@@ -37,5 +46,6 @@ class SettingsMgr : public Singleton<SettingsMgr> {
   private:
     bool m_openMusic = true;
     bool m_OpenVirate = true;
+    NumberNotation m_notation = NumberNotation::Letters;
     std::function<void(HapticTypes)> m_haptics;
 };

@@ -13,6 +13,7 @@
 #include "core/CoDelegator.h"
 #include "core/IUnitSeam.h"
 #include "core/Seam.h"
+#include "core/SettingsMgr.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -39,6 +40,32 @@ double Threshold(int unitCount) {
     return unitCount == 3 ? 1000.0 : std::pow(10.0, unitCount);
 }
 
+bool Scientific() {
+    return SettingsMgr::Instance().Notation() == NumberNotation::Scientific;
+}
+
+// num (at least 1) as mantissa and power of ten: "1.23e15", the mantissa cut after
+// `decimals` digits (0: rounded to a whole number) as the letter units cut theirs.
+std::string ScientificText(double num, int decimals) {
+    int e = static_cast<int>(std::floor(std::log10(num)));
+    // log10 of a value just under a power of ten can land on it, and the other way round.
+    if (num / std::pow(10.0, e) >= 10.0) ++e;
+    if (num / std::pow(10.0, e) < 1.0) --e;
+    double m;
+    if (decimals > 0) {
+        const double scale = std::pow(10.0, decimals);
+        const double units = num / std::pow(10.0, e - decimals);
+        m = std::floor(units + units * 4.0 * std::numeric_limits<double>::epsilon()) / scale;
+    } else {
+        m = std::round(num / std::pow(10.0, e));
+    }
+    if (m >= 10.0) {  // 9.999... cut or rounded up to the next power
+        m /= 10.0;
+        ++e;
+    }
+    return TrimmedFixed(m, decimals) + "e" + std::to_string(e);
+}
+
 }  // namespace
 
 std::string ToolMgr::GetUnit(int units) {
@@ -50,9 +77,14 @@ std::string ToolMgr::GetUnit(int units) {
 }
 
 std::string ToolMgr::ACNum(double num, bool getFloat, int unitCount) {
+    return ACNumIn(SettingsMgr::Instance().Notation(), num, getFloat, unitCount);
+}
+
+std::string ToolMgr::ACNumIn(NumberNotation notation, double num, bool getFloat, int unitCount) {
     const double threshold = Threshold(unitCount);
     if (!std::isfinite(num)) return "0";
     if (num < threshold) return getFloat ? TrimmedFixed(std::round(num * 10) / 10, 1) : Whole(num);
+    if (notation == NumberNotation::Scientific) return ScientificText(num, 2);
     int k = 0;
     double shown = num;
     do {
@@ -72,6 +104,7 @@ std::string ToolMgr::ACNumToRound(double num, int unitCount) {
     const double threshold = Threshold(unitCount);
     if (!std::isfinite(num)) return "0";
     if (num < threshold) return Whole(num);
+    if (Scientific()) return ScientificText(num, 0);
     int k = 0;
     do {
         num /= 1000.0;
@@ -81,7 +114,7 @@ std::string ToolMgr::ACNumToRound(double num, int unitCount) {
 }
 
 std::string ToolMgr::GetNumToUnit(double num) {
-    if (!std::isfinite(num)) return "";
+    if (!std::isfinite(num) || Scientific()) return "";  // scientific amounts carry no unit
     int k = 0;
     while (num > 1000.0) {
         num /= 1000.0;

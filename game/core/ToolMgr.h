@@ -8,14 +8,19 @@
 #include <vector>
 
 #include "core/GameRandom.h"
+#include "core/NumberNotation.h"
 #include "core/Singleton.h"
 #include "engine/base/Log.h"
 
 class ToolMgr : public Singleton<ToolMgr> {
   public:
     // Amount display: whole number below 1000, else scaled by 1000s, cut after two decimals,
-    // with the unit of the units table.
+    // with the unit of the units table; in the player's scientific notation (SettingsMgr)
+    // from 1000 up the mantissa cut after two decimals and the power of ten: 1.23e15.
     static std::string ACNum(double num, bool getFloat = false, int unitCount = 3);
+    // The same in a given notation, whatever the player chose.
+    static std::string ACNumIn(NumberNotation notation, double num, bool getFloat = false,
+                               int unitCount = 3);
     static std::string ACNumToRound(double num, int unitCount = 3);
     static std::string GetNumToUnit(double num);
     static std::string GetUnit(int Units);

@@ -2,10 +2,12 @@
 
 #include "missions/TutorialMgr.h"
 #include "ui/HudRules.h"
+#include "ui/SettingWindow.h"
 
 void MainWindow::InitCtrl() {
     topPanelProxy = std::make_unique<TopPanelProxy>(FindChild("Root/Top"));
     bottomPanelProxy = std::make_unique<BottomPanelProxy>(FindChild("Root/Bottom"));
+    BindButton("Root/btnSetting", [] { WindowMgr::Instance().OpenWindow<SettingWindow>(); });
 }
 
 void MainWindow::CheckButtons() {

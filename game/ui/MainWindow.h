@@ -27,6 +27,7 @@ class MainWindow : public BaseWindowWrapper<MainWindow> {
         {"Root/Bottom/btnMission/tip", ""},
         {"Root/Bottom/btnMission/tip/Text", "Text"},
         {"Root/Bottom/btnStudy", "Button"},
+        {"Root/btnSetting", "Button"},
     };
     std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
 

@@ -12,6 +12,9 @@ void PressReport::Show(PressResult result) {
         case PressResult::NoBuilder:
             WorkingTipWindow::SetData(true);
             break;
+        case PressResult::NoResearcher:
+            WorkingTipWindow::SetData(false);
+            break;
         case PressResult::NoCash:
             OVMsgTipWindow::ShowNoCashTip();
             break;

@@ -4,8 +4,7 @@
 #include "refdata/EnumTraits.h"
 #include "research/ResearchAreaGroup.h"
 #include "research/ResearchInfo.h"
-#include "ui/MaskItemView.h"
-#include "ui/WindowMgr.h"
+#include "ui/ResearchWindow.h"
 
 bool ResearchLink::Open(ResearchAreaGroup* group, ResearchInfo* info) {
     if (!group) {
@@ -13,6 +12,6 @@ bool ResearchLink::Open(ResearchAreaGroup* group, ResearchInfo* info) {
         return false;
     }
     eng::Log::Info("research go: {} research {}", EnumName(group->area), info ? info->Index() : 0);
-    WindowMgr::Instance().OpenWindow("ResearchWindow");
+    ResearchWindow::OpenWindow(group, info);
     return true;
 }

@@ -86,6 +86,7 @@ void TopDataWindow::InitMsg() {
                        SendType::RoomUpgrade, SendType::ResearchUnlock})
         Listen<&TopDataWindow::OnBuildCount>(t, this);
     Listen<&TopDataWindow::OnTutorialChange>(SendType::TutorialChange, this);
+    Listen<&TopDataWindow::OnLangChange>(SendType::LangChange, this);
     Listen<&TopDataWindow::OnScreenClick>(SendType::ScreenClick, this);
     Listen<&TopDataWindow::OnShowTopMissionTip>(SendType::ShowTopMissionTip, this);
     CurrencyMgr::Instance().FlyPayer().SetPresenter(this);
@@ -150,6 +151,12 @@ void TopDataWindow::OnCurrency(const Payload&) {
 
 void TopDataWindow::OnBuildCount(const Payload&) {
     RefreshBuildCount();
+    RefreshSecondIncome();
+}
+
+// The words, or the player's number notation, changed: every amount is written again.
+void TopDataWindow::OnLangChange(const Payload&) {
+    RefreshCurrency();
     RefreshSecondIncome();
 }
 

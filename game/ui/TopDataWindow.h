@@ -74,6 +74,7 @@ class TopDataWindow : public BaseWindowWrapper<TopDataWindow>, public FlyCoinPre
     void OnCurrency(const Payload&);
     void OnBuildCount(const Payload&);
     void OnTutorialChange(const Payload&);
+    void OnLangChange(const Payload&);
     void OnScreenClick(const Payload&);
     void OnShowTopMissionTip(const Payload& p);
 

@@ -13,7 +13,14 @@
 #include "ui/OVMsgTipWindow.h"
 #include "ui/OfflineWindow.h"
 #include "ui/RateWindow.h"
+#include "ui/ResearchDetailWindow.h"
+#include "ui/ResearchGroupView.h"
+#include "ui/ResearchInfoView.h"
+#include "ui/ResearchLinkProxy.h"
+#include "ui/ResearchStepView.h"
+#include "ui/ResearchWindow.h"
 #include "ui/SafeAdapt.h"
+#include "ui/SettingWindow.h"
 #include "ui/ShopWindow.h"
 #include "ui/SpinWindow.h"
 #include "ui/TipJarWindow.h"
@@ -43,4 +50,11 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<RateWindow>(RateWindow::kName);
     ComponentRegistry::Register<NotAdsWindow>(NotAdsWindow::kName);
     ComponentRegistry::Register<IAPWaitWindow>(IAPWaitWindow::kName);
+    ComponentRegistry::Register<SettingWindow>(SettingWindow::kName);
+    ComponentRegistry::Register<ResearchWindow>(ResearchWindow::kName);
+    ComponentRegistry::Register<ResearchDetailWindow>(ResearchDetailWindow::kName);
+    ComponentRegistry::Register<ResearchGroupView>(ResearchGroupView::kTemplate);
+    ComponentRegistry::Register<ResearchStepView>(ResearchStepView::kTemplate);
+    ComponentRegistry::Register<ResearchInfoView>(ResearchInfoView::kTemplate);
+    ComponentRegistry::Register<ResearchLinkProxy>(ResearchLinkProxy::kTemplate);
 }

@@ -1,13 +1,14 @@
 #!/bin/sh
-# Screenshots into docs/screenshots/ (or the folder given second), at 1280x720 and 720x1280:
-# the upgrade windows from the core-loop run, and three steps of the first-run tutorial (the
-# spotlight on the wedding area's unlock marker, the build window's skip, the mission collect)
-# from the shot lines of tests/e2e/scripts/tutorial.script.
+# Screenshots into docs/screenshots/ (or the folder given second), at 1280x720 and 720x1280: the
+# upgrade windows from the core-loop run; the settings and research windows from the game itself
+# played by scripted taps; and three steps of the first-run tutorial (the spotlight on the
+# wedding area's unlock marker, the build window's skip, the mission collect) from the shot
+# lines of tests/e2e/scripts/tutorial.script.
 #   tests/e2e/screenshots.sh [--lang L] [build/debug/tests/e2e/e2e_core_loop] [docs/screenshots]
+#                            [build/debug/app/bridal-studio]
 # --lang L takes the tutorial's shots with the game started in language L (the game's --lang),
-# named with "_L" at the end; the core-loop shots, which have no language of their own, are
-# then left as they are. GAME= names the game program (default: beside the core-loop run's
-# build, app/bridal-studio).
+# named with "_L" at the end; the other shots, which have no language option, are then left as
+# they are.
 set -eu
 LANG_CODE=
 if [ "${1:-}" = "--lang" ]; then
@@ -16,7 +17,7 @@ if [ "${1:-}" = "--lang" ]; then
 fi
 BIN=${1:-build/debug/tests/e2e/e2e_core_loop}
 OUT=${2:-docs/screenshots}
-GAME=${GAME:-$(dirname "$BIN")/../../app/bridal-studio}
+GAME=${3:-${GAME:-$(dirname "$BIN")/../../app/bridal-studio}}
 HERE=$(cd "$(dirname "$0")" && pwd)
 # A sanitizer build reports the GL driver's own allocations at exit: not ours.
 export LSAN_OPTIONS="suppressions=$HERE/../lsan.supp:print_suppressions=0"
@@ -40,6 +41,59 @@ if [ -z "$LANG_CODE" ]; then
             --save "$TMP/$lang/save.db" --shots "$TMP/$lang"
         for shot in room_upgrade build_countdown world; do
             cp "$TMP/$lang/${shot}_$lang.png" "$OUT/${shot}_720x1280_$lang.png"
+        done
+    done
+    # The settings, opened from the HUD's gear in the game itself (a second start on a fresh save),
+    # and the HUD once the numbers are switched to scientific.
+    settings_shot() {  # name width height cash taps...
+        name=$1 w=$2 h=$3 cash=$4
+        shift 4
+        d="$TMP/$name"
+        mkdir -p "$d"
+        printf '%s\n' "$@" > "$d/taps.txt"
+        "$GAME" --headless --frames 5 --save "$d/save.db" --log "$d/first.log" >/dev/null 2>&1
+        # Cash of a studio that has been played a while, so the amounts have units to show.
+        sqlite3 "$d/save.db" "UPDATE prefs SET value = '$cash' WHERE key = '1_Gold'"
+        portrait=""
+        [ "$h" -gt "$w" ] && portrait=--portrait  # as the tall size asks
+        SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=dummy \
+            "$GAME" --width "$w" --height "$h" $portrait --save "$d/save.db" --log "$d/game.log" \
+            --script "$d/taps.txt" --screenshot "$OUT/$name.png" --frames 420 >/dev/null 2>&1
+    }
+    gear="4.0 tap @Win_MainWindow/Root/btnSetting"
+    for size in 1280x720 720x1280; do
+        w=${size%x*}
+        h=${size#*x}
+        settings_shot "settings_$size" "$w" "$h" 5400 "$gear"
+        settings_shot "hud_scientific_$size" "$w" "$h" 5400 "$gear" \
+            "4.6 tap @Win_SettingWindow/Root/Notation/btnScientific" \
+            "4.9 tap @Win_SettingWindow/Root/btnClose"
+    done
+    # The import: the save folder's files, then the confirmation before the game is replaced.
+    settings_shot settings_import_720x1280 720 1280 5400 "$gear" \
+        "4.6 tap @Win_SettingWindow/Root/Save/btnExport" \
+        "4.8 tap @Win_SettingWindow/Root/Save/btnImport"
+    settings_shot settings_import_confirm_720x1280 720 1280 5400 "$gear" \
+        "4.6 tap @Win_SettingWindow/Root/Save/btnExport" \
+        "4.8 tap @Win_SettingWindow/Root/Save/btnImport" \
+        "5.2 tap @Win_SettingWindow/Root/Files/Scroll/Viewport/Content/file_0"
+    # The research windows: a research started on a save past the tutorial, then shown a minute
+    # later (the clock moved on) on its card and in its tree.
+    RUNS=$(dirname "$0")/../game/ui/ResearchRun
+    mkdir -p "$TMP/research"
+    "$GAME" --save "$TMP/research/save.db" --import-save "$RUNS/seed.json" >/dev/null
+    "$GAME" --headless --seconds 7 --save "$TMP/research/save.db" --log "$TMP/research/start.log" \
+        --script "$RUNS/start.script" >/dev/null
+    for size in 1280x720 720x1280; do
+        orient=""
+        [ "$size" = 720x1280 ] && orient="--portrait"
+        for shot in research:shot-window:330 research_detail:shot-detail:400; do
+            name=${shot%%:*}
+            rest=${shot#*:}
+            # shellcheck disable=SC2086 # orient is one flag or none
+            "$GAME" $orient --clock-offset 60 --save "$TMP/research/save.db" \
+                --log "$TMP/research/$name.log" --script "$RUNS/${rest%%:*}.script" \
+                --screenshot "$OUT/${name}_$size.png" --frames "${rest#*:}" >/dev/null
         done
     done
 fi

@@ -297,6 +297,15 @@ std::vector<IconDef> AllIcons() {
         r.Fill(Circle(64, 64, 52), Hex(0xE8493E));
         r.Fill(Or(Segment(44, 44, 84, 84, 8), Segment(84, 44, 44, 84, 8)), kWhite);
     });
+    add("UI/gear", [](Raster& r) {  // the settings: white so a template tints it
+        Shape teeth = Circle(64, 64, 38);
+        for (int i = 0; i < 8; ++i) {
+            const float a = static_cast<float>(i) * 3.14159265f / 4.0f;
+            const float c = std::cos(a), s = std::sin(a);
+            teeth = Or(teeth, Segment(64 + c * 30, 64 + s * 30, 64 + c * 50, 64 + s * 50, 10));
+        }
+        r.Fill(Minus(teeth, Circle(64, 64, 16)), kWhite);
+    });
     add("UI/plus", [](Raster& r) {
         r.Fill(Circle(64, 64, 52), Hex(0x3CC45A));
         r.Fill(Or(Segment(64, 38, 64, 90, 9), Segment(38, 64, 90, 64, 9)), kWhite);
@@ -334,6 +343,36 @@ std::vector<IconDef> AllIcons() {
         r.Fill(Segment(44, 96, 78, 52, 8), Hex(0x8B5A2B));
         r.Fill(Polygon({{60, 30}, {96, 58}, {86, 70}, {50, 42}}), Hex(0x5F6B78));
         r.Fill(Polygon({{60, 30}, {70, 24}, {104, 52}, {96, 58}}), Hex(0x8D98A5));
+    });
+
+    // Research kinds (the research table's IconStr): rank, profit, discount, new build.
+    add("UI/research_uprank", [](Raster& r) {
+        r.Fill(Circle(64, 64, 60), Hex(0x8E6CF0));
+        r.Fill(Star(64, 70, 34, 15, 5), Hex(0xFFD34D));
+        r.Fill(Polygon({{64, 10}, {86, 34}, {42, 34}}), kWhite);
+    });
+    add("UI/research_profit", [](Raster& r) {
+        r.Fill(Circle(64, 64, 60), Hex(0x35B84A));
+        Coin(r, 54, 72, 30);
+        r.Fill(Polygon({{94, 20}, {116, 48}, {102, 48}, {102, 84}, {86, 84}, {86, 48}, {72, 48}}),
+               kWhite);
+    });
+    add("UI/research_discount", [](Raster& r) {
+        r.Fill(Circle(64, 64, 60), Hex(0xF06A5A));
+        r.Fill(
+            Minus(Polygon({{30, 56}, {60, 26}, {100, 26}, {100, 66}, {70, 96}}), Circle(86, 40, 7)),
+            kWhite);
+        r.Fill(Segment(54, 72, 76, 50, 4), Hex(0xF06A5A));
+        r.Fill(Circle(54, 52, 6), Hex(0xF06A5A));
+        r.Fill(Circle(76, 72, 6), Hex(0xF06A5A));
+    });
+    add("UI/research_newbuild", [](Raster& r) {
+        r.Fill(Circle(64, 64, 60), Hex(0x2F8CFF));
+        r.Fill(Polygon({{22, 62}, {58, 30}, {94, 62}}), kWhite);
+        r.Fill(Rect(32, 60, 84, 98), kWhite);
+        r.Fill(RoundRect(50, 74, 66, 98, 3), Hex(0x2F8CFF));
+        r.Fill(Circle(94, 90, 20), Hex(0x35B84A));
+        r.Fill(Or(Segment(94, 80, 94, 100, 4), Segment(84, 90, 104, 90, 4)), kWhite);
     });
 
     // Moods: happy 1, 4, 5, 6, 7; sad 3; angry 2, 8.

@@ -48,6 +48,7 @@ void UnlockUI::Init(BaseRoomView* view, AreaType t) {
         connect(btnUnlock, [this] { OnUnlock(); });
         connect(btnRoom, [this] { OnRoom(); });
         m_msgs.Add<&UnlockUI::OnRefresh>(SendType::GoldChange, this);
+        m_msgs.Add<&UnlockUI::OnRefresh>(SendType::LangChange, this);  // words and notation
         m_msgs.Add<&UnlockUI::OnRefresh>(SendType::FactoryRefresh, this);
         m_msgs.Add<&UnlockUI::OnRefresh>(SendType::RoomUpgrade, this);
         m_msgs.Add<&UnlockUI::OnTutorial>(SendType::BaseTutorialStateChange, this);

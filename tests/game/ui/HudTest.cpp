@@ -195,7 +195,7 @@ TEST_F(HudTest, BottomBarButtonsOpenTheirWindowsThroughTheManager) {
     EXPECT_TRUE(WindowMgr::Instance().IsOpen("SpinWindow"));
     WindowMgr::Instance().CloseWindow("SpinWindow");
     bar.btnStudy->GetComponent<eng::ui::Button>()->Click();
-    EXPECT_TRUE(log.Has("无法获得窗口ResearchWindow资源！"));
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen("ResearchWindow"));
     Send::SendMsg(SendType::RefreshDoubleRVTime, {SendValue(0.5f)});
     EXPECT_TRUE(bar.adsTime->activeSelf());
     EXPECT_EQ(bar.txtTime->text(), "02:30:00");
