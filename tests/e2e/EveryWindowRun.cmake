@@ -1,7 +1,8 @@
 # Every HUD button and every reachable window opened and closed by taps
 # (tests/e2e/scripts/every_window.script): the tutorial is played first (headless), then the
 # game starts again two hours later, headless or in an offscreen window. Each window must open
-# and close again, every tap must reach its target, and at the end only the HUD is open.
+# and close again, every tap must reach its target, and at the end only the HUD is open; the
+# ad-free week bought on the way is granted once.
 #   cmake -DGAME=<bridal-studio> -DMODE=headless|windowed -DWORK=<dir> -DTUTORIAL=<script>
 #         -DSCRIPT=<script> [-DWIDTH=W -DHEIGHT=H] -P EveryWindowRun.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/RunChecks.cmake)
@@ -42,5 +43,14 @@ e2e_check_script_log("${log}" "${WORK}/game.log")
 e2e_open_windows("${WORK}/dump.json" open)
 if(NOT open STREQUAL "MainWindow;TopDataWindow")
   message(FATAL_ERROR "open at the end: ${open}, expected only MainWindow;TopDataWindow")
+endif()
+# The week's pass bought in the store was granted once: seven days from the purchase, not more.
+e2e_export_save("${GAME}" "${WORK}/save.db" "${WORK}/save.json" save)
+e2e_save_value("${save}" REMOVE_AD_LIMIT_DAY_KEY weekPass)
+e2e_save_value("${save}" LAST_REMOVE_AD_TIME_KEY bought)
+e2e_save_value("${save}" REMOVE_AD_TIME_KEY ends)
+math(EXPR days "(${ends} - ${bought}) / 86400")
+if(NOT weekPass EQUAL 1 OR NOT days EQUAL 7)
+  message(FATAL_ERROR "the week's pass: flag ${weekPass}, ${days} days (expected 1 and 7)")
 endif()
 message(STATUS "${MODE}: every window opened and closed; open at the end: ${open}")
