@@ -2,7 +2,7 @@
 # (tests/e2e/scripts/every_window.script): the tutorial is played first (headless), then the
 # game starts again two hours later, headless or in an offscreen window. Each window must open
 # and close again, every tap must reach its target, and at the end only the HUD is open; the
-# ad-free week bought on the way is granted once.
+# ad-free week bought on the way and the free diamonds taken with a double tap are granted once.
 #   cmake -DGAME=<bridal-studio> -DMODE=headless|windowed -DWORK=<dir> -DTUTORIAL=<script>
 #         -DSCRIPT=<script> [-DWIDTH=W -DHEIGHT=H] -P EveryWindowRun.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/RunChecks.cmake)
@@ -52,5 +52,10 @@ e2e_save_value("${save}" REMOVE_AD_TIME_KEY ends)
 math(EXPR days "(${ends} - ${bought}) / 86400")
 if(NOT weekPass EQUAL 1 OR NOT days EQUAL 7)
   message(FATAL_ERROR "the week's pass: flag ${weekPass}, ${days} days (expected 1 and 7)")
+endif()
+# The free diamonds, tapped twice, came once: the 4 the tutorial left and 20.
+e2e_save_value("${save}" Diamond diamonds)
+if(NOT diamonds EQUAL 24)
+  message(FATAL_ERROR "${diamonds} diamonds, expected 24 (4 + 20 free diamonds once)")
 endif()
 message(STATUS "${MODE}: every window opened and closed; open at the end: ${open}")

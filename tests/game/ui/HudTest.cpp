@@ -224,6 +224,7 @@ TEST_F(HudTest, ShortageAndPlusButtonsOfferTheMissingCurrency) {
     EXPECT_EQ(FreeRewardWindow::Instance()->currencyType, CurrencyType::Diamond);
     WindowMgr::Instance().CloseWindow("FreeRewardWindow");
     UiFrames(60);
+    WindowMgr::Instance().OpenWindow<TopDataWindow>();  // the plus buttons are the top bar's
     TopDataWindow* top = TopDataWindow::Instance();
     ASSERT_NE(top, nullptr);
     eng::GameObject* plus = top->gameObject()->Find("Root/Diamond/btnAdd");

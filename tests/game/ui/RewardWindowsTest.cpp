@@ -209,6 +209,16 @@ TEST_F(RewardWindowsTest, FreeCashIsAMinuteOfIncomePaidOnceBeyondTheVaultAndFixe
     WatchAd();
     EXPECT_DOUBLE_EQ(Wallet().Diamond(), gems0 + 20.0);
     EXPECT_TRUE(ButtonAt(w, "Root/btnAd")->IsInteractable());
+
+    // With an ad-free pass it pays at once and closes: a second tap while the window animates
+    // out pays nothing more.
+    NoAdsMgr::Instance().RemoveADPlus();
+    FreeRewardWindow::OpenWindow(CurrencyType::Diamond);
+    Click(w, "Root/btnAd");
+    Click(w, "Root/btnAd");
+    Frames(60);
+    EXPECT_DOUBLE_EQ(Wallet().Diamond(), gems0 + 40.0);
+    EXPECT_FALSE(Open("FreeRewardWindow"));
 }
 
 TEST_F(RewardWindowsTest, TipJarPaysOnlyWhenFullAndEmptiesTheJar) {
