@@ -2,8 +2,12 @@
 # headless on a virtual screen or in an offscreen window, then reads the save back on its own:
 # the tutorial is over, the guide closed, and what the run paid and was paid adds up, so the
 # collected mission reward was credited exactly once.
+# With -DDOUBLE_TAPS=ON every tap but a hint's is made twice, 30 ms apart, as an impatient
+# player would: the second taps may find nothing to press (they are not checked), the end and
+# the reckoning must be the same.
 #   cmake -DGAME=<bridal-studio> -DMODE=headless|windowed -DWORK=<dir> -DSCRIPT=<file>
-#         -DTABLES=<assets/refdata> [-DTIME_SCALE=X] [-DWIDTH=W -DHEIGHT=H] -P TutorialRun.cmake
+#         -DTABLES=<assets/refdata> [-DTIME_SCALE=X] [-DWIDTH=W -DHEIGHT=H] [-DDOUBLE_TAPS=ON]
+#         -P TutorialRun.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/RunChecks.cmake)
 
 if(NOT DEFINED TIME_SCALE)
@@ -15,6 +19,25 @@ if(NOT DEFINED WIDTH)
 endif()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
+if(DOUBLE_TAPS)
+  file(STRINGS "${SCRIPT}" lines)
+  set(doubled "")
+  foreach(line IN LISTS lines)
+    string(APPEND doubled "${line}\n")
+    # (the capturing match last: each MATCHES sets CMAKE_MATCH_n anew)
+    if(NOT line MATCHES "ClickMask" AND line MATCHES "^([0-9.]+) tap (@[^ ]+)$")
+      # 30 ms later: one more digit on a time with decimals ("2.3" -> "2.33").
+      set(later "${CMAKE_MATCH_1}")
+      set(target "${CMAKE_MATCH_2}")
+      if(NOT later MATCHES "\\.")
+        string(APPEND later ".0")
+      endif()
+      string(APPEND doubled "${later}3 tap ${target}\n")
+    endif()
+  endforeach()
+  set(SCRIPT "${WORK}/double_taps.script")
+  file(WRITE "${SCRIPT}" "${doubled}")
+endif()
 # --seconds is only a stop for a run that hangs: the script quits when the guide has closed.
 set(args --seconds 900 --time-scale ${TIME_SCALE} --width ${WIDTH} --height ${HEIGHT}
          --save "${WORK}/save.db" --log "${WORK}/game.log" --script "${SCRIPT}"
@@ -28,7 +51,11 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "game exited with ${rc} (log: ${WORK}/game.log)")
 endif()
 file(READ "${WORK}/game.log" log)
-e2e_check_script_log("${log}" "${WORK}/game.log")
+if(DOUBLE_TAPS)
+  e2e_require("${log}" ": quit" "${WORK}/game.log")
+else()
+  e2e_check_script_log("${log}" "${WORK}/game.log")
+endif()
 foreach(want "Tutorial step UnlockFloor done" "Tutorial step TakePhoto done"
              "Tutorial step CompleteTask done" "Tutorial step FastToTask done")
   e2e_require("${log}" "${want}" "${WORK}/game.log")
