@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "refdata/LanguageColumns.h"
+
 namespace {
 template <typename T>
 bool ParseNum(std::string_view s, T& out) {
@@ -37,6 +39,8 @@ const char* UsageText() {
            "  --stats FILE         at quit, write what the studio did as one JSON object\n"
            "  --ui-dump FILE       at quit, write the open windows and their buttons as JSON\n"
            "  --pseudo-lang de|cjk test texts a third longer (de) or in Chinese (cjk)\n"
+           "  --lang L             start in language L (en, de, zh-Hans, zh-Hant, ja, ko, th,\n"
+           "                       ru, vi, ...; or its English name) and keep it as the choice\n"
            "  --width W --height H window size in points (default 1280 x 720)\n"
            "  --portrait           a window taller than wide\n"
            "  --fps N              frames a second (default: the display's rate)\n"
@@ -150,6 +154,10 @@ Options ParseOptions(int argc, char** argv) {
             o.pseudoLang = v;
             if (o.pseudoLang != "de" && o.pseudoLang != "cjk")
                 o.error = "--pseudo-lang wants de or cjk, not " + o.pseudoLang;
+        } else if (a == "--lang") {
+            if (!value(v)) break;
+            o.lang = LanguageColumns::CodeOf(v);
+            if (o.lang < 0) o.error = "--lang knows no language " + std::string(v);
         } else if (a == "--ui-dump") {
             if (!value(v)) break;
             o.uiDump = v;

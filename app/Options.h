@@ -24,6 +24,7 @@ struct Options {
     std::string statsPath;   // at quit: what the studio did, as one JSON object
     std::string uiDump;      // at quit: the open windows and their buttons as JSON
     std::string pseudoLang;  // developer: "de" or "cjk" test texts in place of the lookup
+    int lang = -1;  // --lang: the language to start in (a platform code), -1: the saved one
     int width = 1280;
     int height = 720;
     bool portrait = false;

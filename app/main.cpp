@@ -31,6 +31,8 @@
 #include "engine/prefs/SqlitePrefs.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/UiSystem.h"
+#include "refdata/LanguageColumns.h"
+#include "refdata/LanguageMgr.h"
 #include "services/ServiceSettings.h"
 #include "services/Services.h"
 #include "ui/SettingSaveFiles.h"
@@ -151,6 +153,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     LocalSave::SetStore(std::move(store));
+    // As if the player had picked it: the boot's language choice keeps a stored language.
+    if (o.lang >= 0) LocalSave::SetInt(LanguageMgr::CUR_LANGUAGE_KEY, o.lang);
     ServiceSettings services;
     services.analyticsDir = save.parent_path().string();  // analytics sit next to the save
     Services::Instance().Configure(services);
@@ -158,6 +162,11 @@ int main(int argc, char** argv) {
 
     auto& ui = eng::Engine::Get().System<eng::ui::UiSystem>();
     ui.Sprites().SetRoot(LocalAssetMgr::Instance().Root() + "/Atlas");
+    // The translations' Korean, Japanese and traditional Chinese characters get baked too.
+    eng::ui::UiAtlasOptions atlas;
+    atlas.glyphTextFiles = {LocalAssetMgr::Instance().Root() + "/refdata/language.txt"};
+    atlas.glyphText = LanguageColumns::AllNames();
+    ui.SetAtlasOptions(atlas);
     if (!o.script.empty() &&
         !eng::Engine::Get().System<eng::InputSystem>().LoadScriptFile(o.script)) {
         eng::Log::Error("input script {} could not be read", o.script);

@@ -54,22 +54,30 @@ void Text::FitRuns(const UiAtlas& atlas, const TextLayoutParams& params) {
     const Rect& r = params.rect;
     if (r.width() <= 0 || r.height() <= 0 || fontSize <= 0) return;
     const std::vector<TextRun> base = m_runs;
+    const std::vector<TextRun> measured =
+        fitText.empty() ? base
+        : richText      ? RichText::Parse(fitText, color, fontSize)
+                        : std::vector<TextRun>{TextRun{fitText, color, fontSize, false}};
+    std::vector<TextRun> runs = measured;
     const float lowest = std::min(1.0f, std::max(minFontSize, 1.0f) / fontSize);
     TextLayoutParams p = params;
     p.truncate = false;
     for (int i = 0; i < 8; ++i) {
-        const TextLayoutResult res = TextLayout::Layout(m_runs, atlas, p);
+        const TextLayoutResult res = TextLayout::Layout(runs, atlas, p);
         const float kx = res.size.x > 0 ? r.width() / res.size.x : 1.0f;
         const float ky = res.size.y > 0 ? r.height() / res.size.y : 1.0f;
-        if ((kx >= 0.999f && ky >= 0.999f) || m_fitScale <= lowest) return;
+        if ((kx >= 0.999f && ky >= 0.999f) || m_fitScale <= lowest) break;
         // Wrapped text gains lines as it shrinks less: its height goes about with the area.
         float k = std::min(kx, wrap ? std::sqrt(ky) : ky) * 0.99f;
         k = std::clamp(k, 0.5f, 0.97f);
         m_fitScale = std::max(lowest, m_fitScale * k);
-        m_runs = base;
-        for (TextRun& run : m_runs)
+        runs = measured;
+        for (TextRun& run : runs)
             run.size *= m_fitScale;
     }
+    m_runs = base;
+    for (TextRun& run : m_runs)
+        run.size *= m_fitScale;
 }
 
 void Text::Paint(const PaintContext& ctx) {
@@ -77,8 +85,15 @@ void Text::Paint(const PaintContext& ctx) {
     if (!rt || m_text.empty()) return;
     const glm::vec4 base = FinalColor(ctx.alpha);
     if (base.w <= 0.0f) return;
-    CacheKey key{m_text,     fontSize,  lineSpacing, QuantizeScale(ctx.pixelScale),
-                 rt->rect(), alignment, wrap,        truncate,
+    CacheKey key{m_text,
+                 bestFit ? fitText : std::string(),
+                 fontSize,
+                 lineSpacing,
+                 QuantizeScale(ctx.pixelScale),
+                 rt->rect(),
+                 alignment,
+                 wrap,
+                 truncate,
                  richText};
     if (!(key == m_key) || bestFit != m_fitted) {
         m_runs = Runs();
@@ -155,6 +170,7 @@ void Text::CopyTo(Component& target) const {
     t.lineSpacing = lineSpacing;
     t.bestFit = bestFit;
     t.minFontSize = minFontSize;
+    t.fitText = fitText;
     t.m_text = m_text;
 }
 

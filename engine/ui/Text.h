@@ -20,6 +20,9 @@ class Text : public Graphic {
     // A text that does not fit its rect shrinks (never below minFontSize) until it does.
     bool bestFit = false;
     float minFontSize = 28.0f;
+    // While set, the fit is measured on this text instead of the shown one: a text typed out
+    // letter by letter keeps the size its whole needs instead of shrinking as it grows.
+    std::string fitText;
     // The factor the last fit applied (1: the text fitted at its own size).
     float fitScale() const { return m_fitScale; }
 
@@ -46,7 +49,7 @@ class Text : public Graphic {
   private:
     void FitRuns(const UiAtlas& atlas, const TextLayoutParams& params);
     struct CacheKey {
-        std::string text;
+        std::string text, fitText;
         float size = -1, spacing = 0, pixelScale = 0;
         Rect rect;
         TextAnchor align = TextAnchor::UpperLeft;

@@ -15,9 +15,45 @@ struct Item {
     float advance;
 };
 
+// Scripts whose lines may break between any two characters (Chinese, Japanese). Korean puts
+// spaces between words and breaks there, like Latin text.
 bool IsCjk(unsigned int c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0xAC00 && c <= 0xD7AF);
+           (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+// Closing marks that never start a line ("，" "。" "！" "」" "ー" ...): they stay with the
+// character before them.
+bool NoBreakBefore(unsigned int c) {
+    switch (c) {
+        case 0x3001:
+        case 0x3002:
+        case 0x300D:
+        case 0x300F:
+        case 0x3011:
+        case 0x3009:
+        case 0x300B:
+        case 0x30FC:
+        case 0x30FB:
+        case 0xFF01:
+        case 0xFF09:
+        case 0xFF0C:
+        case 0xFF0E:
+        case 0xFF1A:
+        case 0xFF1B:
+        case 0xFF1F:
+        case 0x2026:
+        case '!':
+        case '?':
+        case '.':
+        case ',':
+        case ':':
+        case ';':
+        case ')':
+            return true;
+        default:
+            return false;
+    }
 }
 
 bool IsSpace(unsigned int c) {
@@ -107,12 +143,15 @@ TextLayoutResult TextLayout::Layout(const std::vector<TextRun>& runs, const UiAt
         if (p.wrap && i > cur.begin && x + it.advance > maxWidth + 0.01f && !IsSpace(it.cp)) {
             size_t next = breakAt != SIZE_MAX && breakAt > cur.begin ? breakAt : i;
             if (cjk) next = i;
+            // A closing mark takes the character before it onto the new line.
+            if (next == i && NoBreakBefore(it.cp) && i > cur.begin + 1 && IsCjk(items[i - 1].cp))
+                next = i - 1;
             // Recount the carried-over part of the line.
             finish(next, next);
             for (size_t k = next; k < i; ++k)
                 x += items[k].advance;
         }
-        if (cjk && i > cur.begin) breakAt = i;
+        if (cjk && i > cur.begin && !NoBreakBefore(it.cp)) breakAt = i;
         x += it.advance;
         if (IsSpace(it.cp) || cjk) breakAt = i + 1;
     }

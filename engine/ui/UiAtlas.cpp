@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "engine/base/Log.h"
@@ -15,10 +17,11 @@ namespace eng::ui {
 namespace fs = std::filesystem;
 
 namespace {
-// Latin, Latin-1, Latin Extended-A, general punctuation (dashes, quotes, bullet, ellipsis),
+// Latin, Latin-1, Latin Extended-A, the Vietnamese letters (Quicksand has them all, so
+// Vietnamese text keeps one typeface), general punctuation (dashes, quotes, bullet, ellipsis),
 // currency signs, arrows.
-const ImWchar kLatinRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x2044,
-                                0x20A0, 0x20BF, 0x2190, 0x2199, 0};
+const ImWchar kLatinRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x01A0, 0x01B0, 0x1EA0, 0x1EF9,
+                                0x2010, 0x2044, 0x20A0, 0x20BF, 0x2190, 0x2199, 0};
 // What the fallback adds where the main font has nothing, for the game's languages: Latin-1
 // and Extended-A, the two Vietnamese hooked vowels, Russian Cyrillic, Vietnamese, dashes and
 // quotes, currency signs, arrows (glyphs already there are kept). Kept small: every range is
@@ -26,6 +29,34 @@ const ImWchar kLatinRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x2044,
 const ImWchar kFallbackRanges[] = {0x0020, 0x017F, 0x01A0, 0x01B0, 0x0400, 0x045F, 0x1EA0, 0x1EF9,
                                    0x2010, 0x2044, 0x20A0, 0x20BF, 0x2190, 0x2199, 0};
 const ImWchar kThaiRanges[] = {0x0E00, 0x0E7F, 0};
+
+// Hangul jamo, and everything from the CJK radicals up (kana, ideographs, Hangul syllables,
+// full-width forms): what only the CJK font draws.
+bool CjkOnly(unsigned int cp) {
+    return (cp >= 0x1100 && cp < 0x1200) || (cp >= 0x2E80 && cp <= 0xFFEF);
+}
+
+// The CJK code points of a UTF-8 text.
+size_t AddCjkText(ImFontGlyphRangesBuilder& b, const std::string& text) {
+    size_t n = 0;
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const int len = c < 0x80         ? 1
+                        : (c >> 5) == 6  ? 2
+                        : (c >> 4) == 14 ? 3
+                        : (c >> 3) == 30 ? 4
+                                         : 1;
+        unsigned int cp = len == 1 ? c : c & (0xFFu >> (len + 1));
+        for (int k = 1; k < len && i + static_cast<size_t>(k) < text.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i + static_cast<size_t>(k)]) & 0x3Fu);
+        i += static_cast<size_t>(len);
+        if (CjkOnly(cp) && !b.GetBit(cp)) {
+            b.AddChar(static_cast<ImWchar>(cp));
+            ++n;
+        }
+    }
+    return n;
+}
 }  // namespace
 
 UiAtlas::UiAtlas() : m_own(std::make_unique<ImFontAtlas>()), m_atlas(m_own.get()) {}
@@ -105,7 +136,13 @@ bool UiAtlas::Build(const UiAtlasOptions& opt, SpriteRegistry* sprites, ImFontAt
             merge.MergeMode = true;
             if (!fallback.empty() && fallback != main)
                 m_atlas->AddFontFromFileTTF(fallback.c_str(), s, &merge, kFallbackRanges);
-            if (!thai.empty()) m_atlas->AddFontFromFileTTF(thai.c_str(), s, &merge, kThaiRanges);
+            if (!thai.empty()) {
+                // Garuda draws Thai small for its size: a fifth larger it matches the Latin
+                // letters' height; shifted down so its base line stays on theirs.
+                ImFontConfig thaiCfg = merge;
+                thaiCfg.GlyphOffset.y = s * 0.08f;
+                m_atlas->AddFontFromFileTTF(thai.c_str(), s * 1.2f, &thaiCfg, kThaiRanges);
+            }
             m_fonts.push_back(f);
         }
         if (m_fonts.empty()) {
@@ -115,6 +152,7 @@ bool UiAtlas::Build(const UiAtlasOptions& opt, SpriteRegistry* sprites, ImFontAt
             m_mainFile = main;
         }
     }
+    size_t cjkExtra = 0;  // glyphs beyond the common set
     if (opt.cjk) {
         const std::string cjk =
             FindFont(opt.cjkFontPath.empty() ? "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
@@ -128,8 +166,24 @@ bool UiAtlas::Build(const UiAtlasOptions& opt, SpriteRegistry* sprites, ImFontAt
             cfg.OversampleH = 1;
             cfg.OversampleV = 1;
             std::snprintf(cfg.Name, sizeof(cfg.Name), "WenQuanYi Micro Hei %.0fpx", opt.cjkSize);
-            m_cjk = m_atlas->AddFontFromFileTTF(cjk.c_str(), opt.cjkSize, &cfg,
-                                                m_atlas->GetGlyphRangesChineseSimplifiedCommon());
+            ImFontGlyphRangesBuilder ranges;
+            ranges.AddRanges(m_atlas->GetGlyphRangesChineseSimplifiedCommon());
+            size_t extra = AddCjkText(ranges, opt.glyphText);
+            for (const std::string& file : opt.glyphTextFiles) {
+                std::ifstream in(file, std::ios::binary);
+                if (!in) {
+                    Log::Warning("glyph text {} could not be read; its characters may show boxes",
+                                 file);
+                    continue;
+                }
+                std::stringstream ss;
+                ss << in.rdbuf();
+                extra += AddCjkText(ranges, ss.str());
+            }
+            m_cjkRanges.clear();
+            ranges.BuildRanges(&m_cjkRanges);
+            cjkExtra = extra;
+            m_cjk = m_atlas->AddFontFromFileTTF(cjk.c_str(), opt.cjkSize, &cfg, m_cjkRanges.Data);
             if (!m_cjk) Log::Warning("CJK font {} could not be loaded", cjk);
         }
     }
@@ -146,7 +200,7 @@ bool UiAtlas::Build(const UiAtlasOptions& opt, SpriteRegistry* sprites, ImFontAt
     }
     for (float s : sizes)
         surface += 700.0 * s * s * 0.6;  // Latin, Cyrillic, Vietnamese, Thai
-    if (m_cjk) surface += 2500.0 * opt.cjkSize * opt.cjkSize * 0.9;
+    if (m_cjk) surface += (2500.0 + cjkExtra) * opt.cjkSize * opt.cjkSize * 0.9;
     int width = 1024;
     while (width < 4096 && static_cast<double>(width) * width < surface * 1.3)
         width *= 2;

@@ -23,6 +23,10 @@ struct UiAtlasOptions {
     std::string fallbackFontPath;  // empty: DejaVuSans-Bold.ttf, merged into every size
     std::string thaiFontPath;      // empty: Garuda-Bold.ttf, merged into every size
     std::string cjkFontPath;       // empty: wqy-microhei.ttc from the system
+    // UTF-8 texts (translations) whose CJK, Hangul and kana characters the CJK font bakes
+    // beside its common Chinese set, so Korean, Japanese and traditional Chinese show too.
+    std::vector<std::string> glyphTextFiles;
+    std::string glyphText;
 };
 
 class UiAtlas {
@@ -70,6 +74,7 @@ class UiAtlas {
     ImFontAtlas* m_atlas;
     std::vector<ImFont*> m_fonts;  // ascending baked size
     ImFont* m_cjk = nullptr;
+    ImVector<ImWchar> m_cjkRanges;  // alive until the atlas is built
     std::string m_mainFile;
     bool m_built = false;
 };

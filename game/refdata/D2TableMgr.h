@@ -44,7 +44,11 @@ bool D2TableMgr::LoadGenericLineBySelf(typename T::Map& _table, const FieldMap& 
     const std::string keyText = it == _value.end() ? std::string() : it->second;
     Key key{};
     if constexpr (std::is_same_v<Key, std::string>) {
-        key = keyText;
+        // A row type may read its key text (the language table unescapes "\n").
+        if constexpr (requires { T::KeyOf(keyText); })
+            key = T::KeyOf(keyText);
+        else
+            key = keyText;
     } else if constexpr (std::is_enum_v<Key>) {
         auto parsed = EnumParse<Key>(keyText, true);
         if (!parsed) {

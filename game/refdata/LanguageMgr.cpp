@@ -4,17 +4,17 @@
 #include "core/Send.h"
 #include "engine/base/DeviceLanguage.h"
 #include "engine/base/Log.h"
+#include "refdata/LanguageColumns.h"
 #include "refdata/RefLanguage.h"
 
 LanguageMgr::LanguageMgr() : deviceLanguage([] { return eng::DeviceLanguage::Current(); }) {}
 
 void LanguageMgr::Init() {
-    languageDic = {
-        {10, "English"}, {40, "简体中文"}, {41, "繁體中文"},         {15, "Deutsch"},
-        {34, "Español"}, {14, "français"}, {20, "Bahasa Indonesia"}, {21, "Italiano"},
-        {22, "日本語"},  {23, "한국인"},   {28, "português"},        {30, "русский"},
-        {36, "ไทย"},     {37, "Türk"},     {39, "Tiếng Việt"},
-    };
+    // Korean and Turkish call themselves 한국어 and Türkçe (한국인 is a Korean person, Türk
+    // a Turk).
+    languageDic.clear();
+    for (const auto& l : LanguageColumns::kAll)
+        languageDic.emplace_back(l.code, std::string(l.name));
 
     int lang = eng::DeviceLanguage::English;
     if (LocalSave::HasKey(CUR_LANGUAGE_KEY)) {
@@ -30,6 +30,9 @@ void LanguageMgr::Init() {
 
 void LanguageMgr::SetCurLang(int lang) {
     curLang = lang;
+    // The lookup answers in the chosen language before anyone hears of the change.
+    RefLanguage::SetCurLang(lang);
+    eng::Log::Info("Set Language :{}", eng::DeviceLanguage::Name(lang));
     LocalSave::SetInt(CUR_LANGUAGE_KEY, lang);
     Send::SendMsg(SendType::LangChange, {});
 }

@@ -6,6 +6,7 @@
 #include "refdata/RefDress.h"
 #include "refdata/RefFactory.h"
 #include "refdata/RefFloor.h"
+#include "refdata/RefLanguage.h"
 #include "refdata/RefMakeUpRoom.h"
 #include "refdata/RefMission.h"
 #include "refdata/RefReception.h"
@@ -24,23 +25,53 @@ using Loader = eng::Routine (RefDataMgr::*)();
 
 // The load order; the units table comes early so amounts can be shown during the rest.
 constexpr Loader kLoaders[] = {
-    &RefDataMgr::Co_LoadGeneric<RefDress>,      &RefDataMgr::Co_LoadGeneric<RefFloor>,
-    &RefDataMgr::Co_LoadGeneric<RefUnits>,      &RefDataMgr::Co_LoadGeneric<RefFactory>,
-    &RefDataMgr::Co_LoadGeneric<RefBoost>,      &RefDataMgr::Co_LoadGeneric<RefShop>,
-    &RefDataMgr::Co_LoadGeneric<RefSpin>,       &RefDataMgr::Co_LoadGeneric<RefRoom>,
-    &RefDataMgr::Co_LoadGeneric<RefRoomLvCost>, &RefDataMgr::Co_LoadGeneric<RefReception>,
-    &RefDataMgr::Co_LoadGeneric<RefRestRoom>,   &RefDataMgr::Co_LoadGeneric<RefMakeUpRoom>,
-    &RefDataMgr::Co_LoadGeneric<RefVaultRoom>,  &RefDataMgr::Co_LoadGeneric<RefDiningRoom>,
-    &RefDataMgr::Co_LoadGeneric<RefResearch>,   &RefDataMgr::Co_LoadGeneric<RefMission>,
+    &RefDataMgr::Co_LoadGeneric<RefDress>,
+    &RefDataMgr::Co_LoadGeneric<RefFloor>,
+    &RefDataMgr::Co_LoadGeneric<RefUnits>,
+    &RefDataMgr::Co_LoadGeneric<RefFactory>,
+    &RefDataMgr::Co_LoadGeneric<RefBoost>,
+    &RefDataMgr::Co_LoadGeneric<RefShop>,
+    &RefDataMgr::Co_LoadGeneric<RefSpin>,
+    &RefDataMgr::Co_LoadGeneric<RefRoom>,
+    &RefDataMgr::Co_LoadGeneric<RefRoomLvCost>,
+    &RefDataMgr::Co_LoadGeneric<RefReception>,
+    &RefDataMgr::Co_LoadGeneric<RefRestRoom>,
+    &RefDataMgr::Co_LoadGeneric<RefMakeUpRoom>,
+    &RefDataMgr::Co_LoadGeneric<RefVaultRoom>,
+    &RefDataMgr::Co_LoadGeneric<RefDiningRoom>,
+    &RefDataMgr::Co_LoadGeneric<RefResearch>,
+    &RefDataMgr::Co_LoadGeneric<RefMission>,
+    &RefDataMgr::Co_LoadLanguage,
 };
 
 }  // namespace
 
-const char* const RefDataMgr::kTableNames[16] = {
+const char* const RefDataMgr::kTableNames[17] = {
     "dress",     "floor",      "units",      "factory",   "boost",    "shop",
     "spin",      "room",       "roomlvcost", "reception", "restroom", "makeuproom",
-    "vaultroom", "diningroom", "research",   "mission",
+    "vaultroom", "diningroom", "research",   "mission",   "language",
 };
+
+void RefDataMgr::LoadLanguage() {
+    ++pendings;
+    const std::string name = RefLanguage::AssetName();
+    eng::Log::Info("LoadTable:<{}> start ...", name);
+    RefLanguage::BeginLoad();
+    auto& table = RefLanguage::cacheMap();
+    LocalAssetMgr::Instance().Load_RefData(name, [this, &table, name](const TextAsset* asset) {
+        const TableInfo tableInfo = D2TableMgr::LoadTable(asset, 2, 3);
+        if (!tableInfo.empty() && !tableInfo.front().fields.count("Key")) {
+            // Every row would fail the same way: one line says it all.
+            eng::Log::Error(
+                "language table: no \"Key\" column on line 2; every text shows in English");
+            eng::Log::Info("LoadTable:<{}> end !!! cnt:{}", name, table.size());
+            --pendings;
+            return;
+        }
+        if (D2TableMgr::LoadByTable<RefLanguage>(table, tableInfo)) --pendings;
+        RefLanguage::FinishLoad();
+    });
+}
 
 eng::Routine RefDataMgr::Init() {
     eng::Log::Info("RefDataMgr Init Start!!!");
@@ -70,6 +101,7 @@ void RefDataMgr::LoadAll() {
     LoadGeneric<RefDiningRoom>(RefDiningRoom::cacheMap());
     LoadGeneric<RefResearch>(RefResearch::cacheMap());
     LoadGeneric<RefMission>(RefMission::cacheMap());
+    LoadLanguage();
     eng::Log::Info("RefDataMgr Init End!!!");
 }
 
@@ -90,4 +122,6 @@ void RefDataMgr::ClearAll() {
     RefDiningRoom::cacheMap().clear();
     RefResearch::cacheMap().clear();
     RefMission::cacheMap().clear();
+    RefLanguage::cacheMap().clear();
+    RefLanguage::BeginLoad();
 }

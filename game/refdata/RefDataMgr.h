@@ -13,6 +13,14 @@ class RefDataMgr : public BaseRefDataMgr<RefDataMgr> {
     void LoadAll();
     // Empties every loaded table (tools that load twice).
     void ClearAll();
-    // The sixteen tables in load order, by asset name.
-    static const char* const kTableNames[16];
+    // The seventeen tables in load order, by asset name (the language table last).
+    static const char* const kTableNames[17];
+
+    // The language table: checked for its key column, loaded, its lacking columns logged. A
+    // table without the key column loads nothing and every text shows in English.
+    void LoadLanguage();
+    eng::Routine Co_LoadLanguage() {
+        LoadLanguage();
+        co_return;
+    }
 };

@@ -2,12 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <bitset>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <set>
+#include <stdexcept>
 #include <string_view>
+#include <utility>
 
-#include "core/Send.h"
 #include "engine/base/DeviceLanguage.h"
 #include "refdata/RefCache.h"
 
@@ -15,7 +19,75 @@ namespace {
 
 struct LanguageState {
     int curLang = eng::DeviceLanguage::English;
+    int slot = 0;
+    std::bitset<LanguageColumns::kCount> missingColumn;
+    bool anyRow = false;
+    std::vector<std::string> problems;
+    // Keys and cells already reported as missing, so a text shown every frame logs once.
+    std::set<std::pair<int, std::string>> reported;
 };
+
+LanguageState& State() {
+    return RefCache::Instance().Get<LanguageState>();
+}
+
+// Words, not values such as "x5" or "0/10".
+bool HasWord(const std::string& s) {
+    int n = 0;
+    for (unsigned char c : s)
+        if ((std::isalpha(c) || c >= 0x80) && ++n >= 2) return true;
+    return false;
+}
+
+// The placeholders of a format text in order of appearance, or why the braces are broken.
+bool Placeholders(const std::string& s, std::multiset<std::string>& out, std::string& why) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '{') {
+            if (i + 1 < s.size() && s[i + 1] == '{') {
+                ++i;
+                continue;
+            }
+            const size_t close = s.find('}', i);
+            const size_t nextOpen = s.find('{', i + 1);
+            if (close == std::string::npos || (nextOpen != std::string::npos && nextOpen < close)) {
+                why = "an unclosed '{'";
+                return false;
+            }
+            out.insert(s.substr(i, close - i + 1));
+            i = close;
+        } else if (s[i] == '}') {
+            if (i + 1 < s.size() && s[i + 1] == '}') {
+                ++i;
+                continue;
+            }
+            why = "a '}' without its '{'";
+            return false;
+        }
+    }
+    return true;
+}
+
+// Rich-text tags ("<color=#FF0000>", "</color>", "<size=40>") in order.
+std::multiset<std::string> Tags(const std::string& s) {
+    std::multiset<std::string> out;
+    for (size_t i = s.find('<'); i != std::string::npos; i = s.find('<', i + 1)) {
+        const size_t close = s.find('>', i);
+        if (close == std::string::npos) break;
+        const std::string tag = s.substr(i, close - i + 1);
+        if (tag.size() > 2 && (std::isalpha(static_cast<unsigned char>(tag[1])) || tag[1] == '/'))
+            out.insert(tag);
+    }
+    return out;
+}
+
+std::string Join(const std::multiset<std::string>& s) {
+    std::string out;
+    for (const auto& e : s)
+        out += (out.empty() ? "" : " ") + e;
+    return out.empty() ? "none" : out;
+}
+
+const char* const kBlanks = " \t\r\n";
 
 std::string GroupThousands(const std::string& digits) {
     // digits: optional '-', integer part, optional fraction.
@@ -165,23 +237,144 @@ std::string Numeric(double v, bool integral, const std::string& format) {
 
 void RefLanguage::LoadByLine(const FieldMap& _value, int _line) {
     RefBase::LoadByLine(_value, _line);
-    const int lang = eng::DeviceLanguage::Current();
-    SetCurLang(lang);
-    eng::Log::Info("Set Language :{}", eng::DeviceLanguage::Name(lang));
-    Send::SendMsg(SendType::LangChange, {});
-    Key = GetString("Key");
-    CN = GetString("CN");
+    Key = Unescape(GetString("Key"));
+    if (Key.empty())
+        throw std::runtime_error("language table line " + std::to_string(_line) +
+                                 ": a row without a key is left out");
+    LanguageState& st = State();
+    st.anyRow = true;
+    for (size_t i = 0; i < LanguageColumns::kCount; ++i) {
+        const auto& lang = LanguageColumns::kAll[i];
+        const auto it = _value.find(std::string(lang.column));
+        if (it == _value.end()) {
+            st.missingColumn.set(i);
+            continue;
+        }
+        std::string text = Unescape(it->second);
+        if (text.empty()) continue;
+        if (const std::string why = Mismatch(Key, text); !why.empty()) {
+            const std::string problem = "language table line " + std::to_string(_line) +
+                                        " column " + std::string(lang.column) + ": " + why +
+                                        "; \"" + Key + "\" shows in English";
+            eng::Log::Error("{}", problem);
+            st.problems.push_back(problem);
+            continue;
+        }
+        Values[i] = std::move(text);
+    }
+}
+
+void RefLanguage::BeginLoad() {
+    LanguageState& st = State();
+    st.missingColumn.reset();
+    st.anyRow = false;
+    st.problems.clear();
+    st.reported.clear();
+}
+
+void RefLanguage::FinishLoad() {
+    LanguageState& st = State();
+    if (!st.anyRow) return;
+    for (size_t i = 1; i < LanguageColumns::kCount; ++i) {
+        if (!st.missingColumn.test(i)) continue;
+        const auto& lang = LanguageColumns::kAll[i];
+        const std::string problem = "language table: no column \"" + std::string(lang.column) +
+                                    "\"; " + std::string(lang.english) + " shows in English";
+        eng::Log::Error("{}", problem);
+        st.problems.push_back(problem);
+    }
+}
+
+const std::vector<std::string>& RefLanguage::Problems() {
+    return State().problems;
+}
+
+bool RefLanguage::HasColumn(int slot) {
+    const LanguageState& st = State();
+    return slot >= 0 && static_cast<size_t>(slot) < LanguageColumns::kCount && st.anyRow &&
+           !st.missingColumn.test(static_cast<size_t>(slot));
+}
+
+std::string RefLanguage::Mismatch(const std::string& key, const std::string& text) {
+    std::multiset<std::string> want, got;
+    std::string why;
+    if (!Placeholders(key, want, why)) want.clear();  // a broken key is matched as it stands
+    if (!Placeholders(text, got, why)) return "the text has " + why;
+    if (want != got) return "placeholders " + Join(got) + " where the key has " + Join(want);
+    const auto keyTags = Tags(key), textTags = Tags(text);
+    if (keyTags != textTags)
+        return "tags " + Join(textTags) + " where the key has " + Join(keyTags);
+    return {};
+}
+
+std::string RefLanguage::Unescape(const std::string& text) {
+    if (text.find('\\') == std::string::npos) return text;
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            const char n = text[i + 1];
+            if (n == 'n' || n == 't' || n == '\\') {
+                out += n == 'n' ? '\n' : n == 't' ? '\t' : '\\';
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
 }
 
 int RefLanguage::CurLang() {
-    return RefCache::Instance().Get<LanguageState>().curLang;
+    return State().curLang;
 }
 void RefLanguage::SetCurLang(int lang) {
-    RefCache::Instance().Get<LanguageState>().curLang = lang;
+    LanguageState& st = State();
+    st.curLang = lang;
+    st.slot = LanguageColumns::SlotOf(lang);
+}
+
+std::string RefLanguage::Cell(int lang, const std::string& _key) {
+    const int slot = LanguageColumns::SlotOf(lang);
+    const RefLanguage* row = _key.empty() ? nullptr : cacheMap().Find(_key);
+    return row && slot >= 0 ? row->Values[static_cast<size_t>(slot)] : std::string();
 }
 
 std::string RefLanguage::GetValue(const std::string& _key) {
-    return _key.empty() ? "" : _key;
+    return GetValueIn(CurLang(), _key);
+}
+
+std::string RefLanguage::GetValueIn(int lang, const std::string& _key) {
+    if (_key.empty()) return "";
+    const auto& rows = cacheMap();
+    if (rows.empty()) return _key;  // no table: the keys are the texts
+    const RefLanguage* row = rows.Find(_key);
+    // The table trims its fields: "Rank " is found as "Rank" and keeps its blank.
+    size_t b = 0, e = _key.size();
+    if (!row) {
+        b = _key.find_first_not_of(kBlanks);
+        if (b == std::string::npos) return _key;
+        e = _key.find_last_not_of(kBlanks) + 1;
+        if (b > 0 || e < _key.size()) row = rows.Find(_key.substr(b, e - b));
+    }
+    LanguageState& st = State();
+    if (!row) {
+        if (HasWord(_key) && st.reported.emplace(-1, _key).second)
+            eng::Log::Warning("language table: no row for \"{}\"; it shows as it is", _key);
+        return _key;
+    }
+    const int slot = lang == st.curLang ? st.slot : LanguageColumns::SlotOf(lang);
+    const std::string* text = nullptr;
+    if (slot >= 0 && !row->Values[static_cast<size_t>(slot)].empty())
+        text = &row->Values[static_cast<size_t>(slot)];
+    if (!text) {
+        if (slot > 0 && st.reported.emplace(slot, row->Key).second)
+            eng::Log::Info("language table: \"{}\" has no {} text; it shows in English", row->Key,
+                           LanguageColumns::kAll[static_cast<size_t>(slot)].column);
+        text = row->Values[0].empty() ? &row->Key : &row->Values[0];
+    }
+    if (b == 0 && e == _key.size()) return *text;
+    return _key.substr(0, b) + *text + _key.substr(e);
 }
 
 std::string RefLanguage::GetValueParam(const std::string& _key, const Payload& _obj) {

@@ -3,6 +3,7 @@
 #include "core/LocalSave.h"
 #include "core/Send.h"
 #include "core/ToolMgr.h"
+#include "core/Util.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
 #include "engine/base/Log.h"
@@ -63,7 +64,8 @@ void ShopItemInfo::UnLock() {
         }
         case ItemType::Boost:
             BoostMgr::Instance().AddBoost(refShop.Value, true, true);
-            MsgTips::ShowTip("Get {0} Boost!", {SendValue(refShop.Desc)});
+            // The item's name in the player's language inside the translated tip.
+            MsgTips::ShowTip("Get {0} Boost!", {SendValue(Util::Translate(refShop.Desc))});
             break;
         default:
             LocalSave::SetBool(UNLOCK_KEY + std::to_string(refShop.ItemId), true);

@@ -75,7 +75,7 @@ BuildWindowRules::View BuildWindowRules::Describe() const {
     if (a.RefRoom) v.title = {a.RefRoom->Title, {}, {}};
     const std::string name = areaType == AreaType::RestRoom && a.RefRoom
                                  ? Util::Translate(a.RefRoom->Title)
-                                 : EnumName(areaType);
+                                 : Util::Translate(EnumName(areaType));
     v.desc = {"Build a new {0}", {kGreen + name + kColorEnd}, {}};
     v.cost = AreaRules::Amount(a.GetUnlockCost());
     return v;

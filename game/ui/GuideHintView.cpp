@@ -33,7 +33,10 @@ void GuideHintView::Show() {
     m_typing = true;
     m_shown = false;
     if (m_arrow) m_arrow->SetActive(false);
-    if (m_text) m_text->AssignText(m_dialog);  // sizes the buffer once for the typing
+    if (m_text) {
+        m_text->AssignText(m_dialog);  // sizes the buffer once for the typing
+        m_text->fitText = m_dialog;    // a long translation shrinks once, not while it types
+    }
     SetShownText(0);
     m_go->SetActive(true);
 }
@@ -65,6 +68,7 @@ void GuideHintView::Retranslate() {
     if (m_key.empty()) return;
     m_dialog = Util::Translate(m_key);
     m_chars = GuideRules::CharCount(m_dialog);
+    if (m_text) m_text->fitText = m_dialog;
     Complete();
 }
 

@@ -14,7 +14,8 @@ LangProxy* LangProxy::Of(eng::ui::Text* text) {
         if (!p->txt) p->Awake();
         return p;
     }
-    return go->AddComponent<LangProxy>();
+    // The caller sets the text next: the element's current text is no key to look up.
+    return go->AddComponent<LangProxy>(true);
 }
 
 void LangProxy::Awake() {
@@ -75,5 +76,14 @@ bool LangProxy::ConfigKeys(std::vector<std::string_view>& out) const {
 
 void LangProxy::CopyTo(eng::Component& target) const {
     auto& t = static_cast<LangProxy&>(target);
-    t.key = key;
+    // A copy of a shown row keeps the key, not the text the row shows now (which may be the
+    // translation already).
+    t.key = key.empty() && !isDynamic ? langKey : key;
+    if (isDynamic) {
+        t.langKey = langKey;
+        t.langValue = langValue;
+        t.hasValue = hasValue;
+        t.isDynamic = true;
+        t.m_raw = m_raw;
+    }
 }

@@ -16,6 +16,10 @@ class Text;
 
 class LangProxy : public eng::Component, public TextElement {
   public:
+    LangProxy() = default;
+    // A marker for a text the program is about to set (it does not apply its own text).
+    explicit LangProxy(bool dynamic) : isDynamic(dynamic) {}
+
     std::string key;
     std::string langKey;
     Payload langValue;

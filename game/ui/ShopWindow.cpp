@@ -1,6 +1,7 @@
 #include "ui/ShopWindow.h"
 
 #include "core/Send.h"
+#include "core/Util.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -76,7 +77,7 @@ void ShopWindow::RefreshGroup() {
         v.info = list[i];
         v.go->SetActive(true);
         const TimeWarpRow r = ShopWindowRules::Row(*v.info);
-        if (v.desc) v.desc->SetRaw(r.desc);
+        Util::SetText(v.desc, r.desc);  // the table's item name, translated
         if (v.count) v.count->SetText(r.amount);
         if (v.price) v.price->SetText(r.price);
     }

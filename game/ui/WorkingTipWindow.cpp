@@ -71,7 +71,7 @@ void WorkingTipWindow::OnPreOpen() {
     RefreshTime();
     if (!m_tip) return;
     if (isWorker && areaInfo && areaInfo->RefRoom)
-        m_tip->SetRaw(areaInfo->RefRoom->Title);  // the table's own title
+        Util::SetText(m_tip, areaInfo->RefRoom->Title);  // the table's title, translated
     else if (!isWorker && researchInfo)
         m_tip->SetRaw(researchInfo->GetResearchShortDesc());
 }

@@ -6,8 +6,13 @@
 // own, must hold the levels, ranks, cash and diamonds the tables and the paid presses give.
 //
 //   e2e_core_loop --save FILE [--windowed] [--width W --height H] [--shots DIR] [--pseudo de|cjk]
+//                 [--lang de|zh-Hans|th|...]
 // --pseudo shows every text through a test language: "de" about a third longer, as German
 // runs, "cjk" in CJK glyphs; the screenshots then carry the language in their names.
+// --lang switches to a language of the language table once the boot has run (so the loading
+// window's texts change while shown), adds the HUD and more windows to the screenshots and, at
+// the end, switches to English and back with windows open: no shown text may keep the other
+// language.
 // Exit code 0 when every check held.
 #include <cctype>
 #include <cmath>
@@ -32,6 +37,7 @@
 #include "core/Util.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
+#include "engine/base/DeviceLanguage.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/host/Host.h"
@@ -42,12 +48,16 @@
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/prefs/SqlitePrefs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/WorldLabel.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "refdata/LanguageColumns.h"
+#include "refdata/LanguageMgr.h"
 #include "refdata/MissionType.h"
+#include "refdata/RefLanguage.h"
 #include "refdata/RefRoom.h"
 #include "refdata/RefRoomLvCost.h"
 #include "ui/BuildWindow.h"
@@ -64,6 +74,7 @@ struct Args {
     std::string save;
     std::string shots;
     std::string pseudo;
+    int lang = -1;  // a platform language code
     bool windowed = false;
     int width = 1280, height = 720;
 };
@@ -179,6 +190,10 @@ class Run {
             return false;
         }
         auto& ui = eng::Engine::Get().System<eng::ui::UiSystem>();
+        eng::ui::UiAtlasOptions atlas;  // as the game bakes it: with the translations' glyphs
+        atlas.glyphTextFiles = {LocalAssetMgr::Instance().Root() + "/refdata/language.txt"};
+        atlas.glyphText = LanguageColumns::AllNames();
+        ui.SetAtlasOptions(atlas);
         if (ImGui::GetCurrentContext()) ui.UseImGuiAtlas(*ImGui::GetIO().Fonts);
         window.AddEventListener(
             [](const SDL_Event& e) { eng::Engine::Get().System<eng::SdlInput>().Handle(e); });
@@ -228,7 +243,9 @@ class Run {
         window.RequestCapture();
         Frames(1);
         std::filesystem::create_directories(args.shots);
-        const std::string suffix = args.pseudo.empty() ? "" : "_" + args.pseudo;
+        const std::string suffix = !args.pseudo.empty() ? "_" + args.pseudo
+                                   : args.lang >= 0     ? "_" + LangColumn(args.lang)
+                                                        : "";
         const std::string file =
             (std::filesystem::path(args.shots) / (name + suffix + ".png")).string();
         Expect(eng::WindowHost::WritePng(file, window.LastCapture(), window.LastCaptureSize()),
@@ -263,6 +280,7 @@ class Run {
             Seam<ILanguageSeam>::Set(pseudo.get());
             Send::SendMsg(SendType::LangChange);
         }
+        if (args.lang >= 0) LanguageMgr::Instance().SwitchLanguage(args.lang);
         PlayLoop();
         if (pseudo) Seam<ILanguageSeam>::Unset(pseudo.get());
     }
@@ -280,6 +298,7 @@ class Run {
         BuildAndSkip();
         RankUpReception();
         Vault();
+        if (args.lang >= 0) LanguagePass();
         World();
     }
 
@@ -402,6 +421,87 @@ class Run {
         modelLevels[Shop().makeupRoomInfo->LV_KEY] = Shop().makeupRoomInfo->Lv();
     }
 
+    // ------------------------------------------------------------------ the language pass
+    static std::string LangColumn(int code) {
+        const int slot = LanguageColumns::SlotOf(code);
+        return slot < 0 ? std::to_string(code)
+                        : std::string(LanguageColumns::kAll[static_cast<size_t>(slot)].column);
+    }
+
+    // Shown texts that are a key of the language table but not in the current language: what
+    // a language change left behind (or a text shown without the lookup).
+    static std::vector<std::string> StaleTexts() {
+        std::vector<std::string> stale;
+        auto check = [&](const std::string& shown, const std::string& where) {
+            for (size_t slot = 0; slot < LanguageColumns::kCount; ++slot) {
+                const int code = LanguageColumns::kAll[slot].code;
+                if (code == LanguageMgr::Instance().CurLang()) continue;
+                for (const auto& [key, row] : RefLanguage::cacheMap()) {
+                    const std::string other = RefLanguage::GetValueIn(code, key);
+                    // Only whole texts without arguments can be told apart for sure.
+                    if (other != shown || key.find('{') != std::string::npos) continue;
+                    if (RefLanguage::GetValue(key) == shown) continue;  // same in both
+                    stale.push_back(where + ": \"" + shown + "\"");
+                    return;
+                }
+            }
+        };
+        eng::Engine::Get().GetScene().ForEachObjectOfType<eng::ui::Text>([&](eng::ui::Text* t) {
+            if (t->gameObject()->activeInHierarchy() && !t->text().empty())
+                check(t->text(), t->gameObject()->name());
+        });
+        eng::Engine::Get().GetScene().ForEachObjectOfType<eng::WorldLabel>([&](eng::WorldLabel* l) {
+            if (l->gameObject()->activeInHierarchy() && !l->text().empty())
+                check(l->text(), l->gameObject()->name());
+        });
+        return stale;
+    }
+
+    void ExpectNoStaleTexts(const std::string& when) {
+        for (const std::string& s : StaleTexts())
+            Expect(false, when + ": " + s + " is not in " + LangColumn(args.lang));
+    }
+
+    // Every window but the HUD's two.
+    static void CloseWindowsOverHud() {
+        const std::vector<std::string> open = WindowMgr::Instance().openList;
+        for (const std::string& name : open)
+            if (name != "MainWindow" && name != "TopDataWindow")
+                WindowMgr::Instance().CloseWindow(name);
+    }
+
+    void LanguagePass() {
+        // The HUD alone, then the windows a player opens from it.
+        CloseWindowsOverHud();
+        Seconds(1.0);
+        Shot("hud");
+        ExpectNoStaleTexts("HUD");
+        for (const char* name : {"ShopWindow", "MissionWindow", "SpinWindow", "DoubleRVWindow",
+                                 "NotAdsWindow", "TipJarWindow", "RateWindow"}) {
+            WindowMgr::Instance().OpenWindow(name);
+            Seconds(0.6);
+            std::string shot = name;
+            shot = shot.substr(0, shot.size() - 6);
+            for (char& c : shot)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            Shot(shot);
+            ExpectNoStaleTexts(name);
+            CloseWindowsOverHud();
+            Seconds(0.4);
+        }
+        // A change while windows are open reaches their texts at once.
+        RoomUpgradeWindow::SetData(&Shop(), AreaType::Reception);
+        WindowMgr::Instance().OpenWindow("MissionWindow");
+        Seconds(0.6);
+        LanguageMgr::Instance().SwitchLanguage(eng::DeviceLanguage::English);
+        Frames(2);
+        LanguageMgr::Instance().SwitchLanguage(args.lang);
+        Frames(2);
+        ExpectNoStaleTexts("after switching back");
+        CloseWindowsOverHud();
+        Seconds(0.4);
+    }
+
     // ------------------------------------------------------------------ the file afterwards
     void CheckSaveFile() {
         eng::SqlitePrefs file(args.save);
@@ -492,7 +592,13 @@ int main(int argc, char** argv) {
             a.shots = next("--shots");
         else if (s == "--pseudo")
             a.pseudo = next("--pseudo");
-        else if (s == "--windowed")
+        else if (s == "--lang") {
+            a.lang = LanguageColumns::CodeOf(next("--lang"));
+            if (a.lang < 0) {
+                std::fprintf(stderr, "e2e: unknown language\n");
+                return 2;
+            }
+        } else if (s == "--windowed")
             a.windowed = true;
         else if (s == "--width")
             a.width = std::stoi(next("--width"));

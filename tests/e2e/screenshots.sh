@@ -1,14 +1,13 @@
 #!/bin/sh
 # Screenshots into docs/screenshots/ (or the folder given second), at 1280x720 and 720x1280: the
 # upgrade windows from the core-loop run; the settings and research windows from the game itself
-# played by scripted taps; and three steps of the first-run tutorial (the spotlight on the
-# wedding area's unlock marker, the build window's skip, the mission collect) from the shot
-# lines of tests/e2e/scripts/tutorial.script.
+# played by scripted taps; the translations; and three steps of the first-run tutorial (the
+# spotlight on the wedding area's unlock marker, the build window's skip, the mission collect)
+# from the shot lines of tests/e2e/scripts/tutorial.script.
 #   tests/e2e/screenshots.sh [--lang L] [build/debug/tests/e2e/e2e_core_loop] [docs/screenshots]
 #                            [build/debug/app/bridal-studio]
-# --lang L takes the tutorial's shots with the game started in language L (the game's --lang),
-# named with "_L" at the end; the other shots, which have no language option, are then left as
-# they are.
+# --lang L takes only the tutorial's shots, with the game started in language L (the game's
+# --lang), named with "_L" at the end.
 set -eu
 LANG_CODE=
 if [ "${1:-}" = "--lang" ]; then
@@ -30,14 +29,16 @@ if [ -z "$LANG_CODE" ]; then
     for size in 1280x720 720x1280; do
         w=${size%x*}
         h=${size#*x}
-        "$BIN" --windowed --width "$w" --height "$h" --save "$TMP/$size/save.db" --shots "$TMP/$size"
+        SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=dummy \
+            "$BIN" --windowed --width "$w" --height "$h" --save "$TMP/$size/save.db" --shots "$TMP/$size"
         for shot in room_upgrade room_rankup build_countdown vault world loading; do
             cp "$TMP/$size/$shot.png" "$OUT/${shot}_$size.png"
         done
     done
     # Room for longer languages and CJK glyphs: the same run in two test languages, portrait.
     for lang in de cjk; do
-        "$BIN" --windowed --width 720 --height 1280 --pseudo "$lang" \
+        SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=dummy \
+            "$BIN" --windowed --width 720 --height 1280 --pseudo "$lang" \
             --save "$TMP/$lang/save.db" --shots "$TMP/$lang"
         for shot in room_upgrade build_countdown world; do
             cp "$TMP/$lang/${shot}_$lang.png" "$OUT/${shot}_720x1280_$lang.png"
@@ -58,7 +59,8 @@ if [ -z "$LANG_CODE" ]; then
         [ "$h" -gt "$w" ] && portrait=--portrait  # as the tall size asks
         SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=dummy \
             "$GAME" --width "$w" --height "$h" $portrait --save "$d/save.db" --log "$d/game.log" \
-            --script "$d/taps.txt" --screenshot "$OUT/$name.png" --frames 420 >/dev/null 2>&1
+            --script "$d/taps.txt" --screenshot "$OUT/$name.png" --frames 420 \
+            ${SHOT_LANG:+--lang "$SHOT_LANG"} >/dev/null 2>&1
     }
     gear="4.0 tap @Win_MainWindow/Root/btnSetting"
     for size in 1280x720 720x1280; do
@@ -80,6 +82,7 @@ if [ -z "$LANG_CODE" ]; then
     # The research windows: a research started on a save past the tutorial, then shown a minute
     # later (the clock moved on) on its card and in its tree.
     RUNS=$(dirname "$0")/../game/ui/ResearchRun
+    export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=dummy
     mkdir -p "$TMP/research"
     "$GAME" --save "$TMP/research/save.db" --import-save "$RUNS/seed.json" >/dev/null
     "$GAME" --headless --seconds 7 --save "$TMP/research/save.db" --log "$TMP/research/start.log" \
@@ -94,6 +97,35 @@ if [ -z "$LANG_CODE" ]; then
             "$GAME" $orient --clock-offset 60 --save "$TMP/research/save.db" \
                 --log "$TMP/research/$name.log" --script "$RUNS/${rest%%:*}.script" \
                 --screenshot "$OUT/${name}_$size.png" --frames "${rest#*:}" >/dev/null
+        done
+    done
+    # The translations: the run in German, Chinese and Thai (portrait), with the HUD and the
+    # windows the language pass adds; the first tutorial hint in the other scripts' languages.
+    for lang in de zh-Hans th; do
+        SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=dummy \
+            "$BIN" --windowed --width 720 --height 1280 --lang "$lang" \
+            --save "$TMP/$lang/save.db" --shots "$TMP/$lang"
+        for shot in hud shop mission spin doublerv notads tipjar rate room_upgrade build_countdown \
+            vault world loading; do
+            cp "$TMP/$lang/${shot}_$lang.png" "$OUT/lang_${lang}_${shot}.png"
+        done
+    done
+    for lang in ko ja zh-Hant ru vi tr; do
+        mkdir -p "$TMP/guide_$lang"
+        SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=dummy \
+            "$GAME" --lang "$lang" --save "$TMP/guide_$lang/save.db" --portrait --frames 400 \
+            --screenshot "$OUT/lang_${lang}_guide.png"
+    done
+    # The settings window in German (its language list names each language in its own words).
+    SHOT_LANG=de settings_shot lang_de_settings 720 1280 5400 "$gear"
+    # The research windows in the three languages (the same save; --lang keeps the choice).
+    for lang in de zh-Hans th; do
+        for shot in research:shot-window:330 research_detail:shot-detail:400; do
+            name=${shot%%:*}
+            rest=${shot#*:}
+            "$GAME" --portrait --clock-offset 60 --save "$TMP/research/save.db" --lang "$lang" \
+                --log "$TMP/research/${name}_$lang.log" --script "$RUNS/${rest%%:*}.script" \
+                --screenshot "$OUT/lang_${lang}_$name.png" --frames "${rest#*:}" >/dev/null
         done
     done
 fi

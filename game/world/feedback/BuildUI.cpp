@@ -41,6 +41,7 @@ BuildUI::BuildUI(eng::GameObject* lockUIObj) {
         if (eng::GameObject* bg = imgBg.Get()) bg->SetRotation(cam->gameObject()->rotation());
     m_msgs.Add<&BuildUI::OnTutorial>(SendType::BaseTutorialStateChange, this);
     m_msgs.Add<&BuildUI::OnTutorial>(SendType::TutorialChange, this);
+    m_msgs.Add<&BuildUI::OnTutorial>(SendType::LangChange, this);  // the waiting words follow
 }
 
 void BuildUI::SetData(BaseAreaInfo* info, AreaType type) {

@@ -190,7 +190,8 @@ void FloorView::SetCustomer(CustomerView& group) {
     const std::string title =
         FloorInfo && FloorInfo->RefRoom ? RefLanguage::GetValue(FloorInfo->RefRoom->Title) : "";
     Send::SendMsg(SendType::AddTopTips,
-                  {SendValue::Object(Center()), title + " requires photography"});
+                  {SendValue::Object(Center()),
+                   RefLanguage::GetValueParam("{0} requires photography", {title})});
 }
 
 bool FloorView::IsNeedPhotographer() const {

@@ -62,3 +62,33 @@ TEST_F(UiFixture, PressedFaceSinksAndComesBack) {
     input->PointerUp(0, glm::vec2(Screen({0, 0})));
     Frames(1);
 }
+
+// A text typed out letter by letter fits once, on its whole: every prefix shows at the size the
+// whole text needs.
+TEST_F(UiFixture, BestFitOnTheWholeTextKeepsATypedTextAtOneSize) {
+    GameObject* go = scene().CreateObject("dialog", Panel("NormalPanel"));
+    go->AddComponent<RectTransform>()->sizeDelta = {300, 120};
+    auto* t = go->AddComponent<Text>();
+    t->fontSize = 44;
+    t->bestFit = true;
+    t->minFontSize = 10;
+    const std::string whole = "Toll! Jetzt braucht das Paar einen Ort für die Fotos im Studio.";
+    auto frame = [&] {
+        ui->Layout();
+        ui->BuildDrawData();
+    };
+    t->SetText(whole);
+    frame();
+    const float wholeScale = t->fitScale();
+    ASSERT_LT(wholeScale, 1.0f);
+    t->fitText = whole;
+    for (size_t n : {size_t{1}, size_t{12}, size_t{30}, whole.size()}) {
+        t->SetText(whole.substr(0, n));
+        frame();
+        EXPECT_FLOAT_EQ(t->fitScale(), wholeScale) << n;
+    }
+    t->fitText.clear();  // without it a short text keeps its own size
+    t->SetText("Toll!");
+    frame();
+    EXPECT_FLOAT_EQ(t->fitScale(), 1.0f);
+}
