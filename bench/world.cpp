@@ -9,25 +9,20 @@
 #include <memory>
 
 #include "boot/GameApp.h"
-#include "core/GameStateMgr.h"
+#include "boot/HeadlessStudio.h"
 #include "core/LocalSave.h"
 #include "core/Send.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
-#include "engine/anim/AnimatorSystem.h"
 #include "engine/base/Log.h"
 #include "engine/base/SingletonRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/host/EngineComponents.h"
 #include "engine/host/Host.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/time/WallClock.h"
-#include "missions/TutorialMgr.h"
 #include "world/FactoryViewMgr.h"
 #include "world/ReceptionArea.h"
 #include "world/WorldStats.h"
-#include "world/floors/FloorView.h"
-#include "world/floors/PhotographerProxy.h"
 
 namespace {
 
@@ -36,40 +31,12 @@ struct Studio {
     eng::HeadlessHost host{1.0 / 60.0};
 };
 
-// Every area at rank `rank` with its lines at their caps.
-void OpenShop(FactoryInfo& shop, int rank) {
-    auto open = [rank](BaseAreaInfo& a, auto& lines) {
-        a.SetLv(std::min(rank, a.MaxRank));
-        a.SetUnlockTime(0);
-        a.State = RoomState::Unlock;
-        for (auto& [type, line] : lines) {
-            line->CheckMax({}, 0);
-            line->SetLv(line->maxLv);
-        }
-        a.RefreshData();
-    };
-    open(shop, shop.dataDic);
-    for (auto& [k, d] : shop.dressDic)
-        open(*d, d->dataDic);
-    for (auto& [k, f] : shop.floorDic)
-        open(*f, f->dataDic);
-    if (shop.makeupRoomInfo) open(*shop.makeupRoomInfo, shop.makeupRoomInfo->dataDic);
-    if (shop.restRoomInfo) open(*shop.restRoomInfo, shop.restRoomInfo->dataDic);
-    if (shop.vaultRoomInfo) open(*shop.vaultRoomInfo, shop.vaultRoomInfo->dataDic);
-    if (shop.diningRoomInfo) open(*shop.diningRoomInfo, shop.diningRoomInfo->dataDic);
-    Send::SendMsg(SendType::RoomUpgrade, {AreaType::Reception});
-    Send::SendMsg(SendType::WorldChange);
-}
-
 // Taps a waiting floor now and then, as a player would; photographers take the rest.
 void Play(Studio& s, int frames) {
     for (int i = 0; i < frames; ++i) {
         s.host.RunFrames(1);
         if (i % 120 != 0) continue;
-        if (auto* v = SampleView::FactoryViewMgr::Instance().CurrentView())
-            for (FloorView* f : v->BoundFloors())
-                if (f->NeedPhoto && f->curCustomer && !f->curPhotographer && f->Index % 3 == 0)
-                    f->ClickTarget(false);
+        HeadlessStudio::TapWaitingFloors([](int index) { return index % 3 == 0; });
     }
 }
 
@@ -81,14 +48,11 @@ std::unique_ptr<Studio> BuildStudio(double warmUp) {
     eng::Log::SetConsoleLevel(eng::LogLevel::Error);
     eng::Engine::Get().SetClock(std::make_unique<eng::ManualClock>(1773144000000, 0));
     LocalSave::SetStore(std::make_unique<eng::MemoryPrefs>());
-    LocalSave::SetInt(TutorialMgr::GAME_COUNT_KEY, 1);
-    eng::RegisterEngineComponents();
-    eng::Engine::Get().System<eng::AnimatorSystem>().SetAssetRoot(BS_DEFAULT_ASSET_DIR);
+    HeadlessStudio::PrepareSecondStart();
     auto s = std::make_unique<Studio>();
     s->host.SetApp(&s->app);
-    for (int i = 0; i < 600 && GameStateMgr::Instance().curState != GameState::Main; ++i)
-        s->host.RunFrames(1);
-    OpenShop(*FactoryMgr::Instance().GetCurrentFactory(), 99);
+    HeadlessStudio::RunToMain(s->host);
+    HeadlessStudio::OpenShop(*FactoryMgr::Instance().GetCurrentFactory(), 99);
     CurrencyMgr::Instance().CurInfo()->SetVaultRoomLv(CurrencyInfo::kMaxVaultLv);
     Play(*s, static_cast<int>(warmUp * 60.0));
     return s;

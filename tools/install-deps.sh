@@ -12,6 +12,11 @@ PKGS=(
   # the .deb: dpkg-shlibdeps computes its dependencies; the launcher entry is validated
   dpkg-dev desktop-file-utils
 )
+# The pacing report's plots (tools/player/report.py): optional, neither the build nor CI
+# needs them (CI reads the report's JSON). Asked for with WITH_REPORT=1 or --report.
+if [ "${WITH_REPORT:-0}" = 1 ] || [ "${1:-}" = "--report" ]; then
+  PKGS+=(python3-matplotlib)
+fi
 # Extra packages for looking at the game in a virtual display (CI screenshots).
 if [ "${WITH_XVFB:-0}" = 1 ]; then
   PKGS+=(xvfb xauth xdotool imagemagick)

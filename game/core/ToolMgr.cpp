@@ -226,25 +226,24 @@ std::string ToolMgr::ColorToHex(const glm::vec4& c) {
 
 int ToolMgr::Range(int min, int max, RandomStream s) {
     if (max <= min) return min;
-    std::uniform_int_distribution<int> d(min, max - 1);
-    return d(GameRandom::Instance().Stream(s));
+    const auto span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
+    return static_cast<int>(min + static_cast<int64_t>(GameRandom::Instance().Below(s, span)));
 }
 
 float ToolMgr::Range(float min, float max, RandomStream s) {
     if (max <= min) return min;
-    std::uniform_real_distribution<float> d(min, max);
-    return d(GameRandom::Instance().Stream(s));
+    const float v = min + (max - min) * GameRandom::Instance().Unit(s);
+    return v < max ? v : std::nextafter(max, min);
 }
 
 int ToolMgr::RangeWithMax(int min, int max, RandomStream s) {
     if (max < min) std::swap(min, max);
-    std::uniform_int_distribution<int> d(min, max);
-    return d(GameRandom::Instance().Stream(s));
+    const auto span = static_cast<uint64_t>(static_cast<int64_t>(max) - min) + 1;
+    return static_cast<int>(min + static_cast<int64_t>(GameRandom::Instance().Below(s, span)));
 }
 
 bool ToolMgr::RangeTrueOrFalse(RandomStream s) {
-    std::uniform_real_distribution<float> d(0.0f, 1.0f);
-    return d(GameRandom::Instance().Stream(s)) >= 0.5f;
+    return GameRandom::Instance().Unit(s) >= 0.5f;
 }
 
 int ToolMgr::RandomRange(const std::vector<int>& list, RandomStream s) {

@@ -69,8 +69,8 @@ class ToolMgr : public Singleton<ToolMgr> {
         for (int w : weightList)
             sum += w > 0 ? w : 0;
         if (sum <= 0) return T{};
-        std::uniform_int_distribution<int64_t> d(0, sum - 1);
-        const int64_t r = d(GameRandom::Instance().Stream(s));
+        const auto r =
+            static_cast<int64_t>(GameRandom::Instance().Below(s, static_cast<uint64_t>(sum)));
         int64_t run = 0;
         for (size_t i = 0; i < list.size(); ++i) {
             run += weightList[i] > 0 ? weightList[i] : 0;

@@ -55,6 +55,13 @@ class FactoryMgr : public Singleton<FactoryMgr> {
     float BoostMul = 3.0f;
     bool BoostOpen = false;
     double FactorysPerSecondIncome = 0.0;
+    // Share of the income per second that rewards reckoned in seconds of income pay (the spin
+    // wheel, time warps, offline earnings): what active play earns of it. The figure counts
+    // every open area as serving without pause while couples reach each area only now and
+    // then, so rewards at the whole figure paid two to six times what playing earns.
+    static constexpr double kRewardIncomeShare = 0.45;
+    double rewardIncomeShare = kRewardIncomeShare;
+    double RewardPerSecondIncome() const { return FactorysPerSecondIncome * rewardIncomeShare; }
     float boostTime = 0.0f;
     float extraAutoTime = 0.0f;
     float extraBoostTime = 0.0f;

@@ -11,6 +11,7 @@
 void OfflineMgr::Configure(const OfflineSettings& settings) {
     showWindowTime = std::max(0, settings.minSeconds);
     maxOffTime = std::max(0, settings.capSeconds);
+    awayShare = std::clamp(settings.awayShare, 0.0, 1.0);
 }
 
 void OfflineMgr::Init() {

@@ -27,6 +27,7 @@ class OfflineMgr : public Singleton<OfflineMgr> {
     // From OfflineSettings: the cap must be at least the minimum or no reward is offered.
     int maxOffTime = OfflineSettings{}.capSeconds;
     int showWindowTime = OfflineSettings{}.minSeconds;
+    double awayShare = OfflineSettings{}.awayShare;
 
   private:
     // Moves the stamp to now, never backwards: a clock set back and forth again would

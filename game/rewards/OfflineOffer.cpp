@@ -38,7 +38,8 @@ bool OfflineOffer::Open(int64_t seconds) {
     const int64_t cap = OfflineMgr::Instance().maxOffTime;
     const int64_t total = std::min(cap, Countdown::Add(offSeconds, std::max<int64_t>(0, seconds)));
     const int64_t added = std::max<int64_t>(0, total - offSeconds);
-    const double r = FactoryMgr::Instance().FactorysPerSecondIncome * static_cast<double>(added);
+    const double r = FactoryMgr::Instance().RewardPerSecondIncome() *
+                     OfflineMgr::Instance().awayShare * static_cast<double>(added);
     if (r > 0.0) {
         reward += r;
         offSeconds = total;

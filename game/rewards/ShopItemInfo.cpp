@@ -43,7 +43,7 @@ bool ShopItemInfo::CanUnLock() const {
 }
 
 double ShopItemInfo::TimeWarpAmount() const {
-    return FactoryMgr::Instance().FactorysPerSecondIncome * refShop.Value;
+    return FactoryMgr::Instance().RewardPerSecondIncome() * refShop.Value;
 }
 
 std::string ShopItemInfo::AmountText() const {

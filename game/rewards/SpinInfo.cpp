@@ -5,7 +5,7 @@
 double SpinInfo::GetRewardValue() const {
     switch (refSpin.RewardType) {
         case RewardType::Coin:
-            return FactoryMgr::Instance().FactorysPerSecondIncome * refSpin.Value;
+            return FactoryMgr::Instance().RewardPerSecondIncome() * refSpin.Value;
         case RewardType::Item:
             return 1.0;
         case RewardType::Diamond:

@@ -45,6 +45,7 @@ std::string WorldStats::ToJson() const {
     j["payouts"] = p;
     j["tips"] = tips;
     j["cash_earned"] = cash_earned;
+    j["cash_offered"] = cash_offered;
     j["max_queue"] = max_queue;
     j["max_wait_s"] = max_wait_s;
     j["photos_by_tap"] = photos_by_tap;

@@ -19,6 +19,8 @@ class WorldStats : public Singleton<WorldStats> {
     void CoupleLeft() { ++couples_left; }
     // Every payment of a service, with the amount credited (the tip flag counts it as a tip).
     void AddPayout(AreaType area, double cash, bool isTips);
+    // What a service paid before the vault's capacity cut it (what the player was owed).
+    void AddOffered(double cash) { cash_offered += cash; }
     void AddTipGem() { ++tips; }
     void PhotoTaken(bool byPhotographer);
     void NoteQueue(int length);
@@ -35,6 +37,7 @@ class WorldStats : public Singleton<WorldStats> {
     std::map<std::string, Payout> payouts;
     int tips = 0;
     double cash_earned = 0.0;
+    double cash_offered = 0.0;
     int max_queue = 0;
     double max_wait_s = 0.0;
     int photos_by_tap = 0;

@@ -86,13 +86,13 @@ JUMP = 1.35  # extra price factor per area rank on top of the per-level growth
 # countdown scale, icon. Rank-up prices follow the lines: RANK_K times what the lines of the
 # current rank cost together; rank-up times are BASE_TIME per rank times the area's scale.
 RANK_K = 1.0
-BASE_TIME = [40, 210, 540, 1080]
+BASE_TIME = [40, 60, 540, 1080]
 AREAS = [
     (100, "Reception", "Reception", "reception", 30, 0, 0, 1.0, "reception"),
     (101, "Wedding Dress Room", "Wedding", "dress", 28, 0, 0, 0.9, "dress"),
     (102, "Suit Room", "BusinessSuit", "dress", 28, 0, 0, 0.9, "dress"),
     (103, "Photo Studio I", "PhotoStudio", "floor", 25, 500, 30, 0.8, "photostudio_0"),
-    (104, "Photo Studio II", "PhotoStudio", "floor", 45, 2500, 60, 0.9, "photostudio_1"),
+    (104, "Photo Studio II", "PhotoStudio", "floor", 45, 1000, 60, 0.9, "photostudio_1"),
     (105, "Photo Studio III", "PhotoStudio", "floor", 90, 12000, 150, 1.0, "photostudio_2"),
     (106, "Photo Studio IV", "PhotoStudio", "floor", 160, 30000, 300, 1.0, "photostudio_3"),
     (107, "Outdoor Studio I", "OutdoorPhotoStudio", "floor", 260, 50000, 450, 1.1, "photostudio_4"),
@@ -102,7 +102,7 @@ AREAS = [
     (111, "Outdoor Studio V", "OutdoorPhotoStudio", "floor", 850, 1500000, 1800, 1.3, "photostudio_8"),
     (112, "Outdoor Studio VI", "OutdoorPhotoStudio", "floor", 1100, 2500000, 2400, 1.4, "photostudio_9"),
     (113, "Makeup Room", "MakeUpRoom", "makeuproom", 40, 1500, 30, 0.9, "powderRoom"),
-    (114, "Staff Lounge", "RestRoom", "restroom", 55, 4500, 90, 0.9, "restRoom"),
+    (114, "Staff Lounge", "RestRoom", "restroom", 55, 600, 60, 0.9, "restRoom"),
     (115, "Dining Room", "DiningRoom", "diningroom", 130, 30000, 300, 1.1, "diningRoom"),
 ]
 VAULT = (116, "Vault", "Vault", 8000, 60,
@@ -169,7 +169,7 @@ GROUP_TITLES = {
 # Rows: (Index, AreaType, ResearchType, Step, UIPos, tier, prerequisites, Reward). The tier
 # sets price and time: the price is a share of what the group's area spends on its lines at
 # that rank, the time RESEARCH_TIME[tier]. Vault rows are priced from the vault rise they open.
-RESEARCH_TIME = {1: 60, 2: 180, 3: 420, 4: 780, 5: 1200}
+RESEARCH_TIME = {1: 60, 2: 60, 3: 420, 4: 780, 5: 1200}
 RESEARCH_COST_AREA = {"Reception": 100, "Dress": 101, "PhotoStudio": 104, "MakeUpRoom": 113,
                       "RestRoom": 114, "DiningRoom": 115, "OutdoorPhotoStudio": 108}
 RSPEC = [
@@ -239,7 +239,7 @@ def research_rows():
         else:
             a = areas[RESEARCH_COST_AREA[group]]
             total = sum(sum(g[tier - 1]) for g in line_prices(a[3], a[4]).values())
-            cost = nice((0.8 if rtype == "UpRank" else 1.2) * total * 1.5)
+            cost = nice((0.8 if rtype == "UpRank" else 1.2) * total * (0.5 if tier <= 2 else 1.5))
             time = RESEARCH_TIME[tier]
         rows.append((idx, atype, rtype, step, pos, time, cost, cond, reward))
     return rows
@@ -326,6 +326,7 @@ def simulate(hours=16, verbose=True):
     star_times = {}
     builder_busy = 0
     max_wait = 0.0
+    wait_run = 0
     lab_busy = 0
 
     def best(group_types, rtype):
@@ -440,10 +441,16 @@ def simulate(hours=16, verbose=True):
             done.add(lab[1])
             lab = None
         if t <= 1800:
+            # Seconds since anything was last affordable: a line below its cap, or (builder or
+            # research slot free) whatever the loop below buys. All lines capped while the
+            # builder counts down is a wait too, which timing the cheapest line alone missed.
             cheapest = min([a.line_cost(ti) for a in areas if a.rank > 0
                             for ti in range(len(a.levels)) if a.levels[ti] < a.cap(ti)] + [float("inf")])
-            if cheapest < float("inf") and inc > 0:
-                max_wait = max(max_wait, (cheapest - cash) / inc)
+            if cheapest <= cash:
+                wait_run = 0
+            else:
+                wait_run += 1
+                max_wait = max(max_wait, wait_run)
         builder_busy += 1 if builder else 0
         lab_busy += 1 if lab else 0
         while True:
@@ -513,6 +520,8 @@ def simulate(hours=16, verbose=True):
                 pay_steps(a)
                 continue
             break
+        if buys and buys[-1][0] == t:
+            wait_run = 0  # a build or research bought this second was something to buy
         t += 1
     # milestones
     gaps = [b[0] for b in buys if b[0] <= 1800]

@@ -76,6 +76,7 @@ double BaseRoomView::ShowFlyCash(double gain, glm::vec3 pos, bool isTips) {
     }
     if (BaseAreaInfo* info = AreaInfo())
         WorldStats::Instance().AddPayout(info->AreaType, credited, isTips);
+    WorldStats::Instance().AddOffered(gain * (doubled ? 2.0 : 1.0));
     if (FxEarnProxy* fx = GetCanUseFxEarn()) {
         fx->gameObject()->SetPosition(pos + glm::vec3(0.0f, 2.0f, 0.0f));
         fx->SetData(FlyCashText(gain, doubled, isTips));

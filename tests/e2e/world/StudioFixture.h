@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "boot/GameApp.h"
+#include "boot/HeadlessStudio.h"
 #include "core/GameStateMgr.h"
 #include "core/LocalSave.h"
 #include "core/Send.h"
@@ -31,10 +32,8 @@ class StudioFixture : public GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
-        eng::RegisterEngineComponents();
-        eng::Engine::Get().System<eng::AnimatorSystem>().SetAssetRoot(BS_DEFAULT_ASSET_DIR);
         // A second start: the first-run tutorial was offered before.
-        LocalSave::SetInt(TutorialMgr::GAME_COUNT_KEY, 1);
+        HeadlessStudio::PrepareSecondStart();
         host.SetApp(&app);
     }
     void TearDown() override {
@@ -43,45 +42,17 @@ class StudioFixture : public GameFixture {
     }
     // Boots until the game plays.
     void BootToMain() {
-        for (int i = 0; i < 60 * 10 && GameStateMgr::Instance().curState != GameState::Main; ++i)
-            host.RunFrames(1);
+        HeadlessStudio::RunToMain(host, 60 * 10);
         ASSERT_EQ(GameStateMgr::Instance().curState, GameState::Main);
         ASSERT_FALSE(TutorialMgr::Instance().InBaseTutorial());
     }
     // Every area of the shop open at rank `rank` with every line at its cap, then the studio
     // bound again from scratch.
-    static void OpenShop(FactoryInfo& shop, int rank) {
-        auto open = [rank](BaseAreaInfo& a, auto& lines) {
-            a.SetLv(std::min(rank, a.MaxRank));
-            a.SetUnlockTime(0);
-            a.State = RoomState::Unlock;
-            for (auto& [type, line] : lines) {
-                line->CheckMax({}, 0);
-                line->SetLv(line->maxLv);
-            }
-            a.RefreshData();
-        };
-        open(shop, shop.dataDic);
-        for (auto& [k, d] : shop.dressDic)
-            open(*d, d->dataDic);
-        for (auto& [k, f] : shop.floorDic)
-            open(*f, f->dataDic);
-        if (shop.makeupRoomInfo) open(*shop.makeupRoomInfo, shop.makeupRoomInfo->dataDic);
-        if (shop.restRoomInfo) open(*shop.restRoomInfo, shop.restRoomInfo->dataDic);
-        if (shop.vaultRoomInfo) open(*shop.vaultRoomInfo, shop.vaultRoomInfo->dataDic);
-        if (shop.diningRoomInfo) open(*shop.diningRoomInfo, shop.diningRoomInfo->dataDic);
-        // Gains and income follow the new lines; the studio is laid out again.
-        Send::SendMsg(SendType::RoomUpgrade, {AreaType::Reception});
-        Send::SendMsg(SendType::WorldChange);
-    }
+    static void OpenShop(FactoryInfo& shop, int rank) { HeadlessStudio::OpenShop(shop, rank); }
     // Taps every floor whose shot waits and whose Index passes `which`.
     template <typename Pred>
     void TapWaitingFloors(Pred which) {
-        SampleView::FactoryView* v = SampleView::FactoryViewMgr::Instance().CurrentView();
-        if (!v) return;
-        for (FloorView* f : v->BoundFloors())
-            if (f->NeedPhoto && f->curCustomer && !f->curPhotographer && which(f->Index))
-                f->ClickTarget(false);
+        HeadlessStudio::TapWaitingFloors(which);
     }
     // Counts the MissionValueAdd reports of a type, by target id.
     void WatchMissions() {

@@ -122,6 +122,17 @@ TEST_F(ToolMgrTest, RandomHelpersRespectBounds) {
     EXPECT_EQ(ToolMgr::Range(0, 1000000), a);
 }
 
+// The draws are the game's own arithmetic on the engine's output (which the language fixes),
+// so a seed gives these numbers with every standard library: a recorded run replays anywhere.
+TEST_F(ToolMgrTest, SeededDrawsAreTheSameEverywhere) {
+    GameRandom::Instance().Seed(42);
+    EXPECT_EQ(ToolMgr::Range(0, 1000000), 120406);
+    EXPECT_EQ(ToolMgr::Range(0, 1000000), 494824);
+    EXPECT_EQ(ToolMgr::RangeWithMax(0, 999999), 741450);
+    EXPECT_EQ(ToolMgr::RandomWithWeight<int>({1, 2}, {155662, 1000000 - 155662}), 2);
+    EXPECT_FLOAT_EQ(ToolMgr::Range(0.0f, 1.0f), 0.903268933f);
+}
+
 TEST_F(ToolMgrTest, LerpAndGeometry) {
     EXPECT_EQ(ToolMgr::Lerp(10, 20, -1.0f), 10);
     EXPECT_EQ(ToolMgr::Lerp(10, 20, 2.0f), 20);

@@ -15,6 +15,7 @@ class OfflineTest : public WalletFixture {
         windows = std::make_unique<RecordingWindowSeam>();
         NoAdsMgr::Instance().Init();
         OfflineMgr::Instance().Init();
+        OfflineMgr::Instance().awayShare = 1.0;  // the sums on the whole reward income
         SetIncome(10);
         msgs.Listen(SendType::ShowFlyCoin);
     }
@@ -181,7 +182,7 @@ TEST_F(OfflineTest, TogglingTheClockDoesNotRepeatTheReward) {
 }
 
 TEST_F(OfflineTest, MinimumAndCapComeFromTheSettings) {
-    OfflineMgr::Instance().Configure(OfflineSettings{60, 120});
+    OfflineMgr::Instance().Configure(OfflineSettings{60, 120, 1.0});
     Away(59);
     EXPECT_FALSE(OfflineOffer::Instance().IsOpen());
     Away(100);
@@ -189,4 +190,26 @@ TEST_F(OfflineTest, MinimumAndCapComeFromTheSettings) {
     Away(500);
     EXPECT_DOUBLE_EQ(OfflineOffer::Instance().reward, 1200);
     OfflineMgr::Instance().Configure(OfflineSettings{});
+}
+
+// Rewards reckoned in seconds of income pay the shipped share of the income per second (what
+// active play earns of that figure, measured by the headless player), and an absence the
+// shipped share of that: less than playing would have earned.
+TEST_F(OfflineTest, AbsencesPayAShareOfWhatPlayEarns) {
+    auto& shops = FactoryMgr::Instance();
+    shops.rewardIncomeShare = FactoryMgr::kRewardIncomeShare;
+    auto& mgr = OfflineMgr::Instance();
+    mgr.Configure(OfflineSettings{});
+    for (double share : {FactoryMgr::kRewardIncomeShare, mgr.awayShare}) {
+        EXPECT_GT(share, 0.0);
+        EXPECT_LT(share, 1.0);
+    }
+    EXPECT_DOUBLE_EQ(shops.RewardPerSecondIncome(), 10 * FactoryMgr::kRewardIncomeShare);
+    mgr.OnPause(false);
+    Away(1000);
+    EXPECT_DOUBLE_EQ(OfflineOffer::Instance().reward,
+                     10 * FactoryMgr::kRewardIncomeShare * mgr.awayShare * 1000);
+    mgr.Configure(OfflineSettings{300, 10800, 7.0});  // never more than play would earn
+    EXPECT_DOUBLE_EQ(mgr.awayShare, 1.0);
+    mgr.Configure(OfflineSettings{});
 }

@@ -16,8 +16,10 @@ class WalletFixture : public RewardsFixture {
         RefDataMgr::Instance().LoadAll();
         CurrencyMgr::Instance().Init();
     }
+    // The reward sums are checked on the whole figure; the shipped share has a test of its own.
     static void SetIncome(double perSecond) {
         FactoryMgr::Instance().FactorysPerSecondIncome = perSecond;
+        FactoryMgr::Instance().rewardIncomeShare = 1.0;
     }
     static double Diamonds() { return CurrencyMgr::Instance().Diamond(); }
     static double Cash() { return CurrencyMgr::Instance().GetGold(); }

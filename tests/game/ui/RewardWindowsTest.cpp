@@ -280,7 +280,9 @@ TEST_F(RewardWindowsTest, DoubleIncomeAddsTenMinutesCapsAtFiveHoursAndPaysEveryF
 
 TEST_F(RewardWindowsTest, OfflineOfferDoubledByAnAdIsPaidOnceAndNothingElseIsTappable) {
     Shops().FactorysPerSecondIncome = 10.0;
+    Shops().rewardIncomeShare = 1.0;  // the window's sums on the whole figure
     OfflineMgr::Instance().maxOffTime = 7200;
+    OfflineMgr::Instance().awayShare = 1.0;
     ASSERT_TRUE(OfflineOffer::Instance().Open(3600));
     OfflineWindow* w = OfflineWindow::Instance();
     ASSERT_TRUE(w);
@@ -304,7 +306,9 @@ TEST_F(RewardWindowsTest, OfflineOfferDoubledByAnAdIsPaidOnceAndNothingElseIsTap
 
 TEST_F(RewardWindowsFailingAdTest, AFailedAdIsTippedPaysNothingAndFreesTheButtons) {
     Shops().FactorysPerSecondIncome = 10.0;
+    Shops().rewardIncomeShare = 1.0;  // the window's sums on the whole figure
     OfflineMgr::Instance().maxOffTime = 7200;
+    OfflineMgr::Instance().awayShare = 1.0;
     ASSERT_TRUE(OfflineOffer::Instance().Open(600));
     OfflineWindow* w = OfflineWindow::Instance();
     Click(w, "Root/btnAd");
@@ -451,6 +455,7 @@ TEST_F(RewardWindowsTest, ShopRowsShowTimeWarpsAndNeverSellOneAtZeroIncome) {
     EXPECT_TRUE(HasTip(ShopWindowRules::kNoIncomeTip));
 
     Shops().FactorysPerSecondIncome = 250.0;
+    Shops().rewardIncomeShare = 1.0;  // the window's sums on the whole figure
     WindowMgr::Instance().CloseWindow<ShopWindow>();
     Frames(10);
     WindowMgr::Instance().OpenWindow<ShopWindow>();

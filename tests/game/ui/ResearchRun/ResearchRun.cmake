@@ -79,7 +79,7 @@ run_game(import --save "${save}" --import-save "${here}/seed.json")
 # 1: start the research.
 run_game(start ${mode_args} --seconds 8 --save "${save}" --log "${WORK}/start.log"
          --script "${here}/start.script" --ui-dump "${WORK}/start.json")
-expect_log("${WORK}/start.log" "research 101 of shop 1 started: 180 s for")
+expect_log("${WORK}/start.log" "research 101 of shop 1 started: 60 s for")
 file(READ "${WORK}/start.log" text)
 foreach(bad "is not shown" "no object @")
   string(FIND "${text}" "${bad}" at)
@@ -100,11 +100,11 @@ if(started STREQUAL "<absent>" OR started STREQUAL "0" OR NOT done STREQUAL "<ab
   message(FATAL_ERROR "research 101 not stored as running (time ${started}, done ${done})")
 endif()
 
-# 2: 25 s later on the wall clock: still running, finished with three diamonds from its card.
+# 2: 25 s later on the wall clock: still running, finished with a diamond from its card.
 run_game(skip ${mode_args} --seconds 8 --clock-offset 25 --save "${save}" --log "${WORK}/skip.log"
          --script "${here}/skip.script" --ui-dump "${WORK}/skip.json")
 file(READ "${WORK}/skip.log" text)
-string(REGEX MATCH "research 101 of shop 1 finished now: 00:02:[0-3][0-9] left, 3 diamonds" paid
+string(REGEX MATCH "research 101 of shop 1 finished now: 00:00:[0-3][0-9] left, 1 diamonds" paid
        "${text}")
 if(NOT paid)
   message(FATAL_ERROR "the card's skip did not finish research 101 with its time counted down")
@@ -119,7 +119,7 @@ run_game(export --save "${save}" --export-save "${WORK}/skip-save.json")
 file(READ "${WORK}/skip-save.json" json)
 stored("${json}" 1_101_ResearchUnlock done)
 stored("${json}" Diamond diamonds)
-if(NOT done EQUAL 1 OR NOT diamonds STREQUAL "47")
-  message(FATAL_ERROR "after the skip: research 101 done ${done}, diamonds ${diamonds} (want 1, 47)")
+if(NOT done EQUAL 1 OR NOT diamonds STREQUAL "49")
+  message(FATAL_ERROR "after the skip: research 101 done ${done}, diamonds ${diamonds} (want 1, 49)")
 endif()
-message(STATUS "${MODE}: research started, counted down, finished for three diamonds; no skip left")
+message(STATUS "${MODE}: research started, counted down, finished for a diamond; no skip left")

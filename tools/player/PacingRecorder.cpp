@@ -1,0 +1,124 @@
+#include "PacingRecorder.h"
+
+#include <algorithm>
+
+#include "StudioDriver.h"
+#include "economy/BaseAreaInfo.h"
+#include "research/ResearchMgr.h"
+
+void PacingRecorder::TakeSample(StudioDriver& d, double t) {
+    Sample s;
+    s.t = t;
+    s.cash = d.Cash();
+    s.capacity = d.Capacity();
+    s.figure = d.IncomeFigure();
+    s.earned = d.Earned();
+    s.earnedRate = t > m_lastSample ? (s.earned - m_lastEarned) / (t - m_lastSample) : 0.0;
+    if (m_lastSample < 0) s.earnedRate = 0.0;
+    s.shop = d.ShopId();
+    s.starLv = d.StarLv(-1);
+    s.stars = d.StarCount();
+    samples.push_back(s);
+    m_lastSample = t;
+    m_lastEarned = s.earned;
+}
+
+void PacingRecorder::Tick(StudioDriver& d, bool present) {
+    const double t = d.PlaySeconds();
+    if (!present) {
+        m_away += t - lastT;
+        if (t <= 1800.0) awayEarly += t - lastT;
+    }
+    if (t >= 1800.0 && awayTail < 0) awayTail = m_away;
+    lastT = t;
+    offlineCap = d.OfflineCap();
+    offlineShare = d.OfflineShare();
+    const int shop = d.ShopId();
+    if (!shopOpenedAt.count(shop)) shopOpenedAt[shop] = t;
+    // Every 30 s in the first hour, then every 5 minutes.
+    if (t - m_lastSample >= (t < 3600.0 ? 30.0 : 300.0) - 1e-9) TakeSample(d, t);
+    if (t >= m_nextHour - 1e-9) {
+        hours.push_back({t, d.IncomeFigure(), d.Earned(), shop});
+        m_nextHour += 3600.0;
+    }
+    auto& levels = starLevelAt[shop];
+    for (int lv = 1; lv <= d.StarLv(shop); ++lv)
+        if (!levels.count(lv)) levels[lv] = t;
+
+    const auto offers = d.Offers();
+    std::set<std::string> now;
+    bool anyReachable = false;
+    for (const Offer& o : offers) {
+        if (o.affordable) now.insert(o.key);
+        if (!o.blocked && o.cost <= d.Capacity()) anyReachable = true;
+        if (o.kind == "nextshop") anyReachable = true;
+    }
+    if (!now.empty() && firstAffordable < 0) firstAffordable = t;
+    for (const std::string& k : now)
+        if (!m_affordable.count(k)) {
+            newOffers.push_back(t);
+            awayBefore.push_back(m_away);
+            m_away = 0;
+            break;
+        }
+    m_affordable = std::move(now);
+
+    // Nothing affordable: an idle stretch (kept when it lasts a minute).
+    if (m_affordable.empty()) {
+        if (m_idleStart < 0) {
+            m_idleStart = t;
+            m_idleShop = shop;
+        }
+    } else if (m_idleStart >= 0) {
+        if (t - m_idleStart >= 60.0) idle.push_back({m_idleStart, t, m_idleShop, ""});
+        m_idleStart = -1;
+    }
+    // A soft-lock: nothing affordable, nothing counting down, and nothing within the vault's
+    // capacity either, so no amount of waiting helps (the last shop finished is the end).
+    const bool stuck = m_affordable.empty() && d.CountdownsRunning() == 0 && !anyReachable &&
+                       !(offers.empty() && d.LastShop());
+    if (stuck) {
+        if (m_lockStart < 0) {
+            m_lockStart = t;
+            m_lockShop = shop;
+            m_lockWhy = offers.empty() ? "nothing left to buy and the next shop stays shut"
+                                       : "everything left costs more than the vault holds";
+        }
+    } else if (m_lockStart >= 0) {
+        if (t - m_lockStart >= 60.0) softLocks.push_back({m_lockStart, t, m_lockShop, m_lockWhy});
+        m_lockStart = -1;
+    }
+}
+
+void PacingRecorder::Action(const PlayerAction& a) {
+    if (a.result != "Done") return;
+    if (a.kind == "tap") {
+        ++taps;
+        return;
+    }
+    std::string what = a.area.empty() ? "" : a.area + " " + std::to_string(a.index);
+    if (a.kind == "buy") what += " line " + std::to_string(a.line);
+    if (a.target >= 0 && a.area.empty()) what = "#" + std::to_string(a.target);
+    purchases.push_back({a.t, a.cost, a.shop, a.kind, what});
+    if (a.kind == "build" && firstRoomBuild < 0 && !(a.area == "PhotoStudio" && a.index == 0)) {
+        firstRoomBuild = a.t;
+        firstRoomName = what;
+    }
+    if (a.kind == "build" || a.kind == "rankup") {
+        if (BaseAreaInfo* area = StudioDriver::FindArea(a.area, a.index))
+            countdowns.push_back({a.kind, what, static_cast<double>(area->GetUnlockTime())});
+    } else if (a.kind == "research") {
+        if (ResearchInfo* r = ResearchMgr::Instance().GetInfo(a.shop, a.target))
+            countdowns.push_back({a.kind, what, static_cast<double>(r->GetNeedTime())});
+    }
+}
+
+void PacingRecorder::Finish(StudioDriver& d) {
+    const double t = d.PlaySeconds();
+    if (awayTail < 0) awayTail = m_away;
+    TakeSample(d, t);
+    if (m_idleStart >= 0 && t - m_idleStart >= 60.0)
+        idle.push_back({m_idleStart, t, m_idleShop, "run ended"});
+    if (m_lockStart >= 0 && t - m_lockStart >= 60.0)
+        softLocks.push_back({m_lockStart, t, m_lockShop, m_lockWhy});
+}

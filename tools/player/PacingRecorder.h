@@ -1,0 +1,77 @@
+#pragma once
+// What a run measures for the pacing report: samples of cash, income and stars over time,
+// every purchase, the moments something new became affordable, stretches with nothing to buy
+// and soft-locks, star levels reached, countdown lengths and the two income flows.
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "PlayerAction.h"
+
+class StudioDriver;
+
+class PacingRecorder {
+  public:
+    struct Sample {
+        double t = 0, cash = 0, capacity = 0, figure = 0, earnedRate = 0, earned = 0;
+        int shop = 0, starLv = 0, stars = 0;
+    };
+    struct Purchase {
+        double t = 0, cost = 0;
+        int shop = 0;
+        std::string kind, what;
+    };
+    struct Stretch {
+        double start = 0, end = 0;
+        int shop = 0;
+        std::string why;
+    };
+    struct Countdown {
+        std::string kind, what;
+        double seconds = 0;
+    };
+    struct HourMark {
+        double t = 0, figure = 0, earned = 0;
+        int shop = 0;
+    };
+
+    // Once a game second while the game plays; present: the player is looking.
+    void Tick(StudioDriver& d, bool present = true);
+    // After every action performed.
+    void Action(const PlayerAction& a);
+    // Closes the open stretches at the end of the run.
+    void Finish(StudioDriver& d);
+
+    std::vector<Sample> samples;
+    std::vector<Purchase> purchases;
+    std::vector<double> newOffers;  // times at which something new became affordable
+    // Seconds the player was away before each of newOffers (and before the end of the first
+    // 30 minutes, the last entry): gaps count the time the player looks.
+    std::vector<double> awayBefore;
+    double awayEarly = 0;
+    double awayTail = -1;       // away since the last new offer when the 30 minutes ended
+    std::vector<Stretch> idle;  // nothing affordable for at least a minute
+    std::vector<Stretch> softLocks;
+    std::vector<Countdown> countdowns;
+    std::vector<HourMark> hours;
+    std::map<int, std::map<int, double>> starLevelAt;  // shop → star level → time reached
+    std::map<int, double> shopOpenedAt;
+    double firstAffordable = -1;
+    double firstRoomBuild = -1;  // first area built beyond the first photo floor
+    std::string firstRoomName;
+    int taps = 0;
+    double lastT = 0;
+    double offlineCap = 0;    // seconds an absence is paid for at most
+    double offlineShare = 1;  // share of the income figure an absence earns
+
+  private:
+    void TakeSample(StudioDriver& d, double t);
+    std::set<std::string> m_affordable;
+    double m_idleStart = -1, m_lockStart = -1;
+    std::string m_lockWhy;
+    int m_idleShop = 0, m_lockShop = 0;
+    double m_lastSample = -1e9, m_lastEarned = 0;
+    double m_nextHour = 0;
+    double m_away = 0;  // seconds away since the last new offer
+};
