@@ -104,6 +104,8 @@ class ImGuiFrame {
         ImGuiIO& io = ImGui::GetIO();
         io.IniFilename = nullptr;
         io.DisplaySize = ImVec2(1280, 720);
+        // As the windowed host's OpenGL 3.3 backend: draw lists past 64k vertices split.
+        io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
         // The interface's fonts and sprites share ImGui's atlas, as in the windowed host.
         Engine::Get().System<ui::UiSystem>().UseImGuiAtlas(*io.Fonts);
     }

@@ -148,8 +148,10 @@ void Animator::Rebind() {
         m_fadeDuration = 0;
         Enter(m_controller->entryState(), 0.0f);
     }
-    m_rig.Bind(gameObject());
-    m_rig.Restore();
+    if (m_controller && m_controller->PosesParts()) {
+        m_rig.Bind(gameObject());
+        m_rig.Restore();
+    }
     m_pose = Pose{};
 }
 
@@ -295,7 +297,8 @@ void Animator::Tick(float dt) {
     GameObject* o = gameObject();
     if (!m_controller || !o) return;
     if (m_state < 0) Enter(m_controller->entryState(), 0.0f);
-    if (!m_rig.bound()) m_rig.Bind(o);
+    const bool poses = m_controller->PosesParts();
+    if (poses && !m_rig.bound()) m_rig.Bind(o);
     dt = std::max(0.0f, dt) * m_speed;
 
     TryTransitions();
@@ -304,7 +307,7 @@ void Animator::Tick(float dt) {
     m_pose = StatePose(m_state, m_time);
     if (m_fadeDuration > 0)
         m_pose = Pose::Blend(StatePose(m_prevState, m_prevTime), m_pose, m_fade / m_fadeDuration);
-    m_rig.Apply(m_pose);
+    if (poses) m_rig.Apply(m_pose);
     if (events.empty()) return;
 
     // Last, and without touching this animator again: a handler may destroy it.

@@ -255,3 +255,13 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const nlohmann::js
 }
 
 }  // namespace eng
+
+namespace eng {
+
+bool AnimatorController::PosesParts() const {
+    for (const Clip& c : m_clips)
+        if (c.motion != Motion::None) return true;
+    return false;
+}
+
+}  // namespace eng

@@ -87,6 +87,9 @@ class AnimatorController {
     int FindState(std::string_view name) const;
     // Length of the state's clip in seconds (1 for a still state).
     float StateLength(int state) const;
+    // Whether any clip moves body parts; an animator whose clips only time events (a room's
+    // unlock, a label's rise) leaves the parts below it alone.
+    bool PosesParts() const;
 
   private:
     static std::shared_ptr<AnimatorController> Parse(const nlohmann::json& j,

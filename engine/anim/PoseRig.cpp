@@ -1,8 +1,23 @@
 #include "engine/anim/PoseRig.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 
 namespace eng {
+namespace {
+
+// The named part below root, depth first, leaving out every object that has an animator of its
+// own: a figure standing in a room is posed by its animator alone, never by the room's.
+GameObject* FindPart(GameObject* root, std::string_view name) {
+    for (GameObject* c : root->children()) {
+        if (c->GetComponent<Animator>()) continue;
+        if (c->name() == name) return c;
+        if (GameObject* found = FindPart(c, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 void PoseRig::Bind(GameObject* root) {
     m_root = root;
@@ -10,7 +25,7 @@ void PoseRig::Bind(GameObject* root) {
     for (int i = 0; i < kBodyPartCount; ++i) {
         Part& p = m_parts[i];
         if (Live(p)) continue;
-        p.object = root->FindDeep(kBodyPartNames[i]);
+        p.object = FindPart(root, kBodyPartNames[i]);
         if (!p.object) continue;
         p.alive = p.object->AliveToken();
         p.applied = false;

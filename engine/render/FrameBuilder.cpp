@@ -173,17 +173,22 @@ void FrameBuilder::FillPass(CameraPass& pass, const FrameInput& input) {
             const glm::vec2 ndc = glm::vec2(clip) / clip.w;
             if (std::abs(ndc.x) > 1.5f || std::abs(ndc.y) > 1.5f) continue;
             WorldUiPlacement p;
-            p.centre = {(ndc.x * 0.5f + 0.5f) * size.x / scale,
-                        (0.5f - ndc.y * 0.5f) * size.y / scale};
             p.pointsPerUnit = 1.0f / cam.WorldUnitsPerPixel(distance, size.y) / scale;
+            p.centre = {(ndc.x * 0.5f + 0.5f) * size.x / scale + e->lift().x * p.pointsPerUnit,
+                        (0.5f - ndc.y * 0.5f) * size.y / scale - e->lift().y * p.pointsPerUnit};
             p.distance = distance;
             p.time = input.unscaledTime;
             pass.worldUi.push_back({e, p});
         }
     }
+    // Far first; the pieces of one marker share a distance and go by their order (a rounding
+    // of a millimetre keeps them together however the anchor's matrix was multiplied).
     std::stable_sort(pass.worldUi.begin(), pass.worldUi.end(),
                      [](const WorldUiItem& a, const WorldUiItem& b) {
-                         return a.placement.distance > b.placement.distance;
+                         const float da = std::round(a.placement.distance * 1000.0f);
+                         const float db = std::round(b.placement.distance * 1000.0f);
+                         if (da != db) return da > db;
+                         return a.element->order() < b.element->order();
                      });
 }
 

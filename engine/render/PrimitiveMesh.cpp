@@ -10,7 +10,10 @@
 namespace eng {
 namespace {
 
+// Around the axis of round meshes. Spheres, capsules and tori (heads, bodies, rims) are small on
+// screen and many: fewer segments, as the software renderer shades every vertex on one thread.
 constexpr int kSegments = 32;
+constexpr int kSmallSegments = 20;
 
 // A point of a lathe profile: radius, height and the profile normal (radial, up).
 struct ProfilePoint {
@@ -42,17 +45,17 @@ class MeshBuilder {
         Quad(Vertex(centre - u - v, n), Vertex(centre + u - v, n), Vertex(centre + u + v, n),
              Vertex(centre - u + v, n));
     }
-    void Lathe(const std::vector<ProfilePoint>& profile) {
+    void Lathe(const std::vector<ProfilePoint>& profile, int segments = kSegments) {
         const auto base = static_cast<uint16_t>(m_mesh.vertices.size());
         for (const ProfilePoint& p : profile)
-            for (int i = 0; i <= kSegments; ++i) {
-                const float a = glm::two_pi<float>() * static_cast<float>(i) / kSegments;
+            for (int i = 0; i <= segments; ++i) {
+                const float a = glm::two_pi<float>() * static_cast<float>(i) / segments;
                 const float c = std::cos(a), s = std::sin(a);
                 Vertex({p.r * c, p.y, p.r * s}, {p.nr * c, p.ny, p.nr * s});
             }
-        const int row = kSegments + 1;
+        const int row = segments + 1;
         for (size_t j = 0; j + 1 < profile.size(); ++j)
-            for (int i = 0; i < kSegments; ++i) {
+            for (int i = 0; i < segments; ++i) {
                 const auto at = [&](size_t jj, int ii) {
                     return static_cast<uint16_t>(base + jj * row + static_cast<size_t>(ii));
                 };
@@ -143,7 +146,8 @@ MeshData PrimitiveMesh::Build(PrimitiveType type) {
     ShapeBuilder shape;
     switch (type) {
         case PrimitiveType::RoundedBox:
-            shape.RoundedBox(glm::vec3(0.5f), 0.15f, 3);
+            // Two steps per round: the most drawn mesh of the studio (sofas, carpets, bodies).
+            shape.RoundedBox(glm::vec3(0.5f), 0.15f, 2);
             return shape.Take();
         case PrimitiveType::Skirt:
             shape.Lathe({{0.5f, -0.5f},
@@ -217,24 +221,24 @@ MeshData PrimitiveMesh::Build(PrimitiveType type) {
             break;
         }
         case PrimitiveType::Sphere:
-            b.Lathe(Arc(0, 0.5f, -90, 90, 16));
+            b.Lathe(Arc(0, 0.5f, -90, 90, 10), kSmallSegments);
             break;
         case PrimitiveType::Capsule: {
-            auto profile = Arc(-0.25f, 0.25f, -90, 0, 8);
-            auto top = Arc(0.25f, 0.25f, 0, 90, 8);
+            auto profile = Arc(-0.25f, 0.25f, -90, 0, 5);
+            auto top = Arc(0.25f, 0.25f, 0, 90, 5);
             profile.insert(profile.end(), top.begin(), top.end());
-            b.Lathe(profile);
+            b.Lathe(profile, kSmallSegments);
             break;
         }
         case PrimitiveType::Torus: {
             std::vector<ProfilePoint> profile;
-            const int steps = 16;
+            const int steps = 12;  // a multiple of four: the tube reaches its top and bottom
             for (int i = 0; i <= steps; ++i) {
                 const float a = glm::two_pi<float>() * static_cast<float>(i) / steps;
                 const float c = std::cos(a), s = std::sin(a);
                 profile.push_back({0.4f + 0.1f * c, 0.1f * s, c, s});
             }
-            b.Lathe(profile);
+            b.Lathe(profile, 24);
             break;
         }
         case PrimitiveType::Ring:

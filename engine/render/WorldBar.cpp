@@ -16,7 +16,26 @@ void WorldBar::SetFill(float f) {
     m_fill = std::isfinite(f) ? std::clamp(f, 0.0f, 1.0f) : 0.0f;
 }
 
+void WorldBar::PaintRing(ImDrawList& list, const WorldUiPlacement& at) const {
+    const float thick = m_size.y * at.pointsPerUnit;
+    const float r = (m_size.x * at.pointsPerUnit - thick) * 0.5f;
+    if (r < 2.0f || thick < 0.5f) return;
+    const ImVec2 c(at.centre.x, at.centre.y);
+    constexpr float kTop = -1.5707963f, kTurn = 6.2831853f;
+    const int segments = std::clamp(static_cast<int>(r), 16, 64);
+    list.AddCircle(c, r, PackColor(m_backColor), segments, thick);
+    if (m_fill > 0) {
+        list.PathArcTo(c, r, kTop, kTop + kTurn * m_fill,
+                       std::max(2, static_cast<int>(static_cast<float>(segments) * m_fill)));
+        list.PathStroke(PackColor(m_fillColor), 0, thick * 0.75f);
+    }
+}
+
 void WorldBar::Paint(ImDrawList& list, const WorldUiPlacement& at) const {
+    if (m_shape == Shape::Ring) {
+        PaintRing(list, at);
+        return;
+    }
     const glm::vec2 half = m_size * at.pointsPerUnit * 0.5f;
     if (half.x < 1.0f || half.y < 0.5f) return;
     const ImVec2 a(at.centre.x - half.x, at.centre.y - half.y);
@@ -42,6 +61,15 @@ void WorldBar::Configure(const nlohmann::json& s) {
         else
             Log::Warning("{}: bar size {} is not [width, height]", owner, it->dump());
     }
+    if (auto it = s.find("shape"); it != s.end()) {
+        const std::string v = it->is_string() ? it->get<std::string>() : std::string();
+        if (v == "bar")
+            m_shape = Shape::Bar;
+        else if (v == "ring")
+            m_shape = Shape::Ring;
+        else
+            Log::Warning("{}: bar shape {} is not bar or ring", owner, it->dump());
+    }
     m_fillColor = ColorSetting(s, "fillColor", m_fillColor, owner);
     m_backColor = ColorSetting(s, "backColor", m_backColor, owner);
     m_borderColor = ColorSetting(s, "borderColor", m_borderColor, owner);
@@ -50,6 +78,7 @@ void WorldBar::Configure(const nlohmann::json& s) {
 void WorldBar::CopyTo(Component& target) const {
     WorldUiElement::CopyTo(target);
     auto& t = static_cast<WorldBar&>(target);
+    t.m_shape = m_shape;
     t.m_fill = m_fill;
     t.m_size = m_size;
     t.m_fillColor = m_fillColor;

@@ -33,11 +33,12 @@
 #include "ui/GuideWindow.h"
 #include "ui/OVMsgTipWindow.h"
 #include "ui/RoomUpgradeWindow.h"
+#include "ui/TipJarWindow.h"
 #include "ui/UIRootTwoD.h"
 #include "ui/VaultUpgradeWindow.h"
 #include "ui/WindowMgr.h"
 #include "world/camera/CameraViewMgr.h"
-#include "world/camera/NullAreaWindowSeam.h"
+#include "world/camera/IAreaWindowSeam.h"
 #include "world/camera/WorldTargets.h"
 #include "world/rooms/IAreaTapSeam.h"
 
@@ -147,10 +148,7 @@ class WiredAreaWindowSeam : public IAreaWindowSeam {
     void OpenRoomUpgradeWindow(BaseAreaInfo* info, AreaType type) override {
         RoomUpgradeWindow::SetData(info, type);
     }
-    void OpenTipJarWindow(FactoryInfo* shop) override { m_null.OpenTipJarWindow(shop); }
-
-  private:
-    NullAreaWindowSeam m_null;  // no tip jar window yet: named in the log
+    void OpenTipJarWindow(FactoryInfo* shop) override { TipJarWindow::OpenWindow(shop); }
 };
 
 class WiredAreaTapSeam : public IAreaTapSeam {

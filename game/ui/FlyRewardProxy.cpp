@@ -79,7 +79,8 @@ void FlyRewardProxy::Show() {
     startTime = m_now;
     dir = 1.0f;
     StartMove({spawnPos, repePos}, kArriveTime, [this] { Hover(); });
-    const double income = FactoryMgr::Instance().FactorysPerSecondIncome;
+    // Seconds of what play earns, as every reward reckoned in income.
+    const double income = FactoryMgr::Instance().RewardPerSecondIncome();
     if (income <= 0.0) {
         // Nothing to offer: the boost manager counts towards the next one instead of waiting
         // for a reward that can never show.

@@ -31,7 +31,7 @@ void FreeRewardWindow::OnPreOpen() {
 
 void FreeRewardWindow::Fill() {
     const FreeRewardOffer o =
-        RewardWindowRules::FreeReward(currencyType, FactoryMgr::Instance().FactorysPerSecondIncome);
+        RewardWindowRules::FreeReward(currencyType, FactoryMgr::Instance().RewardPerSecondIncome());
     currencyType = o.type;
     reward = o.reward;
     Util::SetText(m_title, o.title);

@@ -8,6 +8,8 @@ void MainWindow::InitCtrl() {
     topPanelProxy = std::make_unique<TopPanelProxy>(FindChild("Root/Top"));
     bottomPanelProxy = std::make_unique<BottomPanelProxy>(FindChild("Root/Bottom"));
     BindButton("Root/btnSetting", [] { WindowMgr::Instance().OpenWindow<SettingWindow>(); });
+    if (eng::GameObject* fly = FindChild("Root/FlyReward"))
+        flyRewardProxy = std::make_unique<FlyRewardProxy>(fly);
 }
 
 void MainWindow::CheckButtons() {
@@ -35,14 +37,17 @@ void MainWindow::OnTutorial(const Payload&) {
 void MainWindow::OnOpen() {
     if (topPanelProxy) topPanelProxy->OnOpen();
     if (bottomPanelProxy) bottomPanelProxy->OnOpen();
+    if (flyRewardProxy) flyRewardProxy->OnOpen();
 }
 
 void MainWindow::OnPreClose() {
     if (topPanelProxy) topPanelProxy->OnClose();
     if (bottomPanelProxy) bottomPanelProxy->OnClose();
+    if (flyRewardProxy) flyRewardProxy->OnClose();
     BaseWindow::OnPreClose();
 }
 
 void MainWindow::OnUpdate(float dt) {
     if (topPanelProxy) topPanelProxy->Update(dt);
+    if (flyRewardProxy) flyRewardProxy->Update(dt);
 }

@@ -59,6 +59,34 @@ nlohmann::json Bar(double y, double w, const std::string& fill) {
             {"fillColor", fill},  {"backColor", "#4A2040C0"}, {"borderColor", "#FFFFFF"}};
 }
 
+// The pieces of one marker share its anchor and are laid out across the screen (lift, in
+// world units at the marker's distance), so the camera's pitch cannot push a text under the
+// disc; order keeps the disc under what sits on it.
+nlohmann::json Lift(nlohmann::json c, double x, double y, int order = 0) {
+    c["lift"] = {x, y};
+    if (order != 0) c["order"] = order;
+    return c;
+}
+
+// A label next to a marker: hangs below ("top") or stands above ("bottom") its point, on a pill
+// when a background is given.
+nlohmann::json Caption(nlohmann::json c, const std::string& anchor, const std::string& background,
+                       double minPoints = 15, double maxPoints = 30) {
+    c["anchor"] = anchor;
+    if (!background.empty()) c["background"] = background;
+    c["outline"] = background.empty() ? "#FFF8F0" : "#00000000";
+    c["minPoints"] = minPoints;
+    c["maxPoints"] = maxPoints;
+    return c;
+}
+
+nlohmann::json Ring(double y, double diameter, double thickness, const std::string& fill) {
+    return {{"type", "WorldBar"},       {"shape", "ring"},
+            {"offset", Vec({0, y, 0})}, {"size", {diameter, thickness}},
+            {"fillColor", fill},        {"backColor", "#4A204060"},
+            {"borderColor", "#FFFFFF"}};
+}
+
 std::string Num(int i) {
     return std::to_string(i);
 }
@@ -206,13 +234,19 @@ void ShopBuilder::Clickable(Node& area, V3 centre, V3 size) {
 void ShopBuilder::BuildMarker(Node& lockUi, double w, double d) {
     Node& ui = lockUi.Add("BuildUI");
     Node& canvas = ui.Add("Canvas");
-    canvas.Add("lock").Comp(Marker("pin", "#B9822A", 4.8, 0.7, 0.2));
-    Node& bg = canvas.Add("bg").Comp(Marker("circle", "#FFF8F0", 3.7, 1.2, 0.0));
+    // One anchor 3.7 m over the area: the lock stands on the disc, the build arrow sits in it,
+    // the countdown rings it and its texts hang below it.
+    constexpr double y = 3.7;
+    canvas.Add("lock").Comp(Lift(Marker("pin", "#B9822A", y, 0.7, 0.2), 0, 0.62));
+    Node& bg = canvas.Add("bg").Comp(Marker("circle", "#FFF8F0", y, 1.2, 0.0));
     Node& btn = bg.Add("btnBuild");
-    btn.Add("build").Comp(Marker("arrow", "#4CC38A", 3.6, 0.8, 0.0));
-    Node& fill = btn.Add("waitFill").Active(false).Comp(Bar(2.1, 2.6, "#E8B04A"));
-    fill.Add("waiting").Comp(Label("Building...", "#4A2040", 2.55, 0.45));
-    fill.Add("timeTxt").Comp(Label("00:00:00", "#FFFFFF", 1.6, 0.5));
+    btn.Add("build").Comp(Lift(Marker("arrow", "#4CC38A", y, 0.7, 0.0), 0, -0.46, 1));
+    Node& fill =
+        btn.Add("waitFill").Active(false).Comp(Lift(Ring(y, 1.5, 0.18, "#E8B04A"), 0, 0, 1));
+    fill.Add("waiting").Comp(
+        Lift(Caption(Label("Building...", "#4A2040", y, 0.46), "top", "#FFF8F0E0"), 0, -0.85, 2));
+    fill.Add("timeTxt").Comp(
+        Lift(Caption(Label("00:00:00", "#FFFFFF", y, 0.52), "top", "#4A2040E0"), 0, -1.45, 2));
     // Building: scaffold poles and boards over the area while the countdown runs.
     Node& sc = fill.Add("Scaffold");
     const double hw = w / 2 - 0.6, hd = d / 2 - 0.6;
@@ -437,10 +471,11 @@ void ShopBuilder::MoneyTip(Node& reception, V3 at) {
     sign.Shape("Heart", "heart", {0, 0.56, -0.03}, {0.22, 0.2, 0.02}, L.accent, {-15, 0, 0});
     Node& ui = tip.Add("progressUI");
     Node& btn = ui.Add("Root").Add("btnTake");
+    // One anchor: the count stands on the disc, the gem sits in it, the fill hangs below it.
     btn.Comp(Marker("circle", "#FFF8F0", 2.6, 0.9, 0.0));
-    btn.Add("Image").Comp(Marker("pin", "#5B8DEF", 2.6, 0.45, 0.0));
-    btn.Add("fill").Comp(Bar(2.0, 1.0, "#5B8DEF"));
-    btn.Add("Text").Comp(Label("0", "#4A2040", 3.15, 0.4));
+    btn.Add("Image").Comp(Lift(Marker("pin", "#5B8DEF", 2.6, 0.45, 0.0), 0, -0.3, 1));
+    btn.Add("fill").Comp(Lift(Bar(2.6, 1.0, "#5B8DEF"), 0, -0.62, 1));
+    btn.Add("Text").Comp(Lift(Caption(Label("0", "#4A2040", 2.6, 0.46), "bottom", ""), 0, 0.5, 1));
     tip.Add("ClickArea")
         .Layer("WorldUI")
         .Comp({{"type", "BoxCollider"},
@@ -496,16 +531,23 @@ void ShopBuilder::DressRoom(Node& clothing, const std::string& name, V3 centre, 
     }
     Node& unlock = floor.Add("UnlockUI").At({-5.4, 0.12, 5.1});
     Node& canvas = unlock.Add("Canvas");
-    Node& bg = canvas.Add("bg").Comp(Marker("circle", "#FFF8F0", 2.5, 1.3, 0.0));
+    // One anchor 2.5 m over the stand: the description stands on the disc, the pin sits in it,
+    // the price hangs below it on the button's pill.
+    constexpr double y = 2.5;
+    Node& bg = canvas.Add("bg").Comp(Marker("circle", "#FFF8F0", y, 1.4, 0.0));
     Node& btn = bg.Add("btnUnlock").Layer("WorldUI");
-    btn.Comp(Marker("pin", "#4CC38A", 2.5, 0.8, 0.1));
+    btn.Comp(Lift(Marker("pin", "#4CC38A", y, 0.8, 0.1), 0, -0.55, 1));
     btn.Comp(
         {{"type", "BoxCollider"}, {"center", Vec({0, 2.3, 0})}, {"size", Vec({1.2, 1.6, 1.2})}});
-    btn.Add("unactive").Active(false).Comp(Marker("pin", "#B8B0B8", 2.5, 0.8, 0.0));
-    btn.Add("Text").Comp(Label("Free", "#4A2040", 1.7, 0.42));
-    bg.Add("txt").Comp(Label("UnLock", "#4A2040", 3.4, 0.38));
+    btn.Add("unactive")
+        .Active(false)
+        .Comp(Lift(Marker("pin", "#B8B0B8", y, 0.8, 0.0), 0, -0.55, 2));
+    btn.Add("Text").Comp(
+        Lift(Caption(Label("Free", "#FFFFFF", y, 0.46), "top", "#4CC38A"), 0, -0.85, 3));
+    bg.Add("txt").Comp(
+        Lift(Caption(Label("Unlock", "#4A2040", y, 0.44), "bottom", ""), 0, 0.82, 1));
     Node& room = bg.Add("btnRoom").Layer("WorldUI").Active(false);
-    room.Comp(Marker("arrow", "#E0607E", 2.5, 0.8, 0.2));
+    room.Comp(Lift(Marker("arrow", "#E0607E", y, 0.8, 0.2), 0, -0.5, 1));
     room.Comp(
         {{"type", "BoxCollider"}, {"center", Vec({0, 2.3, 0})}, {"size", Vec({1.2, 1.6, 1.2})}});
 

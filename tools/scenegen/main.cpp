@@ -40,9 +40,11 @@ Node FlyText() {
     f.Add("Text (TMP)")
         .Comp({{"type", "WorldLabel"},
                {"text", "+0"},
-               {"height", 0.6},
+               {"height", 0.95},
+               {"minPoints", 18},
+               {"maxPoints", 34},
                {"color", "#FFE066"},
-               {"outline", "#4A2040C0"}});
+               {"outline", "#4A2040"}});
     f.Add("FX_money").Comp({{"type", "ParticleSystem"}, {"preset", "sparkles"}});
     return f;
 }

@@ -11,6 +11,10 @@
 namespace eng {
 namespace {
 
+// Lighting is split by what varies across a face. Ambient and directional light (the sun and
+// the sky fill) are the same over a flat face, so they are lit once per vertex; only point
+// lights, when a pass has any, are lit per fragment (a second program, POINT_LIGHTS). On a
+// software renderer the per-fragment loop over every light cost more than half the frame.
 const char* kMeshVs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -21,65 +25,83 @@ layout(location = 5) in vec4 iModel3;
 layout(location = 6) in vec4 iColor;
 layout(location = 7) in vec4 iParams;
 uniform mat4 uViewProj;
-out vec3 vWorldPos;
-out vec3 vNormal;
-out vec4 vColor;
-out float vUnlit;
-void main() {
-    mat4 m = mat4(iModel0, iModel1, iModel2, iModel3);
-    vec4 wp = m * vec4(aPos, 1.0);
-    vWorldPos = wp.xyz;
-    // For rotation times scale, the inverse transpose is the matrix itself over scale squared.
-    vNormal = mat3(m) * (aNormal * iParams.yzw);
-    vColor = iColor;
-    vUnlit = iParams.x;
-    gl_Position = uViewProj * wp;
-}
-)";
-
-const char* kMeshFs = R"(
-in vec3 vWorldPos;
-in vec3 vNormal;
-in vec4 vColor;
-in float vUnlit;
 uniform vec3 uEye;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec4 uLightPos[4];
 uniform vec4 uLightColor[4];
 uniform int uLightCount;
-out vec4 fragColor;
+out vec4 vLit;
+#ifdef POINT_LIGHTS
+out vec3 vWorldPos;
+out vec3 vNormal;
+out vec3 vAlbedo;
+#endif
 void main() {
-    if (vUnlit > 0.5) {
-        fragColor = vColor;
+    mat4 m = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 wp = m * vec4(aPos, 1.0);
+    gl_Position = uViewProj * wp;
+    // For rotation times scale, the inverse transpose is the matrix itself over scale squared.
+    vec3 normal = mat3(m) * (aNormal * iParams.yzw);
+#ifdef POINT_LIGHTS
+    vWorldPos = wp.xyz;
+    vNormal = normal;
+    vAlbedo = iParams.x > 0.5 ? vec3(0.0) : iColor.rgb;
+#endif
+    if (iParams.x > 0.5) {
+        vLit = iColor;
         return;
     }
-    vec3 n = normalize(vNormal);
-    vec3 v = normalize(uEye - vWorldPos);
+    vec3 n = normalize(normal);
+    vec3 v = normalize(uEye - wp.xyz);
     vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec3 spec = vec3(0.0);
     for (int i = 0; i < 4; ++i) {
         if (i >= uLightCount) break;
-        vec3 l;
-        float att = 1.0;
-        if (uLightPos[i].w < 0.5) {
-            l = -uLightPos[i].xyz;
-        } else {
-            vec3 d = uLightPos[i].xyz - vWorldPos;
-            float dist = length(d);
-            l = d / max(dist, 1e-4);
-            att = clamp(1.0 - dist / max(uLightColor[i].a, 1e-3), 0.0, 1.0);
-            att *= att;
-        }
+        if (uLightPos[i].w >= 0.5) continue;  // point lights: per fragment
+        vec3 l = -uLightPos[i].xyz;
         float ndl = max(dot(n, l), 0.0);
-        light += uLightColor[i].rgb * ndl * att;
+        light += uLightColor[i].rgb * ndl;
         if (ndl > 0.0) {
             vec3 h = normalize(l + v);
-            spec += uLightColor[i].rgb * pow(max(dot(n, h), 0.0), 24.0) * 0.12 * att;
+            spec += uLightColor[i].rgb * pow(max(dot(n, h), 0.0), 24.0) * 0.12;
         }
     }
-    fragColor = vec4(vColor.rgb * light + spec, vColor.a);
+    vLit = vec4(iColor.rgb * light + spec, iColor.a);
 }
+)";
+
+const char* kMeshFs = R"(
+in vec4 vLit;
+out vec4 fragColor;
+#ifndef POINT_LIGHTS
+void main() {
+    fragColor = vLit;
+}
+#else
+in vec3 vWorldPos;
+in vec3 vNormal;
+in vec3 vAlbedo;
+uniform vec4 uLightPos[4];
+uniform vec4 uLightColor[4];
+uniform highp int uLightCount;  // as in the vertex stage (ES: ints are mediump here)
+void main() {
+    vec3 c = vLit.rgb;
+    if (vAlbedo != vec3(0.0)) {
+        vec3 n = normalize(vNormal);
+        for (int i = 0; i < 4; ++i) {
+            if (i >= uLightCount) break;
+            if (uLightPos[i].w < 0.5) continue;
+            vec3 d = uLightPos[i].xyz - vWorldPos;
+            float dist = length(d);
+            float att = clamp(1.0 - dist / max(uLightColor[i].a, 1e-3), 0.0, 1.0);
+            att *= att;
+            c += vAlbedo * uLightColor[i].rgb * max(dot(n, d / max(dist, 1e-4)), 0.0) * att;
+        }
+    }
+    fragColor = vec4(c, vLit.a);
+}
+#endif
 )";
 
 const char* kParticleVs = R"(
@@ -144,11 +166,13 @@ Renderer::~Renderer() {
         if (auto rt = t.owner.lock()) rt->m_texture = rt->m_framebuffer = rt->m_depth = 0;
     }
     if (m_mesh.id) m_gl.DeleteProgram(m_mesh.id);
+    if (m_meshPoint.id) m_gl.DeleteProgram(m_meshPoint.id);
     if (m_particle.id) m_gl.DeleteProgram(m_particle.id);
 }
 
-bool Renderer::Compile(Program& p, const char* vs, const char* fs, const char* name) {
-    const std::string header = m_gl.ShaderHeader();
+bool Renderer::Compile(Program& p, const char* vs, const char* fs, const char* name,
+                       const char* defines) {
+    const std::string header = m_gl.ShaderHeader() + defines;
     auto stage = [&](GLenum type, const char* body) -> GLuint {
         const std::string src = header + body;
         const char* text = src.c_str();
@@ -207,6 +231,8 @@ bool Renderer::Init() {
         return false;
     }
     if (!Compile(m_mesh, kMeshVs, kMeshFs, "mesh") ||
+        !Compile(m_meshPoint, kMeshVs, kMeshFs, "mesh with point lights",
+                 "#define POINT_LIGHTS 1\n") ||
         !Compile(m_particle, kParticleVs, kParticleFs, "particle"))
         return false;
 
@@ -369,19 +395,23 @@ void Renderer::DrawPass(const CameraPass& pass, const FrameData& frame) {
     m_gl.Disable(GL_BLEND);
 
     const glm::mat4 viewProj = pass.projection * pass.view;
-    m_gl.UseProgram(m_mesh.id);
-    m_gl.UniformMatrix4fv(m_mesh.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    m_gl.Uniform3fv(m_mesh.eye, 1, glm::value_ptr(pass.eye));
-    m_gl.Uniform3fv(m_mesh.ambientSky, 1, glm::value_ptr(frame.ambientSky));
-    m_gl.Uniform3fv(m_mesh.ambientGround, 1, glm::value_ptr(frame.ambientGround));
+    bool points = false;
+    for (int i = 0; i < frame.lightCount; ++i)
+        points = points || frame.lights[static_cast<size_t>(i)].position.w > 0.5f;
+    const Program& mesh = points ? m_meshPoint : m_mesh;
+    m_gl.UseProgram(mesh.id);
+    m_gl.UniformMatrix4fv(mesh.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    m_gl.Uniform3fv(mesh.eye, 1, glm::value_ptr(pass.eye));
+    m_gl.Uniform3fv(mesh.ambientSky, 1, glm::value_ptr(frame.ambientSky));
+    m_gl.Uniform3fv(mesh.ambientGround, 1, glm::value_ptr(frame.ambientGround));
     glm::vec4 pos[Light::kMaxLights], col[Light::kMaxLights];
     for (int i = 0; i < Light::kMaxLights; ++i) {
         pos[i] = frame.lights[static_cast<size_t>(i)].position;
         col[i] = frame.lights[static_cast<size_t>(i)].color;
     }
-    m_gl.Uniform4fv(m_mesh.lightPos, Light::kMaxLights, glm::value_ptr(pos[0]));
-    m_gl.Uniform4fv(m_mesh.lightColor, Light::kMaxLights, glm::value_ptr(col[0]));
-    m_gl.Uniform1i(m_mesh.lightCount, frame.lightCount);
+    m_gl.Uniform4fv(mesh.lightPos, Light::kMaxLights, glm::value_ptr(pos[0]));
+    m_gl.Uniform4fv(mesh.lightColor, Light::kMaxLights, glm::value_ptr(col[0]));
+    m_gl.Uniform1i(mesh.lightCount, frame.lightCount);
 
     for (PrimitiveType t : PrimitiveMesh::All()) {
         const auto& list = pass.opaque[static_cast<size_t>(t)];

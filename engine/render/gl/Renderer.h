@@ -55,7 +55,9 @@ class Renderer {
             lightPos = -1, lightColor = -1, lightCount = -1;
     };
 
-    bool Compile(Program& p, const char* vs, const char* fs, const char* name);
+    // defines: lines after the version header ("#define X 1\n").
+    bool Compile(Program& p, const char* vs, const char* fs, const char* name,
+                 const char* defines = "");
     bool PrepareTarget(const std::shared_ptr<RenderTexture>& rt);
     void ReleaseDeadTargets();
     void DrawPass(const CameraPass& pass, const FrameData& frame);
@@ -65,7 +67,7 @@ class Renderer {
 
     const gl::Api& m_gl;
     bool m_ready = false;
-    Program m_mesh, m_particle;
+    Program m_mesh, m_meshPoint, m_particle;  // meshes without and with point lights
     std::array<MeshBuffers, kPrimitiveCount> m_meshes{};
     uint32_t m_instanceVbo = 0;
     uint32_t m_particleVao = 0, m_cornerVbo = 0, m_particleVbo = 0;

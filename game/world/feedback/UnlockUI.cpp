@@ -18,6 +18,17 @@ eng::WorldLabel* Label(const eng::ObjectHandle& h) {
     return o ? o->GetComponent<eng::WorldLabel>() : nullptr;
 }
 
+// The description's key is spelled "UnLock"; while no translation is loaded the lookup hands
+// the key back, and the player reads the English word instead.
+std::string Shown(const std::string& key, const char* english) {
+    std::string v = RefLanguage::GetValue(key);
+    return v == key ? std::string(english) : v;
+}
+
+// The price pill: mint while the next dress can be bought, the mint at 40 % saturation otherwise.
+constexpr glm::vec4 kPillOn{0.298f, 0.765f, 0.541f, 1.0f};
+constexpr glm::vec4 kPillOff{0.62f, 0.72f, 0.67f, 1.0f};
+
 }  // namespace
 
 void UnlockUI::Init(BaseRoomView* view, AreaType t) {
@@ -108,7 +119,7 @@ void UnlockUI::Refresh() {
         if (auto* l = Label(txtCash))
             l->SetText(cost == 0.0 ? RefLanguage::GetValue("Free")
                                    : ToolMgr::ACNum(cost, false, 3));
-        if (auto* l = Label(desc)) l->SetText(RefLanguage::GetValue("UnLock"));
+        if (auto* l = Label(desc)) l->SetText(Shown("UnLock", "Unlock"));
     } else {
         // Nothing is left to buy: a tap must not charge past the cost list.
         canUpgrade = false;
@@ -116,6 +127,7 @@ void UnlockUI::Refresh() {
     }
     const bool canUnlock = !isMax && canUpgrade;
     if (eng::GameObject* g = imgLock.Get()) g->SetActive(!canUnlock);
+    if (auto* l = Label(txtCash)) l->SetBackground(canUnlock ? kPillOn : kPillOff);
     if (canUnlock != m_animOn) SetAnim(canUnlock);
 }
 

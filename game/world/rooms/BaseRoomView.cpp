@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "refdata/RefLanguage.h"
 #include "rewards/DoubleRVMgr.h"
 #include "world/WorldStats.h"
 #include "world/rooms/AreaTapRouter.h"
@@ -64,12 +65,15 @@ FxEarnProxy* BaseRoomView::GetCanUseFxEarn() {
 
 double BaseRoomView::ShowFlyCash(double gain, glm::vec3 pos, bool isTips) {
     const bool doubled = DoubleRVMgr::Instance().inUse;
+    const double earned = gain * (doubled ? 2.0 : 1.0);
     // The wallet first: a missing label must never lose the payment.
     double credited = 0.0;
+    bool vaultFull = false;
     if (CurrencyInfo* wallet = CurrencyMgr::Instance().CurInfo()) {
         const double before = wallet->Gold();
-        wallet->AddCoin(gain * (doubled ? 2.0 : 1.0), false);
+        wallet->AddCoin(earned, false);
         credited = wallet->Gold() - before;
+        vaultFull = earned > 0.0 && credited < earned;
     } else {
         eng::Log::Warning("area {}: no current wallet; a payment of {} is lost",
                           gameObject()->Path(), gain);
@@ -79,7 +83,12 @@ double BaseRoomView::ShowFlyCash(double gain, glm::vec3 pos, bool isTips) {
     WorldStats::Instance().AddOffered(gain * (doubled ? 2.0 : 1.0));
     if (FxEarnProxy* fx = GetCanUseFxEarn()) {
         fx->gameObject()->SetPosition(pos + glm::vec3(0.0f, 2.0f, 0.0f));
-        fx->SetData(FlyCashText(gain, doubled, isTips));
+        std::string text = FlyCashText(gain, doubled, isTips);
+        // The gain still shows; the player learns why the cash did not grow.
+        if (vaultFull)
+            text += "<size=28>\n<color=#F06A5A>" + RefLanguage::GetValue("Vault full") +
+                    "</color></size>";
+        fx->SetData(text);
     }
     return credited;
 }

@@ -7,30 +7,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 
-namespace {
-// The world label draws plain text: the size and colour tags become its height and colour.
-std::string StripTags(const std::string& s, glm::vec4* color) {
-    std::string out;
-    for (size_t i = 0; i < s.size();) {
-        if (s[i] == '<') {
-            const size_t end = s.find('>', i);
-            if (end == std::string::npos) break;
-            const std::string tag = s.substr(i + 1, end - i - 1);
-            if (color && tag.rfind("color=#", 0) == 0 && tag.size() >= 13) {
-                auto hex = [&](size_t at) {
-                    return static_cast<float>(std::stoi(tag.substr(at, 2), nullptr, 16)) / 255.0f;
-                };
-                *color = {hex(7), hex(9), hex(11), 1.0f};
-            }
-            i = end + 1;
-            continue;
-        }
-        out += s[i++];
-    }
-    return out;
-}
-}  // namespace
-
 void FxEarnProxy::Init() {
     eng::GameObject* go = gameObject();
     if (!m_inited) {
@@ -56,9 +32,10 @@ void FxEarnProxy::SetData(const std::string& gainStr) {
     if (animEarn) animEarn->Rebind();
     if (ps) ps->Play();
     if (txtEarn) {
-        glm::vec4 color = m_color;
-        txtEarn->SetText(StripTags(gainStr, &color));
-        txtEarn->SetColor(color);
+        // Rich text: the colour and size tags (tips, the doubled line, a full vault) are the
+        // label's own; untagged runs take the template's colour.
+        txtEarn->SetColor(m_color);
+        txtEarn->SetText(gainStr);
     }
     if (cashCor) cashCor->Kill();
     // The template has no animator: the text floats up by itself, then the label hides.

@@ -237,6 +237,41 @@ TEST_F(AnimatorTest, ClipsPoseTheNamedPartsAndRebindRestoresThem) {
     EXPECT_TRUE(a->GetBool("Idle"));  // defaults back
 }
 
+// A figure stands in a room whose Root has an animator of its own (the unlock clip, which poses
+// nothing). The room's rebind at a rank change must leave the figure as its own animator posed
+// it: before, the room's rig took the figure's parts and snapped them to rest for a frame.
+TEST_F(AnimatorTest, ARoomsAnimatorLeavesTheFiguresInItAlone) {
+    const char* tpl = R"({"name": "Room", "children": [{"name": "Root", "components": [
+        {"type": "Animator", "controller": "room"}], "children": [
+        {"name": "Body", "position": [0, 0.5, 0]},
+        {"name": "Seat", "children": [{"name": "Char", "components": [{"type": "Animator",
+          "controller": "character"}], "children": [
+          {"name": "Body", "position": [0, 1, 0], "children": [
+            {"name": "LegR", "position": [0.1, -0.5, 0]}]}]}]}]}]})";
+    GameObject* room = Template::FromJson(nlohmann::json::parse(tpl))
+                           ->Instantiate(Engine::Get().GetScene(), nullptr);
+    auto* roomAnim = room->Find("Root")->GetComponent<Animator>();
+    GameObject* figure = room->Find("Root/Seat/Char");
+    auto* figureAnim = figure->GetComponent<Animator>();
+    GameObject* body = figure->Find("Body");
+    GameObject* prop = room->Find("Root/Body");  // a room part named like a body part
+
+    figureAnim->SetBool("Sit", true);
+    Run(1.0f, 0.1f);
+    const glm::vec3 seated = body->localPosition();
+    const glm::quat leg = figure->Find("Body/LegR")->localRotation();
+    ASSERT_NEAR(seated.y, 1.0f - 0.45f, 0.02f);
+    prop->SetLocalPosition({0, 0.8f, 0});  // moved by its view
+
+    roomAnim->Rebind();  // the room ranks up
+    EXPECT_EQ(body->localPosition(), seated);
+    EXPECT_EQ(figure->Find("Body/LegR")->localRotation(), leg);
+    EXPECT_EQ(prop->localPosition(), glm::vec3(0, 0.8f, 0));  // the unlock clip poses nothing
+    Run(0.1f, 0.1f);
+    EXPECT_NEAR(body->localPosition().y, seated.y, 0.02f);
+    EXPECT_TRUE(roomAnim->IsInState("Unlock"));
+}
+
 TEST_F(AnimatorTest, DisabledOrHiddenAnimatorsHoldStill) {
     Animator* a = Make(kCamera);
     a->SetBool("busy", true);

@@ -118,6 +118,40 @@ TEST_F(FrameBuilderFixture, WorldInterfaceLandsOverItsObjectInImGuiPoints) {
     EXPECT_LT(Build().worldUi[0].placement.centre.y, 150);
 }
 
+// The pieces of one marker share an anchor: lifts move them across the screen by world units at
+// the marker's distance, and they draw by order (a text after its disc), not by which piece the
+// camera happens to see as nearer.
+TEST_F(FrameBuilderFixture, MarkerPiecesStackOnScreenByLiftAndDrawByOrder) {
+    cam->gameObject()->SetEulerAngles({57, 0, 0});  // looking down at a slant, as the studio does
+    GameObject* marker = Scene().CreateObject("Marker");
+    marker->SetPosition(cam->gameObject()->position() + 12.0f * cam->gameObject()->forward());
+    GameObject* text = Scene().CreateObject("Text", marker);
+    GameObject* disc = Scene().CreateObject("Disc", marker);
+    auto* t = text->AddComponent<WorldBar>();
+    auto* d = disc->AddComponent<WorldBar>();
+    t->SetOffset({0, 2, 0});
+    d->SetOffset({0, 2, 0});
+    t->SetLift({0.5f, -1.0f});
+    t->SetOrder(1);
+    const CameraPass& p = Build();
+    ASSERT_EQ(p.worldUi.size(), 2u);
+    EXPECT_EQ(p.worldUi[0].element, d);  // the disc first, though the text came first
+    EXPECT_EQ(p.worldUi[1].element, t);
+    const WorldUiPlacement& a = p.worldUi[0].placement;
+    const WorldUiPlacement& b = p.worldUi[1].placement;
+    EXPECT_NEAR(b.centre.x - a.centre.x, 0.5f * a.pointsPerUnit, 1e-3f);
+    EXPECT_NEAR(b.centre.y - a.centre.y, 1.0f * a.pointsPerUnit, 1e-3f);  // below: larger y
+    EXPECT_FLOAT_EQ(a.distance, b.distance);
+
+    // Pieces of different markers still go far to near, whatever their order.
+    GameObject* near = Scene().CreateObject("Near");
+    near->SetPosition(cam->gameObject()->position() + 6.0f * cam->gameObject()->forward());
+    near->AddComponent<WorldBar>()->SetOrder(-5);
+    const CameraPass& q = Build();
+    ASSERT_EQ(q.worldUi.size(), 3u);
+    EXPECT_EQ(q.worldUi[2].element->gameObject(), near);
+}
+
 TEST_F(FrameBuilderFixture, LightsComeFromTheSceneOrTheDefault) {
     Build();
     ASSERT_EQ(frame.lightCount, 1);

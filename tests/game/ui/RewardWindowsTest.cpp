@@ -19,6 +19,7 @@
 #include "game/economy/EconomyFixture.h"
 #include "refdata/RefShop.h"
 #include "refdata/RefSpin.h"
+#include "rewards/BoostMgr.h"
 #include "rewards/DoubleRVMgr.h"
 #include "rewards/NoAdsMgr.h"
 #include "rewards/OfflineMgr.h"
@@ -34,6 +35,7 @@
 #include "ui/FlyRewardWindow.h"
 #include "ui/FreeRewardWindow.h"
 #include "ui/IAPWaitWindow.h"
+#include "ui/MainWindow.h"
 #include "ui/NotAdsWindow.h"
 #include "ui/OfflineWindow.h"
 #include "ui/RateWindow.h"
@@ -179,12 +181,14 @@ TEST(RewardWindowRules, OffersJarTimeDotsAndFlyingReward) {
 
 TEST_F(RewardWindowsTest, FreeCashIsAMinuteOfIncomePaidOnceBeyondTheVaultAndFixedAtTheRequest) {
     Shops().FactorysPerSecondIncome = 4000.0;
+    // A minute of what play earns: the income figure's reward share, as the wheel and warps.
+    const double minute = 60.0 * 4000.0 * FactoryMgr::kRewardIncomeShare;
     const double cash0 = Wallet().GetGold();
     const double gems0 = Wallet().Diamond();
     FreeRewardWindow::OpenWindow(CurrencyType::Cash);
     FreeRewardWindow* w = FreeRewardWindow::Instance();
     ASSERT_TRUE(w);
-    EXPECT_EQ(TextAt(w, "Root/Amount/txtAmount"), ToolMgr::ACNum(240000.0, false, 3));
+    EXPECT_EQ(TextAt(w, "Root/Amount/txtAmount"), ToolMgr::ACNum(minute, false, 3));
     EXPECT_EQ(TextAt(w, "Root/ribbon/txtTitle"), "Free Cash");
 
     Click(w, "Root/btnAd");
@@ -198,7 +202,7 @@ TEST_F(RewardWindowsTest, FreeCashIsAMinuteOfIncomePaidOnceBeyondTheVaultAndFixe
     EXPECT_EQ(TextAt(w, "Root/Amount/txtAmount"), "20");
     WatchAd();
     EXPECT_EQ(bus->Count(SendType::ShowFlyCoin), 1);
-    EXPECT_DOUBLE_EQ(Wallet().GetGold(), cash0 + 240000.0);  // beyond the vault's capacity
+    EXPECT_DOUBLE_EQ(Wallet().GetGold(), cash0 + minute);  // beyond the vault's capacity
     EXPECT_DOUBLE_EQ(Wallet().Diamond(), gems0);
     EXPECT_FALSE(Open("FreeRewardWindow"));
     EXPECT_EQ(bus->Last(SendType::ShowFlyCoin)[2].AsInt(), 10);
@@ -385,11 +389,14 @@ TEST_F(RewardWindowsTest, FlyingRewardArrivesLeavesAfterThirtySecondsOrOpensItsO
     EXPECT_FALSE(fly->activeSelf());
 
     Shops().FactorysPerSecondIncome = 500.0;
+    // Five minutes of what play earns (the reward share of the income figure).
+    const double coins =
+        500.0 * FactoryMgr::kRewardIncomeShare * RewardWindowRules::kFlyCoinSeconds;
     Shops().BoostOpen = true;  // the speed boost runs: always cash
     Send::SendMsg(SendType::ShowFlyReward);
     ASSERT_TRUE(fly->activeSelf());
     EXPECT_EQ(proxy.curRewardType, FlyRewardType::Coin);
-    EXPECT_DOUBLE_EQ(proxy.reward, 150000.0);
+    EXPECT_DOUBLE_EQ(proxy.reward, coins);
     EXPECT_TRUE(coinLook->activeSelf());
     EXPECT_FALSE(boostLook->activeSelf());
     for (int i = 0; i < 290; ++i)
@@ -411,7 +418,7 @@ TEST_F(RewardWindowsTest, FlyingRewardArrivesLeavesAfterThirtySecondsOrOpensItsO
     EXPECT_EQ(bus->Count(SendType::HideFlyReward), 2);
     EXPECT_TRUE(Open("FlyRewardWindow"));
     EXPECT_EQ(TextAt(FlyRewardWindow::Instance(), "Root/txtAmount"),
-              "$" + ToolMgr::ACNum(150000.0, false, 3));
+              "$" + ToolMgr::ACNum(coins, false, 3));
 
     // No income: nothing shows, and the pacing starts over.
     Shops().FactorysPerSecondIncome = 0.0;
@@ -421,6 +428,74 @@ TEST_F(RewardWindowsTest, FlyingRewardArrivesLeavesAfterThirtySecondsOrOpensItsO
     proxy.OnClose();
     Send::SendMsg(SendType::ShowFlyReward);  // no longer listening
     EXPECT_EQ(bus->Count(SendType::HideFlyReward), 3);
+}
+
+// The main screen hosts the flying reward: the boost manager's pacing calls it in, it arrives in
+// 2 s, swings to the other side every 7 s, flies off 30 s after it came and is called again a
+// minute later; a tap opens its offer, and a main screen that closes meanwhile shows it again
+// when it opens.
+TEST_F(RewardWindowsTest, TheMainScreenHostsTheFlyingRewardAndItsTimings) {
+    TutorialFlagSeam tutorial;
+    BoostMgr::Instance().Init();
+    bus->Watch(SendType::HideFlyReward);
+    WindowMgr::Instance().OpenWindow<MainWindow>();
+    MainWindow* main = MainWindow::Instance();
+    ASSERT_TRUE(main && main->flyRewardProxy);
+    FlyRewardProxy& fly = *main->flyRewardProxy;
+    eng::GameObject* go = Child(main, "Root/FlyReward");
+    ASSERT_TRUE(go);
+    // Frames of the game: routines and tweens, the boost manager, then the windows.
+    const auto run = [&](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 10.0f + 0.5f); ++i) {
+            clock->AdvanceMs(100);
+            host.RunFrame(0.1);
+            BoostMgr::Instance().Update(0.1f);
+            WindowMgr::Instance().Update(0.1f);
+        }
+    };
+    Shops().FactorysPerSecondIncome = 500.0;
+    run(59.5f);  // the main screen has opened meanwhile
+    EXPECT_FALSE(go->activeSelf());
+    for (int i = 0; i < 10 && !go->activeSelf(); ++i)
+        run(0.1f);  // a minute: the first call
+    ASSERT_TRUE(go->activeSelf());
+    EXPECT_TRUE(BoostMgr::Instance().IsShowFly());
+    EXPECT_GT(fly.position.x, 3.0f);  // it comes in from the right
+    EXPECT_EQ(fly.dir, 1.0f);
+    run(1.8f);
+    EXPECT_EQ(fly.dir, 1.0f);  // still arriving
+    EXPECT_EQ(go->localPosition().x, fly.position.x * FlyRewardProxy::kUnitScale);
+    run(0.4f);
+    EXPECT_EQ(fly.dir, -1.0f);  // arrived at 2 s: the first swing
+    run(6.6f);
+    EXPECT_EQ(fly.dir, -1.0f);
+    run(0.4f);
+    EXPECT_EQ(fly.dir, 1.0f);  // and the next one 7 s later
+    run(20.6f);
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_FALSE(fly.isRecycle);
+    run(0.4f);
+    EXPECT_TRUE(fly.isRecycle);  // 30 s after it came: flying off
+    run(2.2f);
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_EQ(bus->Count(SendType::HideFlyReward), 1);
+    EXPECT_FALSE(BoostMgr::Instance().IsShowFly());
+
+    run(60.0f);  // the next call
+    ASSERT_TRUE(go->activeSelf());
+    // The main screen closes (a full-screen window) and opens again: the reward comes back.
+    WindowMgr::Instance().CloseWindow<MainWindow>();
+    EXPECT_FALSE(go->activeSelf());
+    WindowMgr::Instance().OpenWindow<MainWindow>();
+    run(1.0f);
+    EXPECT_TRUE(go->activeSelf());
+    // A tap: it hides and its offer opens.
+    Click(main, "Root/FlyReward/Button");
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_EQ(bus->Count(SendType::HideFlyReward), 2);
+    EXPECT_TRUE(Open("FlyRewardWindow"));
+    run(5.0f);
+    EXPECT_FALSE(go->activeSelf());  // nothing more until the next call
 }
 
 TEST_F(RewardWindowsTest, ShopRowsShowTimeWarpsAndNeverSellOneAtZeroIncome) {

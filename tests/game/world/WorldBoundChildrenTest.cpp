@@ -4,6 +4,7 @@
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/host/EngineComponents.h"
+#include "engine/render/WorldUiElement.h"
 #include "engine/scene/BoundChildCheck.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -62,6 +63,61 @@ TEST_F(WorldBoundChildrenTest, FiguresReceptionistsAndShopsHaveWhatTheViewsBind)
             Problems(eng::BoundChildCheck::Missing(*r, ReceptionArea::kChildren, "ReceptionArea")),
             "")
             << name;
+    }
+}
+
+// Every piece of a lock, build, unlock or tip marker hangs on one anchor and is laid out across
+// the screen, so no camera pitch puts a text or an icon under the marker's disc; and everything
+// on the disc draws after it.
+TEST_F(WorldBoundChildrenTest, MarkerPiecesShareOneAnchorAndDrawOverTheirDisc) {
+    struct Marker {
+        const char* holder;
+        const char* root;
+        const char* disc;
+    };
+    const Marker kinds[] = {{"LockUI", "BuildUI/Canvas", "bg"},
+                            {"UnlockUI", "Canvas", "bg"},
+                            {"MoneyTip", "progressUI/Root", "btnTake"}};
+    for (int i = 1; i <= 5; ++i) {
+        const std::string name = "Factory/Factory_" + std::to_string(i);
+        eng::GameObject* shop = Make(name);
+        ASSERT_NE(shop, nullptr) << name;
+        int markers = 0;
+        std::vector<eng::GameObject*> stack{shop};
+        while (!stack.empty()) {
+            eng::GameObject* o = stack.back();
+            stack.pop_back();
+            for (eng::GameObject* c : o->children())
+                stack.push_back(c);
+            for (const Marker& k : kinds) {
+                if (o->name() != k.holder) continue;
+                eng::GameObject* root = o->Find(k.root);
+                if (!root) continue;  // an area that is never locked has no marker
+                eng::GameObject* discObj = root->Find(k.disc);
+                auto* disc = discObj ? discObj->GetComponent<eng::WorldUiElement>() : nullptr;
+                ASSERT_NE(disc, nullptr) << o->Path();
+                const glm::vec3 anchor = discObj->position() + disc->offset();
+                std::vector<eng::GameObject*> pieces{root};
+                while (!pieces.empty()) {
+                    eng::GameObject* p = pieces.back();
+                    pieces.pop_back();
+                    for (eng::GameObject* c : p->children())
+                        pieces.push_back(c);
+                    for (eng::Component* c : p->components()) {
+                        auto* e = dynamic_cast<eng::WorldUiElement*>(c);
+                        if (!e) continue;
+                        EXPECT_LT(glm::distance(p->position() + e->offset(), anchor), 1e-3f)
+                            << p->Path();
+                        // The lock stands on the disc and draws first; the rest sits on it.
+                        if (e != disc && p->name() != "lock") {
+                            EXPECT_GT(e->order(), disc->order()) << p->Path();
+                        }
+                    }
+                }
+                ++markers;
+            }
+        }
+        EXPECT_GT(markers, 3) << name;
     }
 }
 

@@ -93,6 +93,34 @@ TEST_F(Rendering, FacesTowardTheLightAreBrighterThanFacesAway) {
     EXPECT_GT(Brightness(PixelOver({0, 0, -0.5f})), Brightness(unlit));
 }
 
+// The sun lights a flat face evenly (it is lit per vertex); a point light lights it per
+// fragment, brightest nearest the lamp, and the unlit look ignores both.
+TEST_F(Rendering, ThePointLightProgramLightsAFaceBrightestNearTheLamp) {
+    MeshRenderer* wall = Mesh("Wall", PrimitiveType::Box, {0, 0, 1}, "#808080", false);
+    wall->gameObject()->SetLocalScale({6, 4, 1});
+    GameObject* sun = Scene().CreateObject("Sun");
+    sun->AddComponent<Light>()->SetIntensity(0.3f);
+    sun->SetEulerAngles({0, 0, 0});
+    Frame();
+    const float left = Brightness(PixelOver({-2, 0, 0.5f}));
+    EXPECT_NEAR(Brightness(PixelOver({2, 0, 0.5f})), left, 0.02f);  // even without a lamp
+    GameObject* lamp = Scene().CreateObject("Lamp");
+    lamp->SetPosition({2, 0, 0});
+    auto* point = lamp->AddComponent<Light>();
+    point->SetKind(LightKind::Point);
+    point->SetRange(3.0f);
+    point->SetIntensity(1.5f);
+    Frame();
+    const float nearLamp = Brightness(PixelOver({2, 0, 0.5f}));
+    const float between = Brightness(PixelOver({0.5f, 0, 0.5f}));
+    EXPECT_GT(nearLamp, between + 0.1f);
+    EXPECT_GT(between, Brightness(PixelOver({-2, 0, 0.5f})) + 0.02f);
+    EXPECT_NEAR(Brightness(PixelOver({-2, 0, 0.5f})), left, 0.02f);  // out of the lamp's range
+    wall->SetUnlit(true);
+    Frame();
+    ExpectColor(PixelOver({2, 0, 0.5f}), "#808080");
+}
+
 TEST_F(Rendering, OnlyActiveObjectsOnTheCameraLayersAppear) {
     MeshRenderer* box = Mesh("Box", PrimitiveType::Box, {0, 0, 0}, "#FF0000", true);
     box->gameObject()->SetLayer(9);

@@ -383,7 +383,7 @@ TEST_F(UnlockButtonTest, ThePriceTheGreyLookAndTheBobFollowTheWallet) {
     const double cost = AddDress(0)->GetUpgradeCost();
     ASSERT_GT(cost, 0.0);
     EXPECT_EQ(b->priceText(), ToolMgr::ACNum(cost, false, 3));
-    EXPECT_EQ(b->descText(), "UnLock");
+    EXPECT_EQ(b->descText(), "Unlock");  // the English word, not the key
     EXPECT_TRUE(b->greyed());
     EXPECT_FALSE(b->animating());
     EXPECT_FALSE(b->roomButtonShown());

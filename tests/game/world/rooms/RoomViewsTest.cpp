@@ -84,8 +84,9 @@ TEST_F(RoomViewsTest, PaymentCreditsTheWalletAndShowsTheSingleGain) {
         {true, false, 0, 600, "+300<size=30>\nx2</size>"},
         {false, true, 0, 300, "<color=#06D900>+300 tips</color>"},
         {true, true, 0, 600, "<color=#06D900>+300<size=30>\nx2</size> tips</color>"},
-        {false, false, 9900, 100, "+300"},
-        {false, false, 10000, 0, "+300"},
+        // A full vault: the gain still shows, with the reason it was not all paid.
+        {false, false, 9900, 100, "+300<size=28>\n<color=#F06A5A>Vault full</color></size>"},
+        {false, false, 10000, 0, "+300<size=28>\n<color=#F06A5A>Vault full</color></size>"},
     };
     VaultRoomView& vault = *Make(shopRoot, "OfficeRoom")->AddComponent<VaultRoomView>();
     AreaBase(vault.gameObject());
