@@ -12,6 +12,7 @@
 #include "services/MsgTips.h"
 #include "ui/BusyJobRules.h"
 #include "ui/LangProxy.h"
+#include "ui/ResearchWindowRules.h"
 
 void WorkingTipWindow::SetData(bool _isWorker) {
     WorkingTipWindow* w = Instance();
@@ -73,7 +74,7 @@ void WorkingTipWindow::OnPreOpen() {
     if (isWorker && areaInfo && areaInfo->RefRoom)
         Util::SetText(m_tip, areaInfo->RefRoom->Title);  // the table's title, translated
     else if (!isWorker && researchInfo)
-        m_tip->SetRaw(researchInfo->GetResearchShortDesc());
+        m_tip->SetRaw(ResearchWindowRules::ShortDesc(*researchInfo));  // translated, room names
 }
 
 void WorkingTipWindow::RefreshTime() {
