@@ -34,6 +34,7 @@ const char* UsageText() {
            "  --clock-offset SECS  shift the wall clock (developer option; may be negative)\n"
            "  --dev                developer console (F1) in release builds\n"
            "  --script FILE        play timed presses, drags and releases from FILE\n"
+           "  --shots DIR          windowed: write the screenshots the script asks for to DIR\n"
            "  --screenshot FILE    render (--frames N, default 30) frames, write the last as PNG\n"
            "  --stats FILE         at quit, write what the studio did as one JSON object\n"
            "  --ui-dump FILE       at quit, write the open windows and their buttons as JSON\n"
@@ -128,6 +129,13 @@ Options ParseOptions(int argc, char** argv) {
         } else if (a == "--script") {
             if (!value(v)) break;
             o.script = v;
+        } else if (a == "--shots") {
+            if (!value(v)) break;
+            if (v.empty()) {
+                o.error = "--shots needs a folder";
+                break;
+            }
+            o.shotsDir = v;
         } else if (a == "--screenshot") {
             if (!value(v)) break;
             o.screenshot = v;
@@ -171,5 +179,7 @@ Options ParseOptions(int argc, char** argv) {
         }
         if (!o.error.empty()) break;
     }
+    // A size taller than wide asks for portrait as --portrait does (it was turned on its side).
+    if (o.height > o.width) o.portrait = true;
     return o;
 }

@@ -16,6 +16,7 @@ struct Options {
     double timeScale = 1.0;
     bool dev = false;
     std::string script;      // timed presses and drags (tests, regression runs)
+    std::string shotsDir;    // where the script's shot commands write (windowed runs)
     std::string exportSave;  // write the save store as JSON here, then quit
     std::string importSave;  // replace the save store with this JSON document, then quit
     std::string screenshot;  // windowed: write the last frame here and quit

@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include "boot/Launch.h"
 #include "core/GameState.h"
@@ -98,7 +100,29 @@ bool RunWindowed(const Options& o, eng::HostApp& app, int& exitCode) {
         [](float v) { eng::Engine::Get().Time().timeScale = v; });
 
     host.SetApp(&app);
-    host.SetUiBuilder([] {
+    // A script's shot is read back from the frame it was asked in, written on the next.
+    std::string pendingShot;
+    auto writeShot = [&host, &pendingShot] {
+        if (pendingShot.empty()) return;
+        if (eng::WindowHost::WritePng(pendingShot, host.LastCapture(), host.LastCaptureSize()))
+            eng::Log::Info("script shot {} written", pendingShot);
+        pendingShot.clear();
+    };
+    host.SetUiBuilder([&host, &o, &pendingShot, writeShot] {
+        auto& input = eng::Engine::Get().System<eng::InputSystem>();
+        writeShot();
+        if (std::string shot = input.TakeScriptShot(); !shot.empty()) {
+            if (o.shotsDir.empty()) {
+                eng::Log::Info("script shot {} skipped: no --shots folder", shot);
+            } else {
+                std::error_code ec;
+                std::filesystem::create_directories(o.shotsDir, ec);
+                pendingShot = (std::filesystem::path(o.shotsDir) / (shot + ".png")).string();
+                host.RequestCapture();
+            }
+        }
+        // A script's quit ends the window's loop as a close would (once a frame, here).
+        if (input.ScriptQuitRequested()) host.RequestQuit();
         eng::Engine::Get().System<eng::ui::UiSystem>().DrawImGui();
         // The old status box is a developer view now: it shows with the console.
         if (eng::Engine::Get().System<eng::DevConsole>().visible()) DrawStatus();
@@ -131,6 +155,7 @@ bool RunWindowed(const Options& o, eng::HostApp& app, int& exitCode) {
     } else {
         exitCode = host.Run();
     }
+    writeShot();  // a shot asked for in the last frame
     if (!o.uiDump.empty()) UiDump::Write(o.uiDump);
     host.Close();
     return true;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -44,24 +45,34 @@ void OnSignal(int) {
     g_quit = 1;
 }
 
+// Checked once a frame: a script's quit ends the run; its shots need a window.
+bool ScriptQuit() {
+    auto& input = eng::Engine::Get().System<eng::InputSystem>();
+    if (std::string shot = input.TakeScriptShot(); !shot.empty())
+        eng::Log::Info("script shot {} skipped: a headless run draws nothing", shot);
+    return input.ScriptQuitRequested();
+}
+
 int RunHeadless(const Options& o, eng::HeadlessHost& host) {
     if (o.frames) {
         // Frame by frame, so Ctrl-C and SIGTERM end a bounded run like an unbounded one.
-        for (uint64_t i = 0; i < *o.frames && !g_quit && !host.QuitRequested(); ++i)
+        for (uint64_t i = 0; i < *o.frames && !g_quit && !host.QuitRequested() && !ScriptQuit();
+             ++i)
             host.RunFrames(1);
     } else if (o.seconds) {
         // Game time, as the windowed run counts it (scaled by --time-scale); a scale of 0 would
         // never get there, so then the unscaled steps count.
         const double limit = *o.seconds;
         uint64_t frames = 0;
-        while (!g_quit && !host.QuitRequested() && eng::Engine::Get().Time().time < limit) {
+        while (!g_quit && !host.QuitRequested() && !ScriptQuit() &&
+               eng::Engine::Get().Time().time < limit) {
             host.RunFrames(1);
             ++frames;
             if (o.timeScale <= 0 && static_cast<double>(frames) * host.Step() >= limit) break;
         }
     } else {
         // No limit: run at real-time pace until interrupted.
-        while (!g_quit && !host.QuitRequested()) {
+        while (!g_quit && !host.QuitRequested() && !ScriptQuit()) {
             host.RunFrames(1);
             std::this_thread::sleep_for(std::chrono::microseconds(16667));
         }

@@ -5,6 +5,7 @@
 #include "engine/input/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng {
 
@@ -51,9 +52,14 @@ void ColliderPointer::Update(const FrameTime&) {
         ColliderPointerEvent e;
         e.position = e.pressPosition = t->position;
         e.hit = HitAt(t->position);
-        m_pressed = e.hit ? e.hit->handle() : ObjectHandle();
+        // An element of the screen interface over the point takes the press (a window's
+        // button, a guide's cover): the in-world button below it must not hear it as well.
+        // Listeners still hear what lies below and decide for themselves.
+        auto* ui = Engine::Get().FindSystem<ui::UiSystem>();
+        const bool covered = e.hit && ui && ui->Raycast(t->position);
+        m_pressed = e.hit && !covered ? e.hit->handle() : ObjectHandle();
         m_pressPos = t->position;
-        if (ColliderPointerHandler* h = HandlerFor(e.hit))
+        if (ColliderPointerHandler* h = covered ? nullptr : HandlerFor(e.hit))
             Guard::Run("collider down", [&] { h->OnColliderDown(e); });
         Notify(ColliderPhase::Down, e);
     } else if (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled) {

@@ -3,7 +3,8 @@
 // (finger 0, the mouse) is cast into the scene through the main camera when it goes down and
 // when it comes up. The nearest collider's object, or the nearest ancestor with a handler,
 // hears Down on the press, Up on the release and Click when the release is over the object
-// that was pressed. Listeners hear every press and release with the object hit (or none).
+// that was pressed; a press on a point the screen interface covers is the interface's, and no
+// handler hears it. Listeners hear every press and release with the object hit (or none).
 #include <glm/vec2.hpp>
 
 #include <functional>

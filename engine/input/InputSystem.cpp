@@ -206,6 +206,11 @@ void InputSystem::RemovePointResolver(int id) {
 std::optional<glm::vec2> InputSystem::ResolveObjectPoint(const std::string& path) {
     GameObject* go = Engine::Get().GetScene().Find(path);
     if (!go) return std::nullopt;
+    return ResolveObjectPoint(*go);
+}
+
+std::optional<glm::vec2> InputSystem::ResolveObjectPoint(GameObject& object) {
+    GameObject* go = &object;
     for (auto& [id, r] : m_resolvers) {
         std::optional<glm::vec2> p;
         Guard::Run("point resolver", [&, &resolve = r] { p = resolve(*go); });

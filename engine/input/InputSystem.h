@@ -78,11 +78,16 @@ class InputSystem : public EngineSystem {
     int AddPointResolver(PointResolver r);
     void RemovePointResolver(int id);
     std::optional<glm::vec2> ResolveObjectPoint(const std::string& path);
+    std::optional<glm::vec2> ResolveObjectPoint(GameObject& object);
 
     // --script FILE: timed presses, drags and releases; runs on real frame time.
     bool LoadScriptFile(const std::string& path);
     bool LoadScript(const std::string& text, const std::string& name = "script");
     bool ScriptRunning() const { return m_script && !m_script->Finished(); }
+    // The script ran its quit command or gave up waiting: the host's loop should end.
+    bool ScriptQuitRequested() const { return m_script && m_script->QuitRequested(); }
+    // A screenshot the script asked for (its name, without ".png"), once; else "".
+    std::string TakeScriptShot() { return m_script ? m_script->TakeShotRequest() : std::string(); }
 
     // Applies pending raw events now (tests that do not run the frame loop).
     void Commit();

@@ -204,7 +204,12 @@ eng::ui::Image* BaseWindow::BindImage(std::string_view path) {
 
 eng::ui::Button* BaseWindow::BindButton(std::string_view path, std::function<void()> onClick) {
     auto* b = Bind<eng::ui::Button>(path, "Button");
-    if (b && onClick) b->AddListener(std::move(onClick));
+    // A closing window still shows its buttons while it animates out: a tap then (a double
+    // tap on a reward) must not pay, buy or open anything again.
+    if (b && onClick)
+        b->AddListener([this, click = std::move(onClick)] {
+            if (hasOpen) click();
+        });
     return b;
 }
 

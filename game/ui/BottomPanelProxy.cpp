@@ -47,6 +47,8 @@ BottomPanelProxy::BottomPanelProxy(eng::GameObject* root) : m_root(root) {
     missionTip = Child(root, "btnMission/tip");
     missionTipText = TextAt(Child(root, "btnMission/tip/Text"));
     btnStudy = Child(root, "btnStudy");
+    for (const char* part : {"barShadow", "barOutline", "bar"})
+        if (eng::GameObject* go = Child(root, part)) barParts.push_back(go);
     // Wired once; the buttons only work while the bar shows, which is while the window is open.
     Wire(btnSpin, "SpinWindow");
     Wire(btnStore, "ShopWindow");
@@ -71,8 +73,12 @@ void BottomPanelProxy::ShowBtn(bool isShow) {
     for (eng::GameObject* go : {btnSpin, btnStore, btnMap, btnStudy})
         Show(go, isShow);
     if (btnAds) Show(btnAds->parent(), isShow);
-    Show(btnMission,
-         HudRules::MissionButtonShown(isShow, TutorialMgr::Instance().baseTutorialState));
+    const bool mission =
+        HudRules::MissionButtonShown(isShow, TutorialMgr::Instance().baseTutorialState);
+    Show(btnMission, mission);
+    // An empty bar is no bar: while the tutorial hides every button its panel goes too.
+    for (eng::GameObject* go : barParts)
+        Show(go, isShow || mission);
 }
 
 void BottomPanelProxy::RefreshMissionTip() {

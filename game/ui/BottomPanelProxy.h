@@ -3,6 +3,8 @@
 // research, with the mission badge and the double-income timer.
 #include <glm/glm.hpp>
 
+#include <vector>
+
 #include "core/SendValue.h"
 #include "core/SubscriptionSet.h"
 
@@ -31,6 +33,7 @@ class BottomPanelProxy {
     eng::GameObject* missionTip = nullptr;
     eng::ui::Text* missionTipText = nullptr;
     eng::GameObject* btnStudy = nullptr;
+    std::vector<eng::GameObject*> barParts;  // the bar's panel: shadow, outline, face
 
     void OnOpen();
     void OnClose();

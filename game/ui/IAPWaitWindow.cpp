@@ -16,7 +16,8 @@ void IAPWaitWindow::OpenWindow(std::function<void(bool)> action) {
 
 void IAPWaitWindow::InitCtrl() {
     m_state = BindText("Root/txtState");
-    if (auto* b = BindButton("Root/btnClose", [this] { OnClose(); })) m_close = b->gameObject();
+    if (auto* b = BindButton("Root/btnClose", [this] { OnCloseClick(); }))
+        m_close = b->gameObject();
     m_closeText = BindText("Root/btnClose/txt");
 }
 
@@ -81,7 +82,7 @@ void IAPWaitWindow::ShowClose(const char* label) {
     if (m_close) m_close->SetActive(true);
 }
 
-void IAPWaitWindow::OnClose() {
+void IAPWaitWindow::OnCloseClick() {
     auto action = std::move(m_action);
     m_action = nullptr;
     if (action) action(outcome);  // once

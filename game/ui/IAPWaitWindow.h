@@ -37,7 +37,8 @@ class IAPWaitWindow : public BaseWindowWrapper<IAPWaitWindow> {
   private:
     void Answered(bool ok, const char* text);
     void ShowClose(const char* label);
-    void OnClose() override;
+    // The close button (not the base's OnClose, which hides the window after its animation).
+    void OnCloseClick();
 
     LangProxy* m_state = nullptr;
     eng::GameObject* m_close = nullptr;

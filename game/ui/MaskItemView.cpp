@@ -28,6 +28,7 @@ void MaskItemView::SetData(eng::GameObject* window, const glm::vec4& color, floa
     State = UIMaskState::Use;
     ItemGO->SetActive(true);
     if (!mask) return;
+    mask->raycastTarget = true;
     mask->color = glm::vec4(color.x, color.y, color.z, 0.0f);
     fadeTw = eng::tw::DOFade(mask, fade, duration);  // on game time
 }
@@ -41,6 +42,8 @@ void MaskItemView::ClearData() {
         ItemGO->SetActive(false);
         return;
     }
+    // Its window is gone: while it fades out it only shows, the next tap is the screen's.
+    mask->raycastTarget = false;
     eng::GameObject* go = ItemGO;
     fadeTw = eng::tw::DOFade(mask, 0.0f, 0.5f);
     fadeTw->OnComplete([go] { go->SetActive(false); });

@@ -5,15 +5,20 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "rewards/NoAdsMgr.h"
 #include "rewards/ShopMgr.h"
 #include "ui/LangProxy.h"
 #include "ui/ShopWindowRules.h"
+#include "ui/WindowMgr.h"
 
 void ShopWindow::InitCtrl() {
     BindText("Root/bg/TimeWarp/title/Text");
     itemPrefab = FindChild("Root/bg/TimeWarp/plane/item");
     if (itemPrefab) itemPrefab->SetActive(false);
     BindButton("Root/btnClose", [this] { CloseWindow(); });
+    // The passes are sold in the store: the offer window opens over it.
+    if (BindButton("Root/btnNoAds", [] { WindowMgr::Instance().OpenWindow("NotAdsWindow"); }))
+        btnNoAds = FindChild("Root/btnNoAds");
 }
 
 void ShopWindow::OnPreOpen() {
@@ -61,6 +66,7 @@ ShopWindow::TimeWarpView ShopWindow::MakeRow() {
 }
 
 void ShopWindow::RefreshGroup() {
+    if (btnNoAds) btnNoAds->SetActive(!NoAdsMgr::Instance().IsRemoveADPlus());
     const auto& list = ShopMgr::Instance().GetTypeList(ItemType::TimeWarp);
     for (size_t i = 0; i < list.size(); ++i) {
         if (i >= viewList.size()) {

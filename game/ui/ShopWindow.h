@@ -1,5 +1,6 @@
 #pragma once
-// The shop: time warps, the cash the shops would earn in a fixed time, bought with diamonds.
+// The shop: time warps, the cash the shops would earn in a fixed time, bought with diamonds;
+// and the way to the ad-free passes, while the permanent one is not owned.
 #include <vector>
 
 #include "ui/BaseWindowWrapper.h"
@@ -12,6 +13,7 @@ class ShopWindow : public BaseWindowWrapper<ShopWindow> {
     static constexpr eng::BoundChild kChildren[] = {
         {"Root/bg/TimeWarp/title/Text", "Text"},
         {"Root/bg/TimeWarp/plane/item", "RectTransform"},
+        {"Root/btnNoAds", "Button"},
         {"Root/btnClose", "Button"},
     };
     std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
@@ -26,6 +28,7 @@ class ShopWindow : public BaseWindowWrapper<ShopWindow> {
     };
     std::vector<TimeWarpView> viewList;
     eng::GameObject* itemPrefab = nullptr;
+    eng::GameObject* btnNoAds = nullptr;
 
     void InitCtrl() override;
     void OnPreOpen() override;

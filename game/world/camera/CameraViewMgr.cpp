@@ -482,6 +482,10 @@ void CameraViewMgr::OnColliderPointer(bool down, eng::GameObject* hit, glm::vec2
         m_pressedArea.Reset();
         // In-world buttons and the tip jar take their own presses.
         if (!hit || eng::ColliderPointer::HandlerFor(hit)) return;
+        // A press the screen interface took (a window, the guide's mask) is no area tap, even
+        // when what covered the point is gone by the release.
+        auto* ui = eng::Engine::Get().FindSystem<eng::ui::UiSystem>();
+        if (ui && ui->Raycast(pos)) return;
         // An area's tap collider is its direct child ("ClickArea").
         eng::GameObject* area = hit->parent();
         if (!area) return;

@@ -5,6 +5,7 @@
 #include "economy/BaseAreaInfo.h"
 #include "economy/FactoryInfo.h"
 #include "engine/base/Log.h"
+#include "engine/input/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "refdata/EnumTraits.h"
 #include "world/FactoryViewMgr.h"
@@ -53,6 +54,12 @@ std::optional<glm::vec3> WorldTargets::TutorialTargetPosition(TutorialTarget tar
                                    : AreaType::BusinessSuit;
             auto* room = dynamic_cast<DressRoomView*>(FindArea(t, 0));
             if (!room) return std::nullopt;
+            // The spotlight circles the button the player taps (its collider's middle), which
+            // floats above the marker's foot on the floor.
+            if (eng::GameObject* b =
+                    room->gameObject()->Find("Root/Floor/UnlockUI/Canvas/bg/btnUnlock"))
+                if (const auto* box = b->GetComponent<eng::BoxCollider>())
+                    return b->TransformPoint(box->center);
             if (eng::GameObject* u = room->gameObject()->Find("Root/Floor/UnlockUI"))
                 return u->position();
             return room->CenterPosition();

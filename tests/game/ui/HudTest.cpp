@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/SeamDoubles.h"
 #include "game/economy/EconomyFixture.h"
+#include "missions/TutorialMgr.h"
 #include "services/MsgTips.h"
 #include "ui/BottomPanelProxy.h"
 #include "ui/FreeRewardWindow.h"
@@ -200,12 +201,30 @@ TEST_F(HudTest, BottomBarButtonsOpenTheirWindowsThroughTheManager) {
     EXPECT_EQ(bar.txtTime->text(), "02:30:00");
 }
 
+TEST_F(HudTest, TheBarsPanelHidesWhileTheTutorialHidesEveryButton) {
+    WindowMgr::Instance().OpenWindow<MainWindow>();
+    BottomPanelProxy& bar = *MainWindow::Instance()->bottomPanelProxy;
+    ASSERT_EQ(bar.barParts.size(), 3u);
+    auto& tutorial = TutorialMgr::Instance();
+    for (auto [step, shown] : {std::pair{BaseTutorialState::TakePhoto, false},
+                               std::pair{BaseTutorialState::CompleteTask, true}}) {
+        tutorial.baseTutorialState = step;
+        bar.ShowBtn(false);
+        for (eng::GameObject* part : bar.barParts)
+            EXPECT_EQ(part->activeSelf(), shown) << part->name() << " " << EnumName(step);
+        EXPECT_EQ(bar.btnMission->activeSelf(), shown);
+    }
+    bar.ShowBtn(true);
+    EXPECT_TRUE(bar.barParts[0]->activeSelf());
+}
+
 TEST_F(HudTest, ShortageAndPlusButtonsOfferTheMissingCurrency) {
     MsgTips::ShowNoDiamondTip();
     ASSERT_TRUE(WindowMgr::Instance().IsOpen("FreeRewardWindow"));
     EXPECT_EQ(FreeRewardWindow::Instance()->currencyType, CurrencyType::Diamond);
     WindowMgr::Instance().CloseWindow("FreeRewardWindow");
     UiFrames(60);
+    WindowMgr::Instance().OpenWindow<TopDataWindow>();  // the plus buttons are the top bar's
     TopDataWindow* top = TopDataWindow::Instance();
     ASSERT_NE(top, nullptr);
     eng::GameObject* plus = top->gameObject()->Find("Root/Diamond/btnAdd");

@@ -213,6 +213,16 @@ TEST_F(RewardWindowsTest, FreeCashIsAMinuteOfIncomePaidOnceBeyondTheVaultAndFixe
     WatchAd();
     EXPECT_DOUBLE_EQ(Wallet().Diamond(), gems0 + 20.0);
     EXPECT_TRUE(ButtonAt(w, "Root/btnAd")->IsInteractable());
+
+    // With an ad-free pass it pays at once and closes: a second tap while the window animates
+    // out pays nothing more.
+    NoAdsMgr::Instance().RemoveADPlus();
+    FreeRewardWindow::OpenWindow(CurrencyType::Diamond);
+    Click(w, "Root/btnAd");
+    Click(w, "Root/btnAd");
+    Frames(60);
+    EXPECT_DOUBLE_EQ(Wallet().Diamond(), gems0 + 40.0);
+    EXPECT_FALSE(Open("FreeRewardWindow"));
 }
 
 TEST_F(RewardWindowsTest, TipJarPaysOnlyWhenFullAndEmptiesTheJar) {
@@ -604,7 +614,11 @@ TEST_F(RewardWindowsTest, RatePromptLaterAsksAgainNeverAndRatedDoNot) {
 
 TEST_F(RewardWindowsTest, AdFreePassIsBoughtThroughTheWaitingWindowAndClosesTheOffer) {
     MyIAPManager::Instance().InitData();
-    WindowMgr::Instance().OpenWindow<NotAdsWindow>();
+    // The offer is found in the store.
+    WindowMgr::Instance().OpenWindow<ShopWindow>();
+    ShopWindow* shop = ShopWindow::Instance();
+    ASSERT_TRUE(shop && Shown(shop, "Root/btnNoAds"));
+    Click(shop, "Root/btnNoAds");
     NotAdsWindow* w = NotAdsWindow::Instance();
     ASSERT_TRUE(w);
     EXPECT_EQ(TextAt(w, "Root/Week/btnBuy/txtPrice"), "$4.99");
@@ -621,6 +635,12 @@ TEST_F(RewardWindowsTest, AdFreePassIsBoughtThroughTheWaitingWindowAndClosesTheO
     Click(wait, "Root/btnClose");
     Frames(10);
     EXPECT_FALSE(Open("IAPWaitWindow"));
+    EXPECT_FALSE(wait->gameObject()->activeSelf());  // hidden once its close has played
+    // A week without ads can be followed by the permanent pass; once that is owned the store
+    // offers nothing more.
+    EXPECT_TRUE(Shown(shop, "Root/btnNoAds"));
+    NoAdsMgr::Instance().RemoveADPlus();
+    EXPECT_FALSE(Shown(shop, "Root/btnNoAds"));
 }
 
 TEST_F(PurchaseFailsTest, AFailedPurchaseIsShownAndGrantsNothing) {

@@ -218,14 +218,17 @@ TEST_F(WindowMgrTest, MasksArePooledBehindTheirWindowAndReused) {
     EXPECT_EQ(mgr().maskItemViewList[1]->ItemGO->parent(), UIRootTwoD::Instance().modalCanvas);
     Frames(30);
     EXPECT_NEAR(first->mask->color.w, 0.5f, 1e-4f);
+    EXPECT_TRUE(first->mask->raycastTarget);  // a modal mask takes the taps around its window
     mgr().CloseWindow<WinA>();
     mgr().CloseWindow<WinB>();
     EXPECT_EQ(first->State, UIMaskState::None);
+    EXPECT_FALSE(first->mask->raycastTarget);  // fading out, it lets the next tap through
     EXPECT_EQ(WinA::Instance()->mask, nullptr);
     // Reused at once, while its fade-out still runs: the fade must not hide it later.
     mgr().OpenWindow<WinC>();
     EXPECT_EQ(mgr().maskItemViewList.size(), 2u);
     EXPECT_EQ(WinC::Instance()->mask, first);
+    EXPECT_TRUE(first->mask->raycastTarget);
     Frames(60);
     EXPECT_TRUE(first->ItemGO->activeSelf());
     EXPECT_EQ(first->ItemGO->parent(), WinC::Instance()->gameObject()->parent());

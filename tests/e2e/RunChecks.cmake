@@ -1,0 +1,85 @@
+# Checks shared by the scripted whole-game runs (cmake -P scripts).
+
+# The log of a scripted run: the script ran to its quit, every tap reached what it aimed at,
+# every wait was met, nothing was logged as an error.
+function(e2e_check_script_log log where)
+  foreach(bad "lands on" "the script stops" "is not shown" "no object @" "no screen point"
+              "[error]")
+    string(FIND "${log}" "${bad}" at)
+    if(NOT at EQUAL -1)
+      string(SUBSTRING "${log}" ${at} 300 context)
+      message(FATAL_ERROR "the log has \"${bad}\" (${where}):\n...${context}")
+    endif()
+  endforeach()
+  e2e_require("${log}" ": quit" "${where}")
+endfunction()
+
+function(e2e_require log want where)
+  string(FIND "${log}" "${want}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the log lacks \"${want}\" (${where})")
+  endif()
+endfunction()
+
+# The names of the windows open at quit, from --ui-dump.
+function(e2e_open_windows dump out)
+  file(READ "${dump}" json)
+  string(JSON n LENGTH "${json}" windows)
+  set(names "")
+  if(n GREATER 0)
+    math(EXPR last "${n} - 1")
+    foreach(i RANGE ${last})
+      string(JSON name GET "${json}" windows ${i} name)
+      list(APPEND names ${name})
+    endforeach()
+  endif()
+  set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+
+# The save file as one JSON document, read by the game itself (--export-save).
+function(e2e_export_save game save json out)
+  execute_process(COMMAND "${game}" --save "${save}" --export-save "${json}"
+                  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET TIMEOUT 60)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "--export-save of ${save} failed (${rc})")
+  endif()
+  file(READ "${json}" doc)
+  set(${out} "${doc}" PARENT_SCOPE)
+endfunction()
+
+# One key's value from an exported save (missing keys stop the check).
+function(e2e_save_value doc key out)
+  string(JSON n LENGTH "${doc}" keys)
+  math(EXPR last "${n} - 1")
+  foreach(i RANGE ${last})
+    string(JSON k GET "${doc}" keys ${i} key)
+    if(k STREQUAL "${key}")
+      string(JSON v GET "${doc}" keys ${i} value)
+      set(${out} "${v}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "the save has no key ${key}")
+endfunction()
+
+# A cell of a reference table: the row whose first column is key, the column named column
+# (tables: a comment line, a header line, then tab-separated rows).
+function(e2e_table_value table key column out)
+  file(STRINGS "${table}" lines)
+  list(GET lines 1 header)
+  string(REPLACE "\t" ";" header "${header}")
+  list(FIND header "${column}" col)
+  if(col EQUAL -1)
+    message(FATAL_ERROR "${table} has no column ${column}")
+  endif()
+  foreach(line IN LISTS lines)
+    string(REPLACE "\t" ";" cells "${line}")
+    list(GET cells 0 first)
+    if(first STREQUAL "${key}")
+      list(GET cells ${col} v)
+      set(${out} "${v}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "${table} has no row ${key}")
+endfunction()
