@@ -21,10 +21,20 @@ trap 'rm -rf "$TMP"' EXIT
 mkdir -p "$OUT"
 "$GAME" --save "$TMP/seed.db" --import-save "$SEED" --log "$TMP/seed.log" >/dev/null 2>&1
 
+# keep SHOT FILE: the picture without its alpha channel (a quarter smaller), where ImageMagick is.
+keep() {
+    if command -v convert >/dev/null 2>&1; then
+        convert "$1" -strip PNG24:"$2"
+    else
+        cp "$1" "$2"
+    fi
+}
+
 # shot NAME WINDOW LANG SIZE SAVE FRAMES [game options...]: one start of the game on a copy
 # of the seed save (SAVE=seed), on one played once just now (SAVE=played: the absence is then
-# counted from its stamp) or on a new one (SAVE=fresh), playing window_shots/NAME_SIZE.script
-# or else NAME.script when there is one, the last of FRAMES frames kept if WINDOW is open then.
+# counted from its stamp) or on a new one (SAVE=fresh). With window_shots/NAME.script the script's
+# "shot window" is kept (it waits for what it taps, so a slow machine only takes longer), else
+# the last of FRAMES frames; either only if WINDOW is open when the game ends.
 shot() {
     name=$1 window=$2 lang=$3 size=$4 save=$5 frames=$6
     shift 6
@@ -37,29 +47,29 @@ shot() {
         "$GAME" --headless --frames 5 --save "$d/save.db" --log "$d/played.log" >/dev/null 2>&1
     set -- "$@" --lang "$lang" --width "$w" --height "$h"
     [ "$h" -gt "$w" ] && set -- "$@" --portrait  # the game turns a tall size wide without it
-    if [ -f "$HERE/${name}_$size.script" ]; then
-        set -- "$@" --script "$HERE/${name}_$size.script"
-    elif [ -f "$HERE/$name.script" ]; then
-        set -- "$@" --script "$HERE/$name.script"
+    if [ -f "$HERE/$name.script" ]; then
+        set -- "$@" --script "$HERE/$name.script" --shots "$d" --seconds 300
+    else
+        set -- "$@" --screenshot "$d/window.png" --frames "$frames"
     fi
     file="$OUT/window_${name}_${lang}_$size.png"
-    if ! "$GAME" "$@" --save "$d/save.db" --log "$d/game.log" --frames "$frames" \
-        --screenshot "$d/shot.png" --ui-dump "$d/ui.json" >"$d/out.txt" 2>&1; then
+    if ! "$GAME" "$@" --save "$d/save.db" --log "$d/game.log" --ui-dump "$d/ui.json" \
+        >"$d/out.txt" 2>&1; then
         echo "$file: the game failed, see below" >&2
         tail -20 "$d/game.log" "$d/out.txt" >&2
         return 1
     fi
     # A tap that found nothing to press leaves the window shut: no picture of the wrong one.
-    if ! grep -q "\"name\": \"$window\"" "$d/ui.json"; then
+    if [ ! -f "$d/window.png" ] || ! grep -q "\"name\": \"$window\"" "$d/ui.json"; then
         echo "$file: $window did not open, see below" >&2
         grep -i 'script\|target' "$d/game.log" | tail -5 >&2
         return 1
     fi
-    cp "$d/shot.png" "$file"
+    keep "$d/window.png" "$file"
 }
 
-# Each row: shot name, the window it shows, save, frames, the language_size pairs to make,
-# then extra game options.
+# Each row: shot name, the window it shows, save, frames (without a script), the language_size
+# pairs to make, then extra game options.
 # The HUD (MainWindow with TopDataWindow) alone; the windows of the bottom bar and the top bar;
 # the areas of the studio; the loading screen; the first tutorial hint on a new save; the
 # welcome back after two hours away.
@@ -76,26 +86,26 @@ while read -r name window save frames pairs opts; do
     done
     wait
 done <<EOF
-hud MainWindow seed 300 L3
-spin SpinWindow seed 360 L3
-shop ShopWindow seed 360 L3
-mission MissionWindow seed 360 L3
-doublerv DoubleRVWindow seed 360 L3
-notads NotAdsWindow seed 390 L3
-tipjar TipJarWindow seed 360 L3
-iapwait IAPWaitWindow seed 400 L4
-freereward FreeRewardWindow seed 360 L4
-flyreward FlyRewardWindow seed 560 L4 --time-scale 15
-tip OVMsgTipWindow seed 345 L4
-busy WorkingTipWindow seed 500 L4
-offline OfflineWindow played 300 L4 --clock-offset 7200
-world WorldWindow seed 360 LD
-settings SettingWindow seed 360 LD
-research ResearchWindow seed 360 LD
-research_detail ResearchDetailWindow seed 400 LD
-room_upgrade RoomUpgradeWindow seed 360 LD
-vault VaultUpgradeWindow seed 420 LD
-build_countdown BuildWindow seed 400 LD
+hud MainWindow seed - L3
+spin SpinWindow seed - L3
+shop ShopWindow seed - L3
+mission MissionWindow seed - L3
+doublerv DoubleRVWindow seed - L3
+notads NotAdsWindow seed - L3
+tipjar TipJarWindow seed - L3
+iapwait IAPWaitWindow seed - L4
+freereward FreeRewardWindow seed - L4
+flyreward FlyRewardWindow seed - L4 --time-scale 15
+tip OVMsgTipWindow seed - L4
+busy WorkingTipWindow seed - L4
+offline OfflineWindow played - L4 --clock-offset 7200
+world WorldWindow seed - LD
+settings SettingWindow seed - LD
+research ResearchWindow seed - LD
+research_detail ResearchDetailWindow seed - LD
+room_upgrade RoomUpgradeWindow seed - LD
+vault VaultUpgradeWindow seed - LD
+build_countdown BuildWindow seed - LD
 loading LoadingWindow seed 20 LD
 guide GuideWindow fresh 400 LG
 EOF
@@ -109,9 +119,16 @@ rate_shots() {
     fi
     for p in $L3; do
         lang=${p%_*} size=${p#*_}
-        "$BIN" --windowed --width "${size%x*}" --height "${size#*x}" --lang "$lang" \
-            --save "$TMP/rate_$p/save.db" --shots "$TMP/rate_$p" >/dev/null 2>&1 &&
-            cp "$TMP/rate_$p/rate_$lang.png" "$OUT/window_rate_${lang}_$size.png" &
+        (
+            "$BIN" --windowed --width "${size%x*}" --height "${size#*x}" --lang "$lang" \
+                --save "$TMP/rate_$p/save.db" --shots "$TMP/rate_$p" >"$TMP/rate_$p.txt" 2>&1 ||
+                grep FAILED "$TMP/rate_$p.txt" >&2
+            if [ -f "$TMP/rate_$p/rate_$lang.png" ]; then
+                keep "$TMP/rate_$p/rate_$lang.png" "$OUT/window_rate_${lang}_$size.png"
+            else
+                echo "window_rate_${lang}_$size.png: the core-loop run took no shot" >&2
+            fi
+        ) &
     done
     wait
 }
