@@ -15,7 +15,7 @@ BIN=${3:-$(dirname "$GAME")/../tests/e2e/e2e_core_loop}
 SEED=$HERE/../../game/ui/ResearchRun/seed.json
 # A sanitizer build reports the GL driver's own allocations at exit: not ours.
 export LSAN_OPTIONS="suppressions=$HERE/../../lsan.supp:print_suppressions=0"
-export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=dummy
+export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}" SDL_AUDIODRIVER=dummy
 TMP=$(mktemp -d)
 trap 'rm -rf "$TMP"' EXIT
 mkdir -p "$OUT"
@@ -74,13 +74,17 @@ shot() {
 # the areas of the studio; the loading screen; the first tutorial hint on a new save; the
 # welcome back after two hours away.
 L3="en_1280x720 en_720x1280 de_1280x720"  # German portrait is lang_de_<window>.png
-L4="en_1280x720 en_720x1280 de_1280x720 de_720x1280"
-LD="de_1280x720"  # English both ways and German portrait exist under other names
-LG="de_1280x720 de_720x1280"  # English: guide_first_hint_*.png
+pairs_of() {
+    case $1 in
+        L3) echo "$L3" ;;
+        L4) echo "en_1280x720 en_720x1280 de_1280x720 de_720x1280" ;;
+        LD) echo "de_1280x720" ;;  # English both ways and German portrait exist already
+        LG) echo "de_1280x720 de_720x1280" ;;  # English: guide_first_hint_*.png
+    esac
+}
 while read -r name window save frames pairs opts; do
     case " ${ONLY:-$name} " in *" $name "*) ;; *) continue ;; esac
-    pairs=$(eval echo "\$$pairs")
-    for p in $pairs; do
+    for p in $(pairs_of "$pairs"); do
         # shellcheck disable=SC2086 # opts are options or none
         shot "$name" "$window" "${p%_*}" "${p#*_}" "$save" "$frames" $opts &
     done
