@@ -150,3 +150,4 @@ for size in 1280x720 720x1280; do
         cp "$dir/$shot.png" "$OUT/${shot}_$size$suffix.png"
     done
 done
+[ -n "$LANG_CODE" ] || "$HERE/window_shots/shots.sh" "$GAME" "$OUT" "$BIN"  # every window, en and de

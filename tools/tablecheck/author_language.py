@@ -64,6 +64,7 @@ UI = [
 ("Store", "商店", "商店", "Store", "Tienda", "Boutique", "Toko", "Store", "ストア", "스토어", "Loja", "Магазин", "ร้านค้า", "Mağaza", "Cửa hàng"),
 ("Please wait...", "请稍候...", "請稍候...", "Bitte warten...", "Espera un momento...", "Veuillez patienter...", "Harap tunggu...", "Attendere...", "お待ちください...", "잠시만 기다려 주세요...", "Aguarde...", "Подождите...", "โปรดรอสักครู่...", "Lütfen bekleyin...", "Vui lòng đợi..."),
 ("Close", "关闭", "關閉", "Schließen", "Cerrar", "Fermer", "Tutup", "Chiudi", "閉じる", "닫기", "Fechar", "Закрыть", "ปิด", "Kapat", "Đóng"),
+("Confirm", "确认", "確認", "Bestätigen", "Confirmar", "Confirmer", "Konfirmasi", "Conferma", "確認", "확인", "Confirmar", "Подтвердить", "ยืนยัน", "Onayla", "Xác nhận"),
 ("Purchase successful", "购买成功", "購買成功", "Kauf erfolgreich", "Compra realizada", "Achat réussi", "Pembelian berhasil", "Acquisto riuscito", "購入完了", "구매 성공", "Compra concluída", "Покупка совершена", "ซื้อสำเร็จ", "Satın alma başarılı", "Mua thành công"),
 ("Purchase failed", "购买失败", "購買失敗", "Kauf fehlgeschlagen", "La compra falló", "Échec de l'achat", "Pembelian gagal", "Acquisto non riuscito", "購入に失敗しました", "구매 실패", "Falha na compra", "Покупка не удалась", "ซื้อไม่สำเร็จ", "Satın alma başarısız", "Mua thất bại"),
 ("Restore purchase successful", "恢复购买成功", "恢復購買成功", "Käufe wiederhergestellt", "Compras restauradas", "Achats restaurés", "Pembelian dipulihkan", "Acquisti ripristinati", "購入を復元しました", "구매 복원 성공", "Compras restauradas", "Покупки восстановлены", "กู้คืนการซื้อสำเร็จ", "Satın alımlar geri yüklendi", "Khôi phục giao dịch thành công"),
