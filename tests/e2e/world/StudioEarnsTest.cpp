@@ -3,6 +3,9 @@
 #include "e2e/world/StudioFixture.h"
 
 #include "economy/CurrencyInfo.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Scene.h"
+#include "world/feedback/MoneyTipsView.h"
 
 class StudioEarnsTest : public StudioFixture {};
 
@@ -64,9 +67,13 @@ TEST_F(StudioEarnsTest, AFullShopEarnsExactlyTheGainsOfTheServicesItGave) {
         payments -= p.count;
     EXPECT_NEAR(wallet.Gold(), expected, 0.5 * payments + 1e-6 * expected);
     EXPECT_EQ(LocalSave::GetMoney(wallet.GoldKey(), "0"), wallet.Gold());
-    // One gem per couple that reached the jar, up to the jar's 30.
+    // One gem per couple that reached the jar, up to the jar's 30; a gem still flying at the
+    // last frame lands after it.
     const int gems = s.tips - before.tips;
     EXPECT_GT(gems, 0);
-    EXPECT_EQ(shop.Tips(), std::min(FactoryInfo::MAX_TIPS, tipsBefore + gems));
+    auto* jar = eng::Engine::Get().GetScene().FindObjectOfType<MoneyTipsView>();
+    ASSERT_NE(jar, nullptr);
+    const int landed = gems - static_cast<int>(jar->inFlight());
+    EXPECT_EQ(shop.Tips(), std::min(FactoryInfo::MAX_TIPS, tipsBefore + landed));
     EXPECT_EQ(LocalSave::GetInt(shop.GetSaveKey(FactoryInfo::FACTORY_TIPS), -1), shop.Tips());
 }
