@@ -225,7 +225,10 @@ bool SqlitePrefs::LoadReadOnly(int flags, const std::string& name, std::string& 
         rc = SQLITE_CORRUPT;
     }
     if (rc == SQLITE_OK) rc = CheckSchema(why, hasTable);
-    if (rc == SQLITE_OK && hasTable && !LoadAll(why, rc)) rc = rc == SQLITE_OK ? SQLITE_ERROR : rc;
+    // LoadAll ends with SQLITE_DONE when every row was read.
+    if (rc == SQLITE_OK && hasTable)
+        rc = LoadAll(why, rc) ? SQLITE_OK
+                              : (rc == SQLITE_OK || rc == SQLITE_DONE ? SQLITE_ERROR : rc);
     if (rc != SQLITE_OK && why.empty()) why = sqlite3_errmsg(m_db);
     sqlite3_close(m_db);
     m_db = nullptr;
