@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/SaveSchema.h"
 #include "core/Util.h"
 #include "engine/prefs/MemoryPrefs.h"
 
@@ -76,6 +77,11 @@ std::string LocalSave::MoneyText(double value) {
 double LocalSave::GetMoney(const std::string& key, const std::string& defaultText) {
     double v = 0;
     Util::TryDoubleParse(GetString(key, defaultText), v);
+    // Money no play can reach (negative, or past every cap) is damage: read as none.
+    if (v < 0.0 || v > SaveSchema::kMaxMoney) {
+        eng::Log::Error("{} holds {}, money no play can reach; reading it as 0", key, v);
+        v = 0;
+    }
     return v;
 }
 
