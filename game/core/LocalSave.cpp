@@ -12,7 +12,31 @@
 LocalSave::LocalSave() : m_store(std::make_unique<eng::MemoryPrefs>()) {}
 
 void LocalSave::SetStore(std::unique_ptr<eng::PrefsStore> store) {
-    if (store) Instance().m_store = std::move(store);
+    if (!store) return;
+    Instance().m_store = std::move(store);
+    Instance().m_toldProblems = 0;
+    Instance().m_toldFailing = false;
+}
+
+LocalSave::StoreState LocalSave::State() {
+    StoreState state;
+    if (const auto* sql = dynamic_cast<const eng::SqlitePrefs*>(&Store())) {
+        state.problems = sql->Problems();
+        state.writesFailing = sql->WritesFailing();
+        state.keptUntil = sql->KeptUntil();
+        state.importBackup = sql->ImportBackup().string();
+    }
+    return state;
+}
+
+bool LocalSave::TakeUntoldProblem() {
+    LocalSave& self = Instance();
+    const StoreState state = State();
+    const bool untold =
+        state.problems.size() > self.m_toldProblems || (state.writesFailing && !self.m_toldFailing);
+    self.m_toldProblems = state.problems.size();
+    self.m_toldFailing = state.writesFailing;
+    return untold;
 }
 
 eng::PrefsStore& LocalSave::Store() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/GameStateMgr.h"
 #include "core/IIncomeSeam.h"
 #include "core/LocalSave.h"
 #include "core/Seam.h"
@@ -95,6 +96,8 @@ void TimeMgr::Update(float dt) {
         m_tick.clear();
         m_tick.emplace_back(GetNexDayIntervalDes());
         Send::SendMsg(SendType::RefreshSecondTime, m_tick);
+        // A disk that fills during play is told within a second.
+        GameStateMgr::Instance().TellSaveProblems();
     }
     const double income = Seam<IIncomeSeam>::Get().IncomePerSecond();
     if (income != 0.0) {
