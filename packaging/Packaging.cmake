@@ -91,6 +91,12 @@ if(BS_BUILD_TESTS)
                    -DAPPSTREAM_ID=${BS_APPSTREAM_ID}
                    -P ${BS_PACKAGE_DIR}/RelocatedInstallTest.cmake)
   set_tests_properties(install_relocated_headless_boot PROPERTIES TIMEOUT 240)
+  add_test(NAME option_docs_match_parser
+           COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:bridal-studio>
+                   -DMANPAGE=$<TARGET_FILE:bridal-studio-manpage>
+                   -DOPTIONS_CPP=${CMAKE_SOURCE_DIR}/app/Options.cpp
+                   -DWORK=${CMAKE_BINARY_DIR}/packaging/option-docs-test
+                   -P ${BS_PACKAGE_DIR}/OptionDocsTest.cmake)
   find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
   if(DESKTOP_FILE_VALIDATE)
     add_test(NAME desktop_entry_valid
