@@ -9,6 +9,7 @@
 # the .deb. Included from the top CMakeLists.txt, after app/ and tools/.
 include(GNUInstallDirs)
 set(BS_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/bridal-studio)  # not the project's name
+# One level below the prefix, so the program finds its assets as ../share/bridal-studio.
 set(BS_GAMES_DIR games CACHE STRING "Where the program installs, below the prefix")
 # The component id software centres key on; it must not change once published.
 set(BS_APPSTREAM_ID invalid.bridal_studio.BridalStudio)
