@@ -128,6 +128,14 @@ TEST_F(OfflineTest, ThreeChoicesPayOnceTwiceOrThrice) {
     EXPECT_EQ(msgs.Count(SendType::ShowFlyCoin), 3);
 }
 
+TEST_F(OfflineTest, ExactlyFiftyDiamondsTriple) {
+    Away(1000);
+    CurrencyMgr::Instance().SetDiamond(OfflineOffer::diamondCost);
+    EXPECT_TRUE(OfflineOffer::Instance().CollectWithDiamonds(glm::vec3(0)));
+    EXPECT_DOUBLE_EQ(Diamonds(), 0);
+    EXPECT_DOUBLE_EQ(msgs.last[SendType::ShowFlyCoin][3].AsDouble(), 30000.0);
+}
+
 TEST_F(OfflineTest, TooFewDiamondsShowsTheTipAndKeepsTheOffer) {
     CurrencyMgr::Instance().SetDiamond(49);
     Away(1000);
