@@ -2,6 +2,7 @@
 // What the save notice says: the most serious of the save's problems, as a text key and its
 // arguments. Progress not kept comes first (no file at all, a read-only file, a full disk),
 // then what the last run lost, then an import that was cut short.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ struct SaveNoticeText {
     bool shown = false;
     std::string key;                // a text of the language table
     std::vector<std::string> args;  // its {0}, {1}, ...
+    bool offerBackup = false;       // the old save can be taken back
 };
 
 class SaveNoticeRules {
@@ -32,5 +34,14 @@ class SaveNoticeRules {
         "A save import was interrupted. Your save is whole; the one from before the import is "
         "kept as {0}.";
 
+    static constexpr const char* kUseBackup = "Use the old save";
+    static constexpr const char* kBackupStaged =
+        "The save from before the import is used from the next start.";
+    static constexpr const char* kBackupFailed = "The old save could not be read.";
+
     static SaveNoticeText Describe(const LocalSave::StoreState& state, const eng::WallClock& clock);
+    // Stages the backup as the import the next start applies (the save in use stays open);
+    // false with the reason when the backup cannot be read or the import not written.
+    static bool StageBackup(const std::filesystem::path& backup,
+                            const std::filesystem::path& pendingImport, std::string& why);
 };

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game on saves it cannot keep as the player expects, and what the player is told: a
 # read-only header, a killed run whose WAL went missing, an import cut short (the save notice
-# opens in the studio); a hang-up ends the game cleanly; of two starts at once exactly one runs.
+# opens in the studio, and takes the old save back when asked); a hang-up ends the game cleanly; of two starts at once exactly one runs.
 set -euo pipefail
 game=$1
 dir=$(mktemp -d)
@@ -45,9 +45,18 @@ grep -q "write-ahead log of the last run is missing" "$dir/wal.log"
 # An import cut short leaves its marker: the next start says so and names the backup.
 cp "$dir/base.db" "$dir/imp.db"
 echo "$dir/imp.db.backup-20270105T031500Z" >"$dir/imp.db.importing"
+cp "$dir/base.db" "$dir/imp.db.backup-20270105T031500Z"
 run imp "$dir/imp.db"
 notice imp "an interrupted import"
 [ ! -f "$dir/imp.db.importing" ]
+# Offered the old save, the player takes it: the next start plays on it.
+echo "$dir/imp.db.backup-20270105T031500Z" >"$dir/imp.db.importing"
+"$game" --headless --seconds 120 --save "$dir/imp.db" --log "$dir/back.log" \
+  --script "$(dirname "$0")/notice_backup.script" >/dev/null 2>&1
+grep -q "is staged for the next start" "$dir/back.log" ||
+  { echo "the old save was not staged"; grep -i "script\|error" "$dir/back.log" | tail -5; exit 1; }
+run again "$dir/imp.db"
+grep -q "the imported save .* replaced" "$dir/again.log"
 
 # A hang-up ends the game like SIGTERM: the stats written, "bye" logged, exit 0.
 "$game" --headless --save "$dir/base.db" --log "$dir/hup.log" --stats "$dir/hup.stats" \
