@@ -15,11 +15,11 @@
 #include "core/Singleton.h"
 #include "core/SubscriptionSet.h"
 #include "economy/CurrencyInfo.h"
-#include "economy/CurrencyType.h"
 #include "economy/EarnWindow.h"
 #include "economy/FlyCoinPayer.h"
 #include "economy/PayRule.h"
 #include "economy/Payment.h"
+#include "refdata/CurrencyType.h"
 
 class FxCoinProxy;
 

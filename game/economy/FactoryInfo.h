@@ -25,7 +25,9 @@ class FactoryInfo final : public BaseAreaInfo {
     static constexpr int MAX_TIPS = 30;
     static constexpr int kReceptionRoomIndex = 100;
 
-    explicit FactoryInfo(const ::RefFactory* refFactory);
+    // currentShop: the id of the shop being played, kept by the owner (FactoryMgr), so a shop
+    // knows whether it is the one played without asking its owner back.
+    FactoryInfo(const ::RefFactory* refFactory, const int& currentShop);
 
     int Tips() const { return m_tips; }
     void SetTips(int value);
@@ -95,4 +97,5 @@ class FactoryInfo final : public BaseAreaInfo {
   private:
     void InitFloorInfoDic();
     int m_tips = 0;
+    const int* m_currentShop;
 };

@@ -7,7 +7,6 @@
 #include "core/TimeMgr.h"
 #include "economy/EconomyEvents.h"
 #include "economy/FactoryInfo.h"
-#include "economy/FactoryMgr.h"
 #include "economy/IBoostSeam.h"
 #include "economy/IResearchSeam.h"
 #include "refdata/MissionType.h"
