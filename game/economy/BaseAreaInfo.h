@@ -13,6 +13,7 @@
 #include "refdata/RefRoom.h"
 #include "refdata/UnLockType.h"
 
+class AreaShop;
 class FactoryInfo;
 
 class BaseAreaInfo {
@@ -61,6 +62,8 @@ class BaseAreaInfo {
     virtual float GetRoomLvProgress() const { return 0.0f; }
     virtual double GetPerSecondIncome() const { return 0.0; }
     virtual void Reset();
+    // The id the area's save keys carry: a room's or a floor's own, else the shop's.
+    virtual int AreaID() const { return FactoryID; }
 
     void Init(::AreaType areaType);
     void CheckUnlockTimeProgress();
@@ -144,11 +147,14 @@ class BaseAreaInfo {
     void ReportDuplicateLine(int type) const;
     // A stored rank outside 0..MaxRank is brought inside, logged and written back.
     void ClampStoredRank();
-    // The shop's side of the areas, for the area templates (the shop includes their headers,
-    // so they cannot include the shop's). All accept a null shop.
-    static int ShopIdOf(const ::FactoryInfo* shop);
-    void LeaveBuildArea(::FactoryInfo* shop);
-    static bool IsCurrentShop(const ::FactoryInfo* shop);
+    // The shop's side of the areas, asked through AreaShop (the shop includes the areas'
+    // headers, so they cannot include the shop's). All accept a null shop.
+    static int ShopIdOf(const AreaShop* shop);
+    static ::FactoryInfo* InfoOf(AreaShop* shop);
+    void LeaveBuildArea();
+    bool IsCurrentShop() const;
+
+    AreaShop* m_shop = nullptr;  // the shop the area belongs to (null: none, as in some tests)
 
     int m_lv = 0;
     int64_t m_unlockTime = 0;

@@ -15,6 +15,7 @@
 
 FactoryInfo::FactoryInfo(const ::RefFactory* refFactory, const int& currentShop)
     : RefFactory(refFactory), m_currentShop(&currentShop) {
+    m_shop = this;
     FactoryID = refFactory ? refFactory->Index : 0;
     RefRoom = RefRoom::GetRef(kReceptionRoomIndex);
     AreaType = ::AreaType::Reception;
@@ -197,6 +198,11 @@ void FactoryInfo::RefreshFloorData() {
 
 bool FactoryInfo::IsCurrntChooseFactory() const {
     return FactoryID == *m_currentShop;
+}
+
+std::optional<int> FactoryInfo::FloorRank(int floorIndex) const {
+    if (const FloorInfo* f = GetFloorInfoFromID(floorIndex)) return f->Lv();
+    return std::nullopt;
 }
 
 void FactoryInfo::CleanInBuildArea(const BaseAreaInfo* area) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/AreaShop.h"
 #include "economy/BaseAreaInfo.h"
 #include "economy/DiningRoomInfo.h"
 #include "economy/DressInfo.h"
@@ -16,7 +17,7 @@
 #include "economy/VaultRoomInfo.h"
 #include "refdata/RefFactory.h"
 
-class FactoryInfo final : public BaseAreaInfo {
+class FactoryInfo final : public BaseAreaInfo, public AreaShop {
   public:
     inline static const std::string FACTORY_LEVEL = "FACTORY_LEVEL";
     inline static const std::string UNLOCK_TIME = "FACTORY_UNLOCK_TIME";
@@ -49,6 +50,14 @@ class FactoryInfo final : public BaseAreaInfo {
     void RefreshFloorData();
     bool IsCurrntChooseFactory() const;
     void CleanInBuildArea(const BaseAreaInfo* area);
+
+    // The shop as its areas ask it.
+    int ShopID() const override { return FactoryID; }
+    bool IsShopPlayed() const override { return IsCurrntChooseFactory(); }
+    void AreaBuilt(const BaseAreaInfo* area) override { CleanInBuildArea(area); }
+    void RefreshShopIncome() override { RefreshIncome(); }
+    std::optional<int> FloorRank(int floorIndex) const override;
+    ::FactoryInfo* Info() override { return this; }
 
     bool CanUnlock() const override;
     bool TryUnlock() override;

@@ -20,7 +20,7 @@ class FloorInfo final : public BaseAreaInfo {
     inline static const std::string FLOOR_LEVEL = "FLOOR_LEVEL";
     inline static const std::string FLOOR_UNLOCK_TIME = "FLOOR_UNLOCK_TIME";
 
-    FloorInfo(int index, ::FactoryInfo* shop, const ::RefRoom* refRoom);
+    FloorInfo(int index, AreaShop* shop, const ::RefRoom* refRoom);
 
     bool IsIndoor() const { return Index < kIndoorCount; }
     FloorData* GetData(FloorType type) const;
@@ -45,6 +45,6 @@ class FloorInfo final : public BaseAreaInfo {
     float productTime = 6.0f;
 
   private:
+    int AreaID() const override { return FloorID; }
     float BaseGain() const { return IsIndoor() ? InDoorFloorBaseGain : OutDoorFloorBaseGain; }
-    bool IsCurrentShop() const;
 };
