@@ -155,9 +155,7 @@ bool BaseAreaInfo::TrySkipTime(UnLockType type) {
     // Run out but not yet checked: it finishes, nothing to pay.
     if (RemainingSeconds() <= 0) return true;
     const double cost = GetSkipUnlockTimeCost();
-    if (CurrencyMgr::Instance().Diamond() < cost) return false;
-    CurrencyMgr::Instance().MinusDiamond(cost);
-    return true;
+    return CurrencyMgr::Instance().SpendDiamond(cost);
 }
 
 std::optional<double> BaseAreaInfo::RankStepCost() const {

@@ -43,9 +43,9 @@ class BaseAreaInfo {
     virtual int64_t GetUnlockTime() const;
     virtual void RefreshData() {}
     virtual void RefreshIncome() {}
-    virtual bool TryUnlock() { return false; }
+    [[nodiscard]] virtual bool TryUnlock() { return false; }
     virtual void Unlock() {}
-    virtual bool TryUpgrade() { return false; }
+    [[nodiscard]] virtual bool TryUpgrade() { return false; }
     virtual void UpgradeSuccess();
     virtual bool IsLock() const { return false; }
     virtual bool IsUnlock() const { return m_lv > 0; }
@@ -58,7 +58,7 @@ class BaseAreaInfo {
     virtual bool IsMaxLv() const { return m_lv >= curMaxLv; }
     virtual bool IsMaxRank() const { return m_lv >= MaxRank; }
     virtual float GetValue(int /*_lv*/) const { return 0.0f; }
-    virtual bool TrySkipTime(UnLockType type);
+    [[nodiscard]] virtual bool TrySkipTime(UnLockType type);
     virtual float GetRoomLvProgress() const { return 0.0f; }
     virtual double GetPerSecondIncome() const { return 0.0; }
     virtual void Reset();
@@ -109,9 +109,9 @@ class BaseAreaInfo {
     std::optional<int64_t> RankStepTime() const;
     // The shared steps of the concrete areas: start the unlock or the rank-up countdown after
     // paying, and finish a paid skip. false when the step is not possible now.
-    bool StartUnlockCountdown();
-    bool StartUpgradeCountdown();
-    bool FinishSkip(UnLockType type, const Payload& roomUpgrade);
+    [[nodiscard]] bool StartUnlockCountdown();
+    [[nodiscard]] bool StartUpgradeCountdown();
+    [[nodiscard]] bool FinishSkip(UnLockType type, const Payload& roomUpgrade);
     // The key suffix parts the concrete areas format their keys with.
     static std::string Key(const std::string& a, const std::string& b);
     static std::string Key(const std::string& a, const std::string& b, const std::string& c);

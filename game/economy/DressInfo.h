@@ -15,7 +15,7 @@ class DressInfo final : public LinedAreaInfo<DressType, DressData> {
 
     DressInfo(AreaShop* shop, bool isFemale, int index, const ::RefRoom* refRoom);
 
-    bool TryUnlock() override;
+    [[nodiscard]] bool TryUnlock() override;
 
   protected:
     MissionType RankMission() const override;

@@ -60,11 +60,11 @@ class FactoryInfo final : public BaseAreaInfo, public AreaShop {
     ::FactoryInfo* Info() override { return this; }
 
     bool CanUnlock() const override;
-    bool TryUnlock() override;
+    [[nodiscard]] bool TryUnlock() override;
     void Unlock() override;
-    bool TryUpgrade() override;
+    [[nodiscard]] bool TryUpgrade() override;
     void UpgradeSuccess() override;
-    bool TrySkipTime(UnLockType type) override;
+    [[nodiscard]] bool TrySkipTime(UnLockType type) override;
     bool IsFinished() const;
     void Reset() override;
     void UnlockAll();

@@ -30,10 +30,10 @@ class FloorInfo final : public BaseAreaInfo {
     float GetRoomLvProgress() const override { return LinesProgress(dataDic); }
     bool CanUnlockNew() const override;
     int GetResearchInfoConditionStep() const;
-    bool TryUnlock() override;
+    [[nodiscard]] bool TryUnlock() override;
     void Unlock() override;
-    bool TryUpgrade() override;
-    bool TrySkipTime(UnLockType unLockType) override;
+    [[nodiscard]] bool TryUpgrade() override;
+    [[nodiscard]] bool TrySkipTime(UnLockType unLockType) override;
     void UpgradeSuccess() override;
     void Reset() override;
     void CheatMax();

@@ -49,8 +49,10 @@ class LinedAreaInfo : public BaseAreaInfo {
         return Gain / productTime * Seam<IBoostSeam>::Get().TotalMul();
     }
     float GetRoomLvProgress() const override { return LinesProgress(dataDic); }
-    bool TryUpgrade() override { return StartUpgradeCountdown(); }
-    bool TrySkipTime(UnLockType unLockType) override { return FinishSkip(unLockType, {AreaType}); }
+    [[nodiscard]] bool TryUpgrade() override { return StartUpgradeCountdown(); }
+    [[nodiscard]] bool TrySkipTime(UnLockType unLockType) override {
+        return FinishSkip(unLockType, {AreaType});
+    }
     void UpgradeSuccess() override;
     void Reset() override {
         BaseAreaInfo::Reset();

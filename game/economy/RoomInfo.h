@@ -13,7 +13,7 @@ class RoomInfo : public LinedAreaInfo<LineType, Line> {
     using Base = LinedAreaInfo<LineType, Line>;
 
   public:
-    bool TryUnlock() override { return this->StartUnlockCountdown(); }
+    [[nodiscard]] bool TryUnlock() override { return this->StartUnlockCountdown(); }
     void Unlock() override {
         this->UpgradeSuccess();
         if (this->IsCurrentShop()) {

@@ -129,18 +129,20 @@ bool ResearchInfo::CanSkip() {
     return CurrencyMgr::Instance().Diamond() >= GetSkipCost();
 }
 
-void ResearchInfo::Skip() {
-    if (m_isUnlock) return;
+bool ResearchInfo::Skip() {
+    if (m_isUnlock) return false;
     if (m_researchTime == 0) {
         eng::Log::Warning("research {} of shop {}: skip asked before it started, ignored",
                           refResearch->Index, FactoryID());
-        return;
+        return false;
     }
     // Run out but not yet checked: it completes, nothing to pay.
-    if (GetTimeProgress() < 1.0f) CurrencyMgr::Instance().MinusDiamond(GetSkipCost());
+    if (GetTimeProgress() < 1.0f && !CurrencyMgr::Instance().SpendDiamond(GetSkipCost()))
+        return false;
     SetResearchTime(
         Countdown::Sub(TimeMgr::Instance().GetTimeStamp(true), std::max(0, refResearch->Time)));
     Unlock();
+    return true;
 }
 
 void ResearchInfo::Unlock() {

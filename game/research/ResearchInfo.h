@@ -36,7 +36,9 @@ class ResearchInfo {
     void CheckTime(float deltaTime);
     bool CanSkip();
     double GetSkipCost();
-    void Skip();
+    // Ends the running research now, paying the diamonds left; false when it is not running
+    // or the diamonds do not reach.
+    [[nodiscard]] bool Skip();
     void Unlock();
     bool IsCurWorld() const;
     std::string GetResearchShortDesc() const;
