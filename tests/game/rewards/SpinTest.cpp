@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/GameRandom.h"
-#include "economy/CurrencyType.h"
 #include "engine/host/Host.h"
 #include "game/rewards/WalletFixture.h"
+#include "refdata/CurrencyType.h"
 #include "refdata/RefSpin.h"
 #include "rewards/NoAdsMgr.h"
 #include "rewards/SpinMgr.h"
