@@ -26,6 +26,9 @@ SaveNoticeText SaveNoticeRules::Describe(const LocalSave::StoreState& state,
         t.key = kReadOnly;
     } else if (state.writesFailing) {
         t.key = kWritesFailing;
+    } else if (HasProblem(state, eng::StoreProblem::MovedAside)) {
+        t.key = kMovedAside;
+        t.args = {std::filesystem::path(state.movedTo).filename().string()};
     } else if (HasProblem(state, eng::StoreProblem::RolledBack)) {
         t.key = kRolledBack;
         // The player's own clock and the time of day only: the lost part is minutes long.

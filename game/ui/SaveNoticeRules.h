@@ -1,7 +1,7 @@
 #pragma once
 // What the save notice says: the most serious of the save's problems, as a text key and its
 // arguments. Progress not kept comes first (no file at all, a read-only file, a full disk),
-// then what the last run lost, then an import that was cut short.
+// then what was lost (a damaged file, the end of the last run), then an import cut short.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,6 +28,9 @@ class SaveNoticeRules {
     static constexpr const char* kWritesFailing =
         "The disk is full: your progress is not being saved. Free some space and saving "
         "resumes by itself.";
+    static constexpr const char* kMovedAside =
+        "The save file was damaged, so a new studio was started. The damaged file is kept as "
+        "{0}.";
     static constexpr const char* kRolledBack =
         "The end of your last session could not be recovered: the studio is as it was at {0}.";
     static constexpr const char* kImportInterrupted =

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game on saves it cannot keep as the player expects, and what the player is told: a
-# read-only header, a killed run whose WAL went missing, an import cut short (the save notice
-# opens in the studio, and takes the old save back when asked); a hang-up ends the game cleanly; of two starts at once exactly one runs.
+# read-only header, a damaged file, a killed run whose WAL went missing, an import cut short
+# (the save notice opens in the studio, and takes the old save back when asked); a hang-up
+# ends the game cleanly; of two starts at once exactly one runs.
 set -euo pipefail
 game=$1
 dir=$(mktemp -d)
@@ -23,6 +24,15 @@ printf '\x03' | dd of="$dir/ro.db" bs=1 seek=18 conv=notrunc 2>/dev/null
 run ro "$dir/ro.db"
 notice ro "a header that cannot be written"
 grep -q "is read-only (its header does not allow writing)" "$dir/ro.log"
+
+# A damaged file is set aside and a new game starts: told above the first guide hint, and the
+# notice's button takes the tap.
+echo "not a save" >"$dir/broken.db"
+"$game" --headless --seconds 120 --save "$dir/broken.db" --log "$dir/broken.log" \
+  --script "$(dirname "$0")/notice_close.script" >/dev/null 2>&1
+grep -q "SaveNoticeWindow/Root gone" "$dir/broken.log" ||
+  { echo "the notice over the guide did not close"; grep "script" "$dir/broken.log"; exit 1; }
+! grep -q "lands on" "$dir/broken.log" || { echo "a tap missed the notice"; exit 1; }
 
 # Clean runs tell nothing.
 run clean "$dir/base.db"

@@ -43,6 +43,7 @@ TEST(SaveNoticeRules, TheMostSeriousProblemIsTold) {
         state.writesFailing = c.writesFailing;
         state.keptUntil = 9 * 3600 + 15 * 60;
         state.importBackup = "/home/p/.local/share/bridal-studio/save.db.backup-20270105T031500Z";
+        state.movedTo = "/home/p/.local/share/bridal-studio/save.db.broken-20270105T031500Z";
         const SaveNoticeText t = SaveNoticeRules::Describe(state, clock);
         EXPECT_EQ(t.shown, *c.key != '\0') << c.key;
         EXPECT_EQ(t.key, c.key);
