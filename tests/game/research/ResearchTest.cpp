@@ -91,7 +91,7 @@ TEST_F(ResearchTest, ExactlyTheCostStartsAndExactlyTheSkipPriceSkips) {
     EXPECT_FALSE(r.CanSkip());
     Wallet().SetDiamond(9);
     EXPECT_TRUE(r.CanSkip());
-    EXPECT_TRUE(r.Skip());
+    ASSERT_TRUE(r.Skip());
     EXPECT_EQ(Wallet().Diamond(), 0);
     EXPECT_EQ(r.state, ResearchState::ResearchComplete);
 }
