@@ -80,9 +80,8 @@ void CustomerView::MoveOn() {
             // Only the receptionist's end of service moves a waiting couple on.
             if (targetWaiter < 0) return;
             targetWaiter = -1;
-            const int floor = s.GetCanUseFloor();
-            if (floor >= 0) {
-                SetFloor(floor);
+            if (ServicePlace* floor = s.FreePlace(PlaceKind::Floor)) {
+                SetFloor(floor->PlaceIndex());
             } else {
                 ChangeState(CustomerState::ToSofa, false);
                 m_reception.AddWaitPhotoCustomer(*this);
@@ -98,10 +97,9 @@ void CustomerView::MoveOn() {
             ChangeState(CustomerState::ToSelectClothes2, false);
             break;
         case CustomerState::ToSelectClothes2: {
-            const int place = s.GetCanUseMakeUp();
-            if (place >= 0) {
-                s.SetMakeUpInUse(place, true);
-                targetMakeUp = place;
+            if (ServicePlace* place = s.FreePlace(PlaceKind::MakeUp)) {
+                place->Reserve();
+                targetMakeUp = place->PlaceIndex();
                 targetRoom = RoomKind::MakeUp;
                 ChangeState(CustomerState::ToMakeup, false);
             } else {
@@ -111,7 +109,7 @@ void CustomerView::MoveOn() {
         }
         case CustomerState::ToMakeup:
             m_state = CustomerState::Makeup;
-            s.MakeUpSetCustomer(targetMakeUp, *this);
+            BeginAt(PlaceKind::MakeUp, targetMakeUp);
             break;
         case CustomerState::Makeup:
             targetMakeUp = -1;
@@ -123,14 +121,13 @@ void CustomerView::MoveOn() {
             // The state first: a shot started at once reports back into Photo.
             m_state = CustomerState::Photo;
             curArrivedCount = 0;
-            s.FloorSetCustomer(targetFloor, *this);
+            BeginAt(PlaceKind::Floor, targetFloor);
             break;
         case CustomerState::Photo: {
             targetFloor = -1;
-            const int table = s.GetCanUseDiningTable();
-            if (table >= 0) {
-                s.SetTableInUse(table, true);
-                targetDiningTable = table;
+            if (ServicePlace* table = s.FreePlace(PlaceKind::Table)) {
+                table->Reserve();
+                targetDiningTable = table->PlaceIndex();
                 targetRoom = RoomKind::Dining;
                 ChangeState(CustomerState::ToDining, false);
             } else {
@@ -140,7 +137,7 @@ void CustomerView::MoveOn() {
         }
         case CustomerState::ToDining:
             ChangeState(CustomerState::Dining, false);
-            s.DiningTableSetCustomer(targetDiningTable, *this);
+            BeginAt(PlaceKind::Table, targetDiningTable);
             break;
         case CustomerState::Dining:
             targetDiningTable = -1;
@@ -179,7 +176,7 @@ void CustomerView::SetFloor(int floorIndex) {
     if (floorIndex < 0) return;
     ShopPort& s = shop();
     targetFloor = floorIndex;
-    s.SetFloorInUse(floorIndex, true);
+    if (ServicePlace* floor = s.Place(PlaceKind::Floor, floorIndex)) floor->Reserve();
     if (auto* sofa = m_reception.Sofa(targetSofa)) sofa->InUse = false;
     targetSofa = -1;
     if (s.InBaseTutorial() && s.TutorialStep() == BaseTutorialState::LookFamale) {
@@ -192,6 +189,16 @@ void CustomerView::SetFloor(int floorIndex) {
             0.8f);
     }
     ChangeState(CustomerState::ToSelectClothes1, false);
+}
+
+void CustomerView::BeginAt(PlaceKind kind, int index) {
+    if (ServicePlace* p = shop().Place(kind, index)) {
+        p->Begin(*this);
+        return;
+    }
+    // The place went away under the couple: it moves on without that service.
+    eng::Log::Warning("{} {} has no view; the couple moves on", PlaceName(kind), index);
+    AddArrived(true);
 }
 
 void CustomerView::ChangePose() {
@@ -216,7 +223,7 @@ void CustomerView::TrackWait(float dt) {
         stalled = m_reception.GetCanUseWaiter() != nullptr;
     else if (m_state == CustomerState::ToSofa && HasFigures() &&
              Bride().state() == CustomerState::WaitPhotoRoom)
-        stalled = shop().GetCanUseFloor() >= 0;
+        stalled = shop().FreePlace(PlaceKind::Floor) != nullptr;
     if (!stalled) {
         idleWithFreePlace = 0.0f;
         return;
@@ -243,9 +250,9 @@ void CustomerView::ClearDate() {
 void CustomerView::ReleasePlaces() {
     ShopPort& s = shop();
     if (auto* sofa = m_reception.Sofa(targetSofa)) sofa->InUse = false;
-    if (targetFloor >= 0) s.SetFloorInUse(targetFloor, false);
-    if (targetMakeUp >= 0) s.SetMakeUpInUse(targetMakeUp, false);
-    if (targetDiningTable >= 0) s.SetTableInUse(targetDiningTable, false);
+    s.Release(PlaceKind::Floor, targetFloor);
+    s.Release(PlaceKind::MakeUp, targetMakeUp);
+    s.Release(PlaceKind::Table, targetDiningTable);
     targetSofa = targetFloor = targetMakeUp = targetDiningTable = targetWaiter = -1;
     targetRoom = RoomKind::None;
 }

@@ -13,6 +13,7 @@
 #include "world/FaceType.h"
 #include "world/journey/CustomerFigure.h"
 #include "world/journey/PoseCycle.h"
+#include "world/journey/ServicePlace.h"
 #include "world/journey/Spot.h"
 
 class ReceptionLogic;
@@ -69,6 +70,8 @@ class CustomerView {
 
   private:
     void MoveOn();
+    // The couple is at its place of that kind: the service starts.
+    void BeginAt(PlaceKind kind, int index);
     void ReleasePlaces();
     void TrackWait(float dt);
 

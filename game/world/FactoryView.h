@@ -74,26 +74,8 @@ class FactoryView : public ShopPort {
     size_t UnboundFloorCount() const { return floorViewList.size(); }
 
     // ShopPort.
-    int GetCanUseFloor() override;
-    void SetFloorInUse(int floor, bool inUse) override;
-    Spot FloorStandPlace(int floor) override;
-    void FloorSetCustomer(int floor, CustomerView& group) override;
-    DressPick GetDress(bool female) override;
-    int GetWaitPlace(bool female) override;
-    Spot WaitPlace(bool female, int place) override;
-    void ReleaseWaitPlace(bool female, int place) override;
-    void DressShowFlyCash(bool female, int stand) override;
-    int GetCanUseMakeUp() override;
-    void SetMakeUpInUse(int place, bool inUse) override;
-    Spot MakeUpChair(int place) override;
-    void MakeUpSetCustomer(int place, CustomerView& group) override;
-    int GetCanUseDiningTable() override;
-    void SetTableInUse(int table, bool inUse) override;
-    Spot DiningTable(int table) override;
-    void DiningTableSetCustomer(int table, CustomerView& group) override;
-    Spot TipJar() override;
-    void AddTips(const glm::vec3& from) override;
-    void ReceptionShowFlyCash(const glm::vec3& pos) override;
+    ServicePlace* FreePlace(PlaceKind kind) override;
+    ServicePlace* Place(PlaceKind kind, int index) override;
     bool InBaseTutorial() override;
     BaseTutorialState TutorialStep() override;
     void NextBaseTutorial(BaseTutorialState state) override;
@@ -108,6 +90,8 @@ class FactoryView : public ShopPort {
 
   private:
     void BindFloors();
+    // The make-up room, the lounge, the vault and the dining room, those the scene has.
+    std::vector<BaseRoomView*> BuiltRooms() const;
     template <typename T>
     T* AddView(const char* path);
 

@@ -134,6 +134,14 @@ Spot ReceptionArea::TipJarSpot() const {
     return jar ? Spot::At(jar->position(), jar->rotation()) : Spot{};
 }
 
+Spot ReceptionArea::StandSpot() const {
+    return m_logic ? m_logic->layout().queueOrigin : Spot{};
+}
+
+double ReceptionArea::Done(const glm::vec3& at) {
+    return FactoryInfo ? ShowFlyCash(FactoryInfo->Gain, at, false) : 0.0;
+}
+
 void ReceptionArea::AddTips(const glm::vec3& from) {
     WorldStats::Instance().AddTipGem();
     if (!FactoryInfo || FactoryInfo->IsTipsFull()) return;

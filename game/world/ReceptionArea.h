@@ -12,15 +12,17 @@
 #include "engine/scene/Handle.h"
 #include "world/ItemState.h"
 #include "world/SceneRef.h"
+#include "world/TipJarPlace.h"
 #include "world/feedback/ArrowProxy.h"
 #include "world/feedback/MoneyTipsView.h"
 #include "world/journey/ReceptionLogic.h"
+#include "world/journey/ServicePlace.h"
 #include "world/rooms/BaseRoomView.h"
 
 class FactoryInfo;
 class ShopPort;
 
-class ReceptionArea : public BaseRoomView {
+class ReceptionArea : public BaseRoomView, public ServicePlace {
   public:
     static constexpr eng::BoundChild kChildren[] = {
         {"Root", ""},
@@ -58,6 +60,12 @@ class ReceptionArea : public BaseRoomView {
     // The receptionist's figure for a new service spot.
     std::unique_ptr<WaiterBody> CreateWaiter(int index, const Spot& spot);
     Spot TipJarSpot() const;
+    ServicePlace& TipJar() { return m_tipJar; }
+
+    // ServicePlace, the desk: a receptionist done with a couple pays the reception's gain.
+    int PlaceIndex() const override { return 0; }
+    Spot StandSpot() const override;
+    double Done(const glm::vec3& at) override;
 
     ::FactoryInfo* FactoryInfo = nullptr;
     SceneRef waiterParent;
@@ -68,5 +76,6 @@ class ReceptionArea : public BaseRoomView {
     SceneRef m_arrow, m_moneyTip;
     eng::Handle<MoneyTipsView> m_tips;
     eng::Handle<ArrowProxy> m_arrowProxy;
+    TipJarPlace m_tipJar{*this};
     bool m_inited = false;
 };

@@ -95,11 +95,9 @@ void FloorView::SetData(SampleView::FactoryView* view, ::FloorInfo* floor) {
     gameObject()->SetActive(true);
 }
 
-void FloorView::RefreshUnlock(bool) {
-    if (!FloorInfo) return;
-    const bool open = FloorInfo->IsUnlock();
-    ApplyUnlock(open, FloorInfo->Lv(), curLv, true);
-    if (open && !InUse) OfferToSofa();
+void FloorView::RefreshUnlock(bool init) {
+    BaseRoomView::RefreshUnlock(init);
+    if (FloorInfo && FloorInfo->IsUnlock() && !InUse) OfferToSofa();
 }
 
 void FloorView::OfferToSofa() {
@@ -108,17 +106,6 @@ void FloorView::OfferToSofa() {
     if (!FactoryView) return;
     if (ReceptionArea* r = FactoryView->GetReceptionArea())
         if (ReceptionLogic* logic = r->logic()) logic->CheckSofaCustomer(Index);
-}
-
-void FloorView::RefreshUI() {
-    if (BuildUI) BuildUI->Refresh();
-}
-
-void FloorView::RefreshWaitCutDown() {
-    if (!FloorInfo || !BuildUI) return;
-    if (FloorInfo->State == RoomState::WaitCutDownUnlock ||
-        FloorInfo->State == RoomState::WaitCutDownUpgrade)
-        BuildUI->RefreshWaitCutDown();
 }
 
 void FloorView::Refresh(int index) {
@@ -181,6 +168,15 @@ float FloorView::ShotSeconds() const {
             len = std::max(len, c.length);
     if (len <= 0.0f) len = kDefaultClipSeconds;
     return len / (cameraSpeed > 0.0f ? cameraSpeed : 1.0f);
+}
+
+Spot FloorView::StandSpot() const {
+    eng::GameObject* s = standPlace.Get();
+    return s ? Spot::At(s->position(), s->rotation()) : Spot{};
+}
+
+double FloorView::Done(const glm::vec3& at) {
+    return FloorInfo ? ShowFlyCash(FloorInfo->Gain, at, false) : 0.0;
 }
 
 void FloorView::SetCustomer(CustomerView& group) {
@@ -299,7 +295,7 @@ void FloorView::TakePhoto(bool) {
     InUse = false;
     SendBack();
     const glm::vec3 flash = cameraPS ? cameraPS->gameObject()->position() : CenterPosition();
-    if (FloorInfo) ShowFlyCash(FloorInfo->Gain, flash, false);
+    Done(flash);
     WorldStats::Instance().PhotoTaken(m_shotByPhotographer);
     Send::SendMsg(SendType::MissionValueAdd,
                   {MissionType::FloorCustomer, 1.0, Index, FactoryMgr::Instance().CurFactoryID()});

@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "world/CustomerRef.h"
 #include "world/feedback/BuildUI.h"
+#include "world/journey/ServicePlace.h"
 #include "world/rooms/BaseRoomView.h"
 #include "world/rooms/ViewRef.h"
 
@@ -20,7 +21,7 @@ namespace SampleView {
 class FactoryView;
 }
 
-class FloorView : public BaseRoomView {
+class FloorView : public BaseRoomView, public ServicePlace {
   public:
     static constexpr float kIndoorCameraMul = 2.25f;
     static constexpr float kDefaultClipSeconds = 4.0f;
@@ -44,13 +45,19 @@ class FloorView : public BaseRoomView {
 
     void Init(int index) override;
     void SetData(SampleView::FactoryView* view, ::FloorInfo* floor);
-    void RefreshUnlock(bool init);
+    void RefreshUnlock(bool init) override;
     void Refresh(int index) override;
-    void RefreshUI();
-    void RefreshWaitCutDown();
     void ClearData();
     void ClickTarget(bool isForce) override;
     BaseAreaInfo* AreaInfo() const override;
+
+    // ServicePlace: a couple at a time, standing on StandPlace; the shot pays.
+    int PlaceIndex() const override { return Index; }
+    void Reserve() override { InUse = true; }
+    void Release() override { InUse = false; }
+    Spot StandSpot() const override;
+    void Begin(CustomerView& group) override { SetCustomer(group); }
+    double Done(const glm::vec3& at) override;
 
     // Both figures stand on the floor: the shot waits.
     void SetCustomer(CustomerView& group);
@@ -75,12 +82,10 @@ class FloorView : public BaseRoomView {
 
     SampleView::FactoryView* FactoryView = nullptr;
     ::FloorInfo* FloorInfo = nullptr;
-    std::unique_ptr<::BuildUI> BuildUI;
     float cameraSpeed = 1.0f;
     CustomerRef curCustomer;
     ViewRef<PhotographerProxy> curPhotographer;
     bool NeedPhoto = false;
-    int curLv = 0;
 
   private:
     void TakePhoto(bool fromEvent);

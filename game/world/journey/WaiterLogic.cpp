@@ -27,7 +27,8 @@ void WaiterLogic::ChangeState(WaiterState state, bool isForce) {
             targetCustomer.Reset();
             inUse = false;
             m_reception.RefreshQueue();
-            m_reception.shop().ReceptionShowFlyCash(b ? b->Position() : m_spawnTr.position);
+            if (ServicePlace* desk = m_reception.shop().Place(PlaceKind::Reception, 0))
+                desk->Done(b ? b->Position() : m_spawnTr.position);
             break;
         case WaiterState::CheckFloor:
             curTime = checkFloorTime;

@@ -105,6 +105,22 @@ void BaseRoomView::OnPointerUp(glm::vec2 screenPos, bool firstTouchOverScreenUi)
     if (glm::length(screenPos - inputPos) < kTapSlop) ClickTarget(false);
 }
 
+void BaseRoomView::RefreshUnlock(bool) {
+    if (BaseAreaInfo* info = AreaInfo())
+        ApplyUnlock(info->IsUnlock(), info->Lv(), curLv, AnimatesRankChange());
+}
+
+void BaseRoomView::RefreshWaitCutDown() {
+    BaseAreaInfo* info = AreaInfo();
+    if (!info || !BuildUI) return;
+    if (info->State == RoomState::WaitCutDownUnlock || info->State == RoomState::WaitCutDownUpgrade)
+        BuildUI->RefreshWaitCutDown();
+}
+
+void BaseRoomView::RefreshUI() {
+    if (BuildUI) BuildUI->Refresh();
+}
+
 void BaseRoomView::ApplyUnlock(bool unlocked, int rank, int& curLv, bool playAnim) {
     State = unlocked ? ItemState::InUse : ItemState::None;
     if (eng::GameObject* r = m_root.Get()) r->SetActive(unlocked);

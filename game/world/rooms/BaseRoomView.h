@@ -14,6 +14,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "world/ItemState.h"
+#include "world/feedback/BuildUI.h"
 #include "world/rooms/ViewRef.h"
 
 class BaseAreaInfo;
@@ -48,12 +49,19 @@ class BaseRoomView : public eng::Component {
     // The label text for a payment: "+300", the "x2" line, the green tip form.
     static std::string FlyCashText(double gain, bool doubled, bool isTips);
 
-    // The tap test, fed by the pointer on the area's collider.
-    void OnPointerDown(glm::vec2 screenPos);
-    void OnPointerUp(glm::vec2 screenPos, bool firstTouchOverScreenUi);
+    // The tap test, fed once per press and release by AreaTapRouter.
+    virtual void OnPointerDown(glm::vec2 screenPos);
+    virtual void OnPointerUp(glm::vec2 screenPos, bool firstTouchOverScreenUi);
 
     // The model this view is bound to (null while unbound).
     virtual BaseAreaInfo* AreaInfo() const { return nullptr; }
+    // State, the root's visibility and (when the rank moved) the room animation, from the
+    // model; nothing while unbound.
+    virtual void RefreshUnlock(bool init);
+    // The lock marker's countdown, while the model is built or ranked up.
+    void RefreshWaitCutDown();
+    // The lock marker as the model stands.
+    void RefreshUI();
     // Bumped on every binding and clearing: references taken before read null.
     uint32_t generation() const { return m_generation; }
     eng::GameObject* Center() const { return m_center.Get(); }
@@ -65,6 +73,8 @@ class BaseRoomView : public eng::Component {
     bool InUse = false;
     glm::vec2 inputPos{0.0f};
     std::vector<eng::GameObject*> showStepList;  // children of this view's own tree
+    std::unique_ptr<::BuildUI> BuildUI;          // areas that are built: their lock marker
+    int curLv = 0;                               // the rank last shown
 
   protected:
     // State, the root's visibility and (when the rank moved) the room animation.
@@ -72,6 +82,8 @@ class BaseRoomView : public eng::Component {
     void PlayRoomAnim();
     void PlayUpgradeFx();
     void NewGeneration() { ++m_generation; }
+    // A rank change plays the room animation.
+    virtual bool AnimatesRankChange() const { return true; }
     eng::GameObject* RootObj() const { return m_root.Get(); }
     eng::GameObject* LockUIObj() const { return m_lockUI.Get(); }
     // The children of path (none when it is missing).

@@ -43,22 +43,6 @@ void DiningRoomView::SetData(SampleView::FactoryView* view, ::DiningRoomInfo* in
     gameObject()->SetActive(true);
 }
 
-void DiningRoomView::RefreshUnlock(bool) {
-    if (!DiningRoomInfo) return;
-    ApplyUnlock(DiningRoomInfo->IsUnlock(), DiningRoomInfo->Lv(), curLv, true);
-}
-
-void DiningRoomView::RefreshWaitCutDown() {
-    if (!DiningRoomInfo || !BuildUI) return;
-    if (DiningRoomInfo->State == RoomState::WaitCutDownUnlock ||
-        DiningRoomInfo->State == RoomState::WaitCutDownUpgrade)
-        BuildUI->RefreshWaitCutDown();
-}
-
-void DiningRoomView::RefreshUI() {
-    if (BuildUI) BuildUI->Refresh();
-}
-
 void DiningRoomView::Refresh(int index) {
     if (BuildUI) BuildUI->Refresh();
     StepFurniture();

@@ -36,6 +36,16 @@ glm::vec3 DiningTableView::Position() const {
     return go ? go->position() : glm::vec3(0.0f);
 }
 
+Spot DiningTableView::StandSpot() const {
+    eng::GameObject* go = m_item.Get();
+    return go ? Spot::At(go->position(), go->rotation()) : Spot{};
+}
+
+double DiningTableView::Pay(const glm::vec3& at, bool isTips) {
+    if (!areaView || !areaView->DiningRoomInfo) return 0.0;
+    return areaView->ShowFlyCash(areaView->DiningRoomInfo->Gain, at, isTips);
+}
+
 void DiningTableView::ShowBar(bool show) {
     if (eng::GameObject* b = FillUI.Get()) b->SetActive(show);
 }
@@ -70,10 +80,9 @@ void DiningTableView::MealDone(uint32_t job) {
         Recycle();
         return;
     }
-    const double gain = areaView->DiningRoomInfo->Gain;
     if (group->HasFigures()) {
-        areaView->ShowFlyCash(gain, group->Bride().Position(), false);
-        areaView->ShowFlyCash(gain, group->Groom().Position(), false);
+        Done(group->Bride().Position());
+        Done(group->Groom().Position());
     }
     m_meal = eng::tw::DelayedCall(kTipDelay, [this, job] { TipDraw(job); });
     if (eng::GameObject* go = m_item.Get()) m_meal->SetTarget(this, go->AliveToken());
@@ -90,9 +99,8 @@ void DiningTableView::TipDraw(uint32_t job) {
     // One draw for the couple: either both figures tip or neither does.
     const bool tip = ToolMgr::Range(0.0f, 1.0f) < areaView->tipsValue;
     if (tip && group->HasFigures()) {
-        const double gain = areaView->DiningRoomInfo->Gain;
-        areaView->ShowFlyCash(gain, group->Bride().Position(), true);
-        areaView->ShowFlyCash(gain, group->Groom().Position(), true);
+        Pay(group->Bride().Position(), true);
+        Pay(group->Groom().Position(), true);
     }
     group->AddArrived(true);
     Send::SendMsg(SendType::MissionValueAdd,

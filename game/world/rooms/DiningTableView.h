@@ -7,22 +7,31 @@
 
 #include "engine/tween/Tween.h"
 #include "world/CustomerRef.h"
+#include "world/journey/ServicePlace.h"
 #include "world/rooms/ViewRef.h"
 
 class CustomerView;
 class DiningRoomView;
 
-class DiningTableView {
+class DiningTableView : public ServicePlace {
   public:
     // Between the meal's payments and the dessert draw.
     static constexpr float kTipDelay = 0.4f;
 
     DiningTableView(eng::GameObject* item, int index);
-    ~DiningTableView();
+    ~DiningTableView() override;
     DiningTableView(const DiningTableView&) = delete;
     DiningTableView& operator=(const DiningTableView&) = delete;
 
     void SetData(DiningRoomView* room);
+
+    // ServicePlace: the couple sits either side; the meal pays each figure where it sits.
+    int PlaceIndex() const override { return Index; }
+    void Reserve() override { InUse = true; }
+    void Release() override { InUse = false; }
+    Spot StandSpot() const override;
+    void Begin(CustomerView& group) override { SetCustomer(group); }
+    double Done(const glm::vec3& at) override { return Pay(at, false); }
     // The couple sits down: the meal starts.
     void SetCustomer(CustomerView& group);
     // Free again, no couple, no meal running.
@@ -44,6 +53,7 @@ class DiningTableView {
     void SetFill(float f);
     void MealDone(uint32_t job);
     void TipDraw(uint32_t job);
+    double Pay(const glm::vec3& at, bool isTips);
 
     eng::ObjectHandle m_item, FillUI, imgFill;
     eng::TweenPtr m_meal;

@@ -36,23 +36,6 @@ void MakeUpRoomView::SetData(SampleView::FactoryView* view, ::MakeUpRoomInfo* in
     gameObject()->SetActive(true);
 }
 
-void MakeUpRoomView::RefreshUnlock(bool) {
-    if (!MakeUpRoomInfo) return;
-    // Rank above 0 is open, also while a rank-up counts down.
-    ApplyUnlock(MakeUpRoomInfo->IsUnlock(), MakeUpRoomInfo->Lv(), curLv, false);
-}
-
-void MakeUpRoomView::RefreshWaitCutDown() {
-    if (!MakeUpRoomInfo || !BuildUI) return;
-    if (MakeUpRoomInfo->State == RoomState::WaitCutDownUnlock ||
-        MakeUpRoomInfo->State == RoomState::WaitCutDownUpgrade)
-        BuildUI->RefreshWaitCutDown();
-}
-
-void MakeUpRoomView::RefreshUI() {
-    if (BuildUI) BuildUI->Refresh();
-}
-
 void MakeUpRoomView::Refresh(int index) {
     if (BuildUI) BuildUI->Refresh();
     StepFurniture();

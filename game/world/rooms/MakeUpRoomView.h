@@ -27,9 +27,6 @@ class MakeUpRoomView : public BaseRoomView {
 
     void Init(int index) override;
     void SetData(SampleView::FactoryView* view, ::MakeUpRoomInfo* info);
-    void RefreshUnlock(bool init);
-    void RefreshWaitCutDown();
-    void RefreshUI();
     void Refresh(int index) override;
     void ClearData();
     void ClickTarget(bool isForce) override;
@@ -42,8 +39,9 @@ class MakeUpRoomView : public BaseRoomView {
 
     SampleView::FactoryView* FactoryView = nullptr;
     ::MakeUpRoomInfo* MakeUpRoomInfo = nullptr;
-    std::unique_ptr<::BuildUI> BuildUI;
-    int curLv = 0;
+
+  protected:
+    bool AnimatesRankChange() const override { return false; }
 
   private:
     void StepFurniture();

@@ -73,6 +73,16 @@ float MakeUpView::ClipSeconds() const {
     return len / speed;
 }
 
+Spot MakeUpView::StandSpot() const {
+    eng::GameObject* c = chairTr.Get();
+    return c ? Spot::At(c->position(), c->rotation()) : Spot{};
+}
+
+double MakeUpView::Done(const glm::vec3& at) {
+    if (!areaView || !areaView->MakeUpRoomInfo) return 0.0;
+    return areaView->ShowFlyCash(areaView->MakeUpRoomInfo->Gain, at, false);
+}
+
 void MakeUpView::SetCustomer(CustomerView& group) {
     curCustomer = group.Ref();
     InUse = true;
@@ -109,8 +119,7 @@ void MakeUpView::Finish(bool) {
     curCustomer.Reset();
     InUse = false;
     // Pay before the couple moves on: its next step may already look for a free place.
-    if (areaView && areaView->MakeUpRoomInfo)
-        areaView->ShowFlyCash(areaView->MakeUpRoomInfo->Gain, ArtistPosition(), false);
+    Done(ArtistPosition());
     Send::SendMsg(SendType::MissionValueAdd,
                   {MissionType::MakeupCustomer, 1.0, 0, FactoryMgr::Instance().CurFactoryID()});
     group->AddArrived(true);

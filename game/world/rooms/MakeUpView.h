@@ -9,6 +9,7 @@
 
 #include "engine/tween/Tween.h"
 #include "world/CustomerRef.h"
+#include "world/journey/ServicePlace.h"
 #include "world/rooms/ViewRef.h"
 
 class CustomerView;
@@ -17,18 +18,26 @@ namespace eng {
 class Animator;
 }
 
-class MakeUpView {
+class MakeUpView : public ServicePlace {
   public:
     // Slack on top of the artist's clip before its event is given up on.
     static constexpr float kEventMargin = 1.0f;
     static constexpr float kDefaultClipSeconds = 3.0f;
 
     MakeUpView(eng::GameObject* item, int index);
-    ~MakeUpView();
+    ~MakeUpView() override;
     MakeUpView(const MakeUpView&) = delete;
     MakeUpView& operator=(const MakeUpView&) = delete;
 
     void SetData(MakeUpRoomView* room);
+
+    // ServicePlace: the bride sits on the chair; the room's gain is paid at the artist.
+    int PlaceIndex() const override { return Index; }
+    void Reserve() override { InUse = true; }
+    void Release() override { InUse = false; }
+    Spot StandSpot() const override;
+    void Begin(CustomerView& group) override { SetCustomer(group); }
+    double Done(const glm::vec3& at) override;
     // The couple sits down: the artist starts.
     void SetCustomer(CustomerView& group);
     // The artist's clip event: the make-up is done.

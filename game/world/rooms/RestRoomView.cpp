@@ -39,22 +39,6 @@ void RestRoomView::SetData(SampleView::FactoryView* view, ::RestRoomInfo* info) 
     gameObject()->SetActive(true);
 }
 
-void RestRoomView::RefreshUnlock(bool) {
-    if (!RestRoomInfo) return;
-    ApplyUnlock(RestRoomInfo->IsUnlock(), RestRoomInfo->Lv(), curLv, true);
-}
-
-void RestRoomView::RefreshWaitCutDown() {
-    if (!RestRoomInfo || !BuildUI) return;
-    if (RestRoomInfo->State == RoomState::WaitCutDownUnlock ||
-        RestRoomInfo->State == RoomState::WaitCutDownUpgrade)
-        BuildUI->RefreshWaitCutDown();
-}
-
-void RestRoomView::RefreshUI() {
-    if (BuildUI) BuildUI->Refresh();
-}
-
 void RestRoomView::Refresh(int index) {
     if (BuildUI) BuildUI->Refresh();
     Hire();

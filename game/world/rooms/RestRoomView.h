@@ -25,9 +25,6 @@ class RestRoomView : public BaseRoomView {
 
     void Init(int index) override;
     void SetData(SampleView::FactoryView* view, ::RestRoomInfo* info);
-    void RefreshUnlock(bool init);
-    void RefreshWaitCutDown();
-    void RefreshUI();
     void Refresh(int index) override;
     void ClearData();
     void ClickTarget(bool isForce) override;
@@ -44,8 +41,6 @@ class RestRoomView : public BaseRoomView {
 
     SampleView::FactoryView* FactoryView = nullptr;
     ::RestRoomInfo* RestRoomInfo = nullptr;
-    std::unique_ptr<::BuildUI> BuildUI;
-    int curLv = 0;
     int aiCount = 0;
 
   private:

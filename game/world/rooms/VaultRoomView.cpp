@@ -24,22 +24,6 @@ void VaultRoomView::SetData(SampleView::FactoryView* view, ::VaultRoomInfo* info
     gameObject()->SetActive(true);
 }
 
-void VaultRoomView::RefreshUnlock(bool) {
-    if (!VaultRoomInfo) return;
-    ApplyUnlock(VaultRoomInfo->IsUnlock(), VaultRoomInfo->Lv(), curLv, true);
-}
-
-void VaultRoomView::RefreshWaitCutDown() {
-    if (!VaultRoomInfo || !BuildUI) return;
-    if (VaultRoomInfo->State == RoomState::WaitCutDownUnlock ||
-        VaultRoomInfo->State == RoomState::WaitCutDownUpgrade)
-        BuildUI->RefreshWaitCutDown();
-}
-
-void VaultRoomView::RefreshUI() {
-    if (BuildUI) BuildUI->Refresh();
-}
-
 void VaultRoomView::Refresh(int index) {
     if (BuildUI) BuildUI->Refresh();
     if (index == 0) PlayUpgradeFx();

@@ -22,9 +22,6 @@ class VaultRoomView : public BaseRoomView {
     std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
     void Init(int index) override;
     void SetData(SampleView::FactoryView* view, ::VaultRoomInfo* info);
-    void RefreshUnlock(bool init);
-    void RefreshWaitCutDown();
-    void RefreshUI();
     void Refresh(int index) override;
     void ClearData();
     void ClickTarget(bool isForce) override;
@@ -32,6 +29,4 @@ class VaultRoomView : public BaseRoomView {
 
     SampleView::FactoryView* FactoryView = nullptr;
     ::VaultRoomInfo* VaultRoomInfo = nullptr;
-    std::unique_ptr<::BuildUI> BuildUI;
-    int curLv = 0;
 };

@@ -120,7 +120,7 @@ TEST_F(JourneyTest, OneCoupleWalksTheWholeRoadAndEachServicePaysInOrder) {
         EXPECT_FALSE(s.InUse);
     EXPECT_FALSE(shop.makeups[0].inUse);
     EXPECT_FALSE(shop.tables[0].inUse);
-    EXPECT_FALSE(shop.waitTaken[0][0] || shop.waitTaken[1][0]);
+    EXPECT_FALSE(shop.waits[0][0].inUse || shop.waits[1][0].inUse);
 }
 
 TEST_F(JourneyTest, TheSixthCoupleFindsTheQueueFullAndLeaves) {

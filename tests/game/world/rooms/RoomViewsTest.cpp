@@ -297,15 +297,20 @@ TEST_F(RoomViewsTest, StandsOnShowAndTheUnlockButton) {
 TEST_F(RoomViewsTest, WaitPlacesAreTakenThenShared) {
     DressRoomView& room = Dress(9, 2);
     room.SetData(nullptr, Shop(1).dressDic.at(0).get());
-    const int a = room.GetWaitPlace();
-    const int b = room.GetWaitPlace();
+    auto take = [&room] {
+        DressWaitPlace* w = room.FreeWaitPlace();
+        w->Reserve();
+        return w->PlaceIndex();
+    };
+    const int a = take();
+    const int b = take();
     EXPECT_NE(a, b);
-    EXPECT_FALSE(room.WaitPlaceObj(a)->activeSelf());
-    const int c = room.GetWaitPlace();  // all taken: a shared one
+    EXPECT_FALSE(room.WaitPlaceAt(a)->Marker()->activeSelf());
+    const int c = take();  // all taken: a shared one
     EXPECT_TRUE(c == a || c == b);
-    room.ReleaseWaitPlace(a);
-    EXPECT_TRUE(room.WaitPlaceObj(a)->activeSelf());
-    EXPECT_EQ(room.GetWaitPlace(), a);
+    room.WaitPlaceAt(a)->Release();
+    EXPECT_TRUE(room.WaitPlaceAt(a)->Marker()->activeSelf());
+    EXPECT_EQ(take(), a);
 }
 
 TEST_F(RoomViewsTest, TheRoomAnimationPlaysForThreeSecondsWhenTheRankChanges) {
