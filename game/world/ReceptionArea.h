@@ -46,8 +46,6 @@ class ReceptionArea : public BaseRoomView, public ServicePlace {
     // Reception lines changed (0 plays the upgrade effect; -1 at binding).
     void Refresh(int index) override;
     void RefreshArrow();
-    // A tap on the reception: its upgrade window, through the camera.
-    void ClickTarget(bool isForce) override;
     void OnUpdate(float dt);
     // The first figure at the jar drops one gem, which flies into the jar and is counted on
     // landing; a full jar takes no more.

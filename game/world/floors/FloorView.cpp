@@ -1,6 +1,5 @@
 #include "world/floors/FloorView.h"
 
-#include "core/Seam.h"
 #include "core/Send.h"
 #include "economy/FactoryMgr.h"
 #include "economy/FloorInfo.h"
@@ -14,14 +13,13 @@
 #include "missions/TutorialMgr.h"
 #include "refdata/MissionType.h"
 #include "refdata/RefLanguage.h"
-#include "world/CustomerView.h"
 #include "world/FactoryView.h"
 #include "world/ReceptionArea.h"
 #include "world/WorldStats.h"
 #include "world/floors/CameraRender.h"
 #include "world/floors/PhotoPreview.h"
 #include "world/floors/PhotographerProxy.h"
-#include "world/rooms/IAreaTapSeam.h"
+#include "world/journey/Couple.h"
 
 void FloorView::Init(int index) {
     BaseRoomView::Init(index);
@@ -89,10 +87,7 @@ void FloorView::SetData(SampleView::FactoryView* view, ::FloorInfo* floor) {
     NewGeneration();
     FactoryView = view;
     FloorInfo = floor;
-    if (BuildUI) BuildUI->SetData(floor, AreaType::PhotoStudio);
-    RefreshUnlock(false);
-    Refresh(-1);
-    gameObject()->SetActive(true);
+    ShowBound(AreaType::PhotoStudio);
 }
 
 void FloorView::RefreshUnlock(bool init) {
@@ -170,16 +165,11 @@ float FloorView::ShotSeconds() const {
     return len / (cameraSpeed > 0.0f ? cameraSpeed : 1.0f);
 }
 
-Spot FloorView::StandSpot() const {
-    eng::GameObject* s = standPlace.Get();
-    return s ? Spot::At(s->position(), s->rotation()) : Spot{};
-}
-
 double FloorView::Done(const glm::vec3& at) {
     return FloorInfo ? ShowFlyCash(FloorInfo->Gain, at, false) : 0.0;
 }
 
-void FloorView::SetCustomer(CustomerView& group) {
+void FloorView::SetCustomer(Couple& group) {
     curCustomer = group.Ref();
     NeedPhoto = true;
     if (eng::GameObject* b = takePhotoUI.Get()) b->SetActive(true);
@@ -206,7 +196,7 @@ void FloorView::ClickTarget(bool isForce) {
             t.NextBaseTutorial(BaseTutorialState::TakePhoto);
         return;
     }
-    Seam<IAreaTapSeam>::Get().ClickObj(Center(), FloorInfo, isForce, false);
+    BaseRoomView::ClickTarget(isForce);
 }
 
 void FloorView::StartPhoto(bool isPhotographer) {
@@ -244,7 +234,7 @@ void FloorView::PlayFlash() {
 
 void FloorView::AnimEvent(int v) {
     // No couple posing (the shop was cleared or switched mid-shot): nothing happens.
-    CustomerView* group = curCustomer.Get();
+    Couple* group = curCustomer.Get();
     if (!group || !m_shotRunning) return;
     group->ChangePose();
     if (v == 2) {
@@ -282,7 +272,7 @@ void FloorView::ShowPreview() {
 }
 
 void FloorView::TakePhoto(bool) {
-    CustomerView* group = curCustomer.Get();
+    Couple* group = curCustomer.Get();
     if (!group) return;
     ++m_shot;
     m_shotRunning = false;
@@ -327,8 +317,6 @@ void FloorView::ClearData() {
     if (Room) Room->Rebind();
     // A shot cut off mid-clip must not raise its events for the next couple.
     if (cameraAnim) cameraAnim->Rebind();
-    State = ItemState::None;
     FloorInfo = nullptr;
-    if (BuildUI) BuildUI->ClearData();
-    gameObject()->SetActive(false);
+    HideUnbound();
 }

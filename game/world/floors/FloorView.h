@@ -7,21 +7,21 @@
 #include <vector>
 
 #include "engine/tween/Tween.h"
-#include "world/CustomerRef.h"
 #include "world/feedback/BuildUI.h"
-#include "world/journey/ServicePlace.h"
+#include "world/journey/CoupleRef.h"
+#include "world/journey/OneCouplePlace.h"
 #include "world/rooms/BaseRoomView.h"
 #include "world/rooms/ViewRef.h"
 
 class CameraRender;
-class CustomerView;
+class Couple;
 class FloorInfo;
 class PhotographerProxy;
 namespace SampleView {
 class FactoryView;
 }
 
-class FloorView : public BaseRoomView, public ServicePlace {
+class FloorView : public BaseRoomView, public OneCouplePlace<FloorView> {
   public:
     static constexpr float kIndoorCameraMul = 2.25f;
     static constexpr float kDefaultClipSeconds = 4.0f;
@@ -52,15 +52,11 @@ class FloorView : public BaseRoomView, public ServicePlace {
     BaseAreaInfo* AreaInfo() const override;
 
     // ServicePlace: a couple at a time, standing on StandPlace; the shot pays.
-    int PlaceIndex() const override { return Index; }
-    void Reserve() override { InUse = true; }
-    void Release() override { InUse = false; }
-    Spot StandSpot() const override;
-    void Begin(CustomerView& group) override { SetCustomer(group); }
+    Spot StandSpot() const override { return SpotOf(standPlace.Get()); }
     double Done(const glm::vec3& at) override;
 
     // Both figures stand on the floor: the shot waits.
-    void SetCustomer(CustomerView& group);
+    void SetCustomer(Couple& group);
     bool IsNeedPhotographer() const;
     void SetPhotographer(PhotographerProxy* p);
     void StartPhoto(bool isPhotographer);
@@ -83,7 +79,7 @@ class FloorView : public BaseRoomView, public ServicePlace {
     SampleView::FactoryView* FactoryView = nullptr;
     ::FloorInfo* FloorInfo = nullptr;
     float cameraSpeed = 1.0f;
-    CustomerRef curCustomer;
+    CoupleRef curCustomer;
     ViewRef<PhotographerProxy> curPhotographer;
     bool NeedPhoto = false;
 

@@ -6,7 +6,7 @@
 
 #include "core/ToolMgr.h"
 #include "engine/base/Log.h"
-#include "world/CustomerView.h"
+#include "world/journey/Couple.h"
 #include "world/journey/ReceptionLogic.h"
 
 namespace {
@@ -34,7 +34,7 @@ bool IsWalking(CustomerState s) {
 }
 }  // namespace
 
-CustomerFigure::CustomerFigure(CustomerView& group, bool female, std::unique_ptr<FigureBody> body)
+CustomerFigure::CustomerFigure(Couple& group, bool female, std::unique_ptr<FigureBody> body)
     : m_group(group), m_female(female), m_body(std::move(body)) {
     if (m_body) m_body->SetFigure(this);
 }

@@ -7,7 +7,7 @@
 
 #include "world/journey/Spot.h"
 
-class CustomerView;
+class Couple;
 
 enum class PlaceKind {
     Floor,
@@ -43,7 +43,7 @@ class ServicePlace {
     // Where the couple goes for it, read from the scene now.
     virtual Spot StandSpot() const = 0;
     // The couple is there: the service starts and ends by telling the couple it arrived.
-    virtual void Begin(CustomerView& /*group*/) {}
+    virtual void Begin(Couple& /*group*/) {}
     // The service is done: its earnings are paid at `at`. Returns the cash credited.
     virtual double Done(const glm::vec3& /*at*/) { return 0.0; }
     // How fast the service runs (1 = its table's base speed).

@@ -1,7 +1,7 @@
 #include "world/journey/WaiterLogic.h"
 
 #include "engine/base/Log.h"
-#include "world/CustomerView.h"
+#include "world/journey/Couple.h"
 #include "world/journey/ReceptionLogic.h"
 
 WaiterLogic::WaiterLogic(ReceptionLogic& reception, int index, const Spot& spawnTr,
@@ -45,7 +45,7 @@ void WaiterLogic::ChangeState(WaiterState state, bool isForce) {
 
 void WaiterLogic::OnUpdate(float dt) {
     if (m_state != WaiterState::CheckFloor && m_state != WaiterState::ReceptionCustomer) return;
-    CustomerView* group = targetCustomer.Get();
+    Couple* group = targetCustomer.Get();
     if (!group) {
         // The couple is gone (recycled): free the desk and the sofa, nothing is paid.
         eng::Log::Warning("receptionist {} lost its couple; free again", m_index);
@@ -77,7 +77,7 @@ void WaiterLogic::OnUpdate(float dt) {
     ChangeState(WaiterState::WaitCustomer, false);
 }
 
-void WaiterLogic::SetCustomer(CustomerView& group) {
+void WaiterLogic::SetCustomer(Couple& group) {
     targetCustomer = group.Ref();
     inUse = true;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/ObjectPool.h"
+#include "core/Seam.h"
 #include "core/ToolMgr.h"
 #include "economy/BaseAreaInfo.h"
 #include "economy/CurrencyInfo.h"
@@ -17,6 +18,7 @@
 #include "world/WorldStats.h"
 #include "world/rooms/AreaTapRouter.h"
 #include "world/rooms/FxEarnProxy.h"
+#include "world/rooms/IAreaTapSeam.h"
 
 void BaseRoomView::Init(int index) {
     Index = index;
@@ -93,6 +95,10 @@ double BaseRoomView::ShowFlyCash(double gain, glm::vec3 pos, bool isTips) {
     return credited;
 }
 
+void BaseRoomView::ClickTarget(bool isForce) {
+    Seam<IAreaTapSeam>::Get().ClickObj(Center(), AreaInfo(), isForce, false);
+}
+
 void BaseRoomView::OnPointerDown(glm::vec2 screenPos) {
     inputPos = screenPos;
     m_pressed = true;
@@ -108,6 +114,19 @@ void BaseRoomView::OnPointerUp(glm::vec2 screenPos, bool firstTouchOverScreenUi)
 void BaseRoomView::RefreshUnlock(bool) {
     if (BaseAreaInfo* info = AreaInfo())
         ApplyUnlock(info->IsUnlock(), info->Lv(), curLv, AnimatesRankChange());
+}
+
+void BaseRoomView::ShowBound(AreaType type) {
+    if (BuildUI) BuildUI->SetData(AreaInfo(), type);
+    RefreshUnlock(false);
+    Refresh(-1);
+    gameObject()->SetActive(true);
+}
+
+void BaseRoomView::HideUnbound() {
+    State = ItemState::None;
+    if (BuildUI) BuildUI->ClearData();
+    gameObject()->SetActive(false);
 }
 
 void BaseRoomView::RefreshWaitCutDown() {

@@ -41,7 +41,9 @@ class BaseRoomView : public eng::Component {
     // Virtual operations, in slot order.
     virtual void Init(int index);
     virtual void Refresh(int /*index*/) {}
-    virtual void ClickTarget(bool /*isForce*/) {}
+    // A tap on the area (isForce: a mission's or the tutorial's, through a drag): its window
+    // and the camera's glide, through IAreaTapSeam.
+    virtual void ClickTarget(bool isForce);
 
     // Pays gain into the current shop's wallet (doubled while double income runs, capped by
     // the vault) and shows it over pos. Returns what the wallet really took.
@@ -82,6 +84,11 @@ class BaseRoomView : public eng::Component {
     void PlayRoomAnim();
     void PlayUpgradeFx();
     void NewGeneration() { ++m_generation; }
+    // Just bound to its model: the lock marker on it (as an area of type), the unlock state, a
+    // full refresh, shown.
+    void ShowBound(AreaType type);
+    // Just unbound: no state, no marker, hidden.
+    void HideUnbound();
     // A rank change plays the room animation.
     virtual bool AnimatesRankChange() const { return true; }
     eng::GameObject* RootObj() const { return m_root.Get(); }

@@ -26,7 +26,6 @@ class DiningRoomView : public BaseRoomView {
     void SetData(SampleView::FactoryView* view, ::DiningRoomInfo* info);
     void Refresh(int index) override;
     void ClearData();
-    void ClickTarget(bool isForce) override;
     BaseAreaInfo* AreaInfo() const override;
 
     // The first free, active table in collection order; none while the room is locked.

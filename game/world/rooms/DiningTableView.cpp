@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "refdata/MissionType.h"
-#include "world/CustomerView.h"
+#include "world/journey/Couple.h"
 #include "world/rooms/DiningRoomView.h"
 
 DiningTableView::DiningTableView(eng::GameObject* item, int index) : Index(index), m_item(item) {
@@ -36,11 +36,6 @@ glm::vec3 DiningTableView::Position() const {
     return go ? go->position() : glm::vec3(0.0f);
 }
 
-Spot DiningTableView::StandSpot() const {
-    eng::GameObject* go = m_item.Get();
-    return go ? Spot::At(go->position(), go->rotation()) : Spot{};
-}
-
 double DiningTableView::Pay(const glm::vec3& at, bool isTips) {
     if (!areaView || !areaView->DiningRoomInfo) return 0.0;
     return areaView->ShowFlyCash(areaView->DiningRoomInfo->Gain, at, isTips);
@@ -56,7 +51,7 @@ void DiningTableView::SetFill(float f) {
         if (auto* bar = o->GetComponent<eng::WorldBar>()) bar->SetFill(f);
 }
 
-void DiningTableView::SetCustomer(CustomerView& group) {
+void DiningTableView::SetCustomer(Couple& group) {
     if (m_meal) m_meal->Kill();
     curCustomer = group.Ref();
     InUse = true;
@@ -75,7 +70,7 @@ void DiningTableView::SetCustomer(CustomerView& group) {
 void DiningTableView::MealDone(uint32_t job) {
     if (job != m_job) return;
     ShowBar(false);
-    CustomerView* group = curCustomer.Get();
+    Couple* group = curCustomer.Get();
     if (!group || !areaView || !areaView->DiningRoomInfo) {
         Recycle();
         return;
@@ -90,7 +85,7 @@ void DiningTableView::MealDone(uint32_t job) {
 
 void DiningTableView::TipDraw(uint32_t job) {
     if (job != m_job) return;
-    CustomerView* group = curCustomer.Get();
+    Couple* group = curCustomer.Get();
     m_meal.reset();
     m_eating = false;
     curCustomer.Reset();

@@ -6,14 +6,14 @@
 #include <cstdint>
 
 #include "engine/tween/Tween.h"
-#include "world/CustomerRef.h"
-#include "world/journey/ServicePlace.h"
+#include "world/journey/CoupleRef.h"
+#include "world/journey/OneCouplePlace.h"
 #include "world/rooms/ViewRef.h"
 
-class CustomerView;
+class Couple;
 class DiningRoomView;
 
-class DiningTableView : public ServicePlace {
+class DiningTableView : public OneCouplePlace<DiningTableView> {
   public:
     // Between the meal's payments and the dessert draw.
     static constexpr float kTipDelay = 0.4f;
@@ -26,14 +26,10 @@ class DiningTableView : public ServicePlace {
     void SetData(DiningRoomView* room);
 
     // ServicePlace: the couple sits either side; the meal pays each figure where it sits.
-    int PlaceIndex() const override { return Index; }
-    void Reserve() override { InUse = true; }
-    void Release() override { InUse = false; }
-    Spot StandSpot() const override;
-    void Begin(CustomerView& group) override { SetCustomer(group); }
+    Spot StandSpot() const override { return SpotOf(m_item.Get()); }
     double Done(const glm::vec3& at) override { return Pay(at, false); }
     // The couple sits down: the meal starts.
-    void SetCustomer(CustomerView& group);
+    void SetCustomer(Couple& group);
     // Free again, no couple, no meal running.
     void Recycle();
 
@@ -45,7 +41,7 @@ class DiningTableView : public ServicePlace {
 
     DiningRoomView* areaView = nullptr;
     int Index = 0;
-    CustomerRef curCustomer;
+    CoupleRef curCustomer;
     bool InUse = false;
 
   private:

@@ -1,11 +1,9 @@
 #include "world/rooms/DressRoomView.h"
 
-#include "core/Seam.h"
 #include "core/ToolMgr.h"
 #include "economy/DressInfo.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
-#include "world/rooms/IAreaTapSeam.h"
 
 void DressRoomView::Init(int index) {
     BaseRoomView::Init(index);
@@ -109,8 +107,4 @@ void DressRoomView::ClearData() {
     for (auto& w : waitList)
         w->Release();
     State = ItemState::None;
-}
-
-void DressRoomView::ClickTarget(bool isForce) {
-    Seam<IAreaTapSeam>::Get().ClickObj(Center(), DressInfo, isForce, false);
 }

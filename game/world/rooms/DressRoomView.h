@@ -27,7 +27,6 @@ class DressRoomView : public BaseRoomView {
     void SetData(SampleView::FactoryView* view, ::DressInfo* info);
     void Refresh(int index) override;
     void ClearData();
-    void ClickTarget(bool isForce) override;
     BaseAreaInfo* AreaInfo() const override;
 
     // -1: a stand chosen among those on show (stand 0 when none is); else that stand.

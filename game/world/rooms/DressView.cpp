@@ -24,11 +24,6 @@ void DressView::Lay(bool shown, int rank) {
             c->SetActive(static_cast<int>(i) + 1 == rank);
 }
 
-Spot DressView::StandSpot() const {
-    eng::GameObject* go = m_item.Get();
-    return go ? Spot::At(go->position(), go->rotation()) : Spot{};
-}
-
 double DressView::Done(const glm::vec3& at) {
     if (!areaView || !areaView->DressInfo) return 0.0;
     return areaView->ShowFlyCash(areaView->DressInfo->Gain, at, false);

@@ -19,7 +19,7 @@ class DressView : public ServicePlace {
     // ServicePlace: shared by every couple; the figure changes at its own pace and, done,
     // the room pays its gain.
     int PlaceIndex() const override { return Index; }
-    Spot StandSpot() const override;
+    Spot StandSpot() const override { return SpotOf(m_item.Get()); }
     double Done(const glm::vec3& at) override;
     float Pace() const override;
 

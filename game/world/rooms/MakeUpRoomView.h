@@ -29,7 +29,6 @@ class MakeUpRoomView : public BaseRoomView {
     void SetData(SampleView::FactoryView* view, ::MakeUpRoomInfo* info);
     void Refresh(int index) override;
     void ClearData();
-    void ClickTarget(bool isForce) override;
     BaseAreaInfo* AreaInfo() const override;
 
     // The first free, active dressing table; none while the room is locked.

@@ -10,7 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "refdata/MissionType.h"
-#include "world/CustomerView.h"
+#include "world/journey/Couple.h"
 #include "world/rooms/MakeUpRoomView.h"
 
 MakeUpView::MakeUpView(eng::GameObject* item, int index) : Index(index), m_item(item) {
@@ -73,17 +73,12 @@ float MakeUpView::ClipSeconds() const {
     return len / speed;
 }
 
-Spot MakeUpView::StandSpot() const {
-    eng::GameObject* c = chairTr.Get();
-    return c ? Spot::At(c->position(), c->rotation()) : Spot{};
-}
-
 double MakeUpView::Done(const glm::vec3& at) {
     if (!areaView || !areaView->MakeUpRoomInfo) return 0.0;
     return areaView->ShowFlyCash(areaView->MakeUpRoomInfo->Gain, at, false);
 }
 
-void MakeUpView::SetCustomer(CustomerView& group) {
+void MakeUpView::SetCustomer(Couple& group) {
     curCustomer = group.Ref();
     InUse = true;
     const uint32_t job = ++m_job;
@@ -109,7 +104,7 @@ void MakeUpView::AnimEvent() {
 }
 
 void MakeUpView::Finish(bool) {
-    CustomerView* group = curCustomer.Get();
+    Couple* group = curCustomer.Get();
     if (!group) return;
     ++m_job;
     if (m_timeout) {

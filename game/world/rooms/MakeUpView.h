@@ -8,17 +8,17 @@
 #include <string>
 
 #include "engine/tween/Tween.h"
-#include "world/CustomerRef.h"
-#include "world/journey/ServicePlace.h"
+#include "world/journey/CoupleRef.h"
+#include "world/journey/OneCouplePlace.h"
 #include "world/rooms/ViewRef.h"
 
-class CustomerView;
+class Couple;
 class MakeUpRoomView;
 namespace eng {
 class Animator;
 }
 
-class MakeUpView : public ServicePlace {
+class MakeUpView : public OneCouplePlace<MakeUpView> {
   public:
     // Slack on top of the artist's clip before its event is given up on.
     static constexpr float kEventMargin = 1.0f;
@@ -32,14 +32,10 @@ class MakeUpView : public ServicePlace {
     void SetData(MakeUpRoomView* room);
 
     // ServicePlace: the bride sits on the chair; the room's gain is paid at the artist.
-    int PlaceIndex() const override { return Index; }
-    void Reserve() override { InUse = true; }
-    void Release() override { InUse = false; }
-    Spot StandSpot() const override;
-    void Begin(CustomerView& group) override { SetCustomer(group); }
+    Spot StandSpot() const override { return SpotOf(chairTr.Get()); }
     double Done(const glm::vec3& at) override;
     // The couple sits down: the artist starts.
-    void SetCustomer(CustomerView& group);
+    void SetCustomer(Couple& group);
     // The artist's clip event: the make-up is done.
     void AnimEvent();
     // Free again, no couple (the shop is cleared).
@@ -56,7 +52,7 @@ class MakeUpView : public ServicePlace {
 
     MakeUpRoomView* areaView = nullptr;
     int Index = 0;
-    CustomerRef curCustomer;
+    CoupleRef curCustomer;
     bool InUse = false;
 
   private:

@@ -3,14 +3,12 @@
 #include <algorithm>
 
 #include "core/ObjectPool.h"
-#include "core/Seam.h"
 #include "economy/FloorInfo.h"
 #include "economy/RestRoomInfo.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "world/floors/FloorView.h"
 #include "world/floors/PhotographerProxy.h"
-#include "world/rooms/IAreaTapSeam.h"
 
 void RestRoomView::Init(int index) {
     BaseRoomView::Init(index);
@@ -33,10 +31,7 @@ void RestRoomView::SetData(SampleView::FactoryView* view, ::RestRoomInfo* info) 
     NewGeneration();
     FactoryView = view;
     RestRoomInfo = info;
-    if (BuildUI) BuildUI->SetData(info, AreaType::RestRoom);
-    RefreshUnlock(false);
-    Refresh(-1);
-    gameObject()->SetActive(true);
+    ShowBound(AreaType::RestRoom);
 }
 
 void RestRoomView::Refresh(int index) {
@@ -100,7 +95,6 @@ void RestRoomView::ClearData() {
     NewGeneration();
     RestRoomInfo = nullptr;
     InUse = false;
-    State = ItemState::None;
     for (size_t i = 0; i < aiList.size(); ++i)
         if (m_aiRefs[i]) aiList[i]->Recycle();
     aiList.clear();
@@ -109,10 +103,5 @@ void RestRoomView::ClearData() {
     aiCount = 0;
     for (auto& c : chairList)
         if (eng::GameObject* o = c.Get()) o->SetActive(false);
-    if (BuildUI) BuildUI->ClearData();
-    gameObject()->SetActive(false);
-}
-
-void RestRoomView::ClickTarget(bool isForce) {
-    Seam<IAreaTapSeam>::Get().ClickObj(Center(), RestRoomInfo, isForce, false);
+    HideUnbound();
 }

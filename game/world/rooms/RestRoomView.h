@@ -27,7 +27,6 @@ class RestRoomView : public BaseRoomView {
     void SetData(SampleView::FactoryView* view, ::RestRoomInfo* info);
     void Refresh(int index) override;
     void ClearData();
-    void ClickTarget(bool isForce) override;
     void OnUpdate(float dt);
     BaseAreaInfo* AreaInfo() const override;
 

@@ -10,8 +10,8 @@
 
 #include "core/GameRandom.h"
 #include "game/GameFixture.h"
-#include "world/CustomerView.h"
 #include "world/WorldStats.h"
+#include "world/journey/Couple.h"
 #include "world/journey/FigureBody.h"
 #include "world/journey/ReceptionLogic.h"
 #include "world/journey/ShopPort.h"
@@ -121,14 +121,14 @@ class FakePlace : public ServicePlace {
     void Reserve() override { inUse = true; }
     void Release() override { inUse = false; }
     Spot StandSpot() const override { return spot; }
-    void Begin(CustomerView& g) override;
+    void Begin(Couple& g) override;
     double Done(const glm::vec3& at) override;
     float Pace() const override;
 
     bool unlocked = true;
     bool inUse = false;
     Spot spot;
-    CustomerRef cur;
+    CoupleRef cur;
     float left = -1.0f;  // seconds until the service ends
     // Set each time the shop hands the place out.
     FakeShop* shop = nullptr;
@@ -276,7 +276,7 @@ class FakeShop : public ShopPort {
         if (s.left > 0.0f) return false;
         s.left = -1.0f;
         s.inUse = false;
-        CustomerView* g = s.cur.Get();
+        Couple* g = s.cur.Get();
         s.cur.Reset();
         if (!g) return false;
         g->AddArrived(true);
@@ -284,7 +284,7 @@ class FakeShop : public ShopPort {
     }
 };
 
-inline void FakePlace::Begin(CustomerView& g) {
+inline void FakePlace::Begin(Couple& g) {
     cur = g.Ref();
     switch (kind) {
         case PlaceKind::Floor:
@@ -365,7 +365,7 @@ class JourneyFixture : public GameFixture {
     // No floor, sofa or place is held by two couples at once.
     void CheckReservations() {
         std::map<int, int> floors, sofas;
-        for (CustomerView* g : reception->inTaskCustomerList) {
+        for (Couple* g : reception->inTaskCustomerList) {
             if (g->targetFloor >= 0) {
                 ASSERT_EQ(++floors[g->targetFloor], 1) << "floor held twice";
                 ASSERT_TRUE(shop.floors[g->targetFloor].inUse ||

@@ -61,8 +61,8 @@ class RoomViewsTest : public RoomsFixture {
         return *v;
     }
     // A couple between services: the next report moves it out of the shop.
-    CustomerView& ServedCouple() {
-        CustomerView& g = Couple();
+    Couple& ServedCouple() {
+        Couple& g = NewCouple();
         g.ChangeState(CustomerState::ToGivenTips, true);
         return g;
     }
@@ -137,7 +137,7 @@ TEST_F(RoomViewsTest, MealLengthPaymentsAndOneDessertDrawPerCouple) {
         SCOPED_TRACE(chance);
         room.tipsValue = chance;
         SetCash(0);
-        CustomerView& g = ServedCouple();
+        Couple& g = ServedCouple();
         DiningTableView* table = room.GetCanUseDiningTable();
         ASSERT_NE(table, nullptr);
         table->InUse = true;
@@ -212,7 +212,7 @@ TEST_F(RoomViewsTest, MakeUpEndsAtTheArtistsEventOrItsTimer) {
 
     MakeUpView* place = room.GetCanUseMakeUp();
     ASSERT_EQ(place, room.GetMakeUp(0));
-    CustomerView& g = ServedCouple();
+    Couple& g = ServedCouple();
     place->InUse = true;
     place->SetCustomer(g);
     EXPECT_EQ(room.GetCanUseMakeUp(), nullptr);  // one dressing table at level 1
@@ -226,7 +226,7 @@ TEST_F(RoomViewsTest, MakeUpEndsAtTheArtistsEventOrItsTimer) {
               (std::vector<std::vector<double>>{{1.0, 0.0, 1.0}}));
 
     // No event at all: the couple moves on once the clip's time and its margin are over.
-    CustomerView& h = ServedCouple();
+    Couple& h = ServedCouple();
     place->InUse = true;
     place->SetCustomer(h);
     Seconds(place->ClipSeconds() + MakeUpView::kEventMargin - 0.1);
@@ -246,8 +246,8 @@ TEST_F(RoomViewsTest, ClearingFreesEveryPlaceForTheNextBinding) {
     DiningRoomView& d = Dining();
     m.SetData(nullptr, &makeup);
     d.SetData(nullptr, &dining);
-    CustomerView& a = ServedCouple();
-    CustomerView& b = ServedCouple();
+    Couple& a = ServedCouple();
+    Couple& b = ServedCouple();
     MakeUpView* place = m.GetCanUseMakeUp();
     place->InUse = true;
     place->SetCustomer(a);

@@ -1,22 +1,22 @@
-#include "world/CustomerView.h"
+#include "world/journey/Couple.h"
 
 #include "core/ToolMgr.h"
 #include "engine/base/Log.h"
 #include "world/WorldStats.h"
 #include "world/journey/ReceptionLogic.h"
 
-CustomerView::CustomerView(ReceptionLogic& reception) : m_reception(reception) {
+Couple::Couple(ReceptionLogic& reception) : m_reception(reception) {
     customerList.push_back(
         std::make_unique<CustomerFigure>(*this, true, reception.shop().CreateFigure(true)));
     customerList.push_back(
         std::make_unique<CustomerFigure>(*this, false, reception.shop().CreateFigure(false)));
 }
 
-ShopPort& CustomerView::shop() {
+ShopPort& Couple::shop() {
     return m_reception.shop();
 }
 
-void CustomerView::Spawn(bool isVip) {
+void Couple::Spawn(bool isVip) {
     ++m_generation;
     m_state = CustomerState::Idle;
     targetSofa = targetFloor = targetMakeUp = targetDiningTable = targetWaiter = -1;
@@ -51,7 +51,7 @@ void CustomerView::Spawn(bool isVip) {
         s.LookAtTarget(Bride(), 0.0f, false);
 }
 
-void CustomerView::ChangeState(CustomerState state, bool isForce) {
+void Couple::ChangeState(CustomerState state, bool isForce) {
     if (state == m_state && !isForce) return;
     m_state = state;
     // Arrivals counted for the step just left do not count for the new one.
@@ -60,14 +60,14 @@ void CustomerView::ChangeState(CustomerState state, bool isForce) {
         customerList[i]->ChangeState(m_state, isForce);
 }
 
-void CustomerView::AddArrived(bool isForce) {
+void Couple::AddArrived(bool isForce) {
     ++curArrivedCount;
     if (curArrivedCount < static_cast<int>(customerList.size()) && !isForce) return;
     curArrivedCount = 0;
     MoveOn();
 }
 
-void CustomerView::MoveOn() {
+void Couple::MoveOn() {
     ShopPort& s = shop();
     switch (m_state) {
         case CustomerState::ToGate:
@@ -152,7 +152,7 @@ void CustomerView::MoveOn() {
     }
 }
 
-int CustomerView::AddClientQueue() {
+int Couple::AddClientQueue() {
     const int r = m_reception.AddClientQueue(*this);
     if (r == -1) {
         WorldStats::Instance().CoupleTurnedAway();
@@ -172,7 +172,7 @@ int CustomerView::AddClientQueue() {
     return -1;
 }
 
-void CustomerView::SetFloor(int floorIndex) {
+void Couple::SetFloor(int floorIndex) {
     if (floorIndex < 0) return;
     ShopPort& s = shop();
     targetFloor = floorIndex;
@@ -180,10 +180,10 @@ void CustomerView::SetFloor(int floorIndex) {
     if (auto* sofa = m_reception.Sofa(targetSofa)) sofa->InUse = false;
     targetSofa = -1;
     if (s.InBaseTutorial() && s.TutorialStep() == BaseTutorialState::LookFamale) {
-        CustomerRef self = Ref();
+        CoupleRef self = Ref();
         s.DelayCallBack(
             [self] {
-                if (CustomerView* g = self.Get())
+                if (Couple* g = self.Get())
                     if (g->HasFigures()) g->shop().LookAtTarget(g->Bride(), 8.0f, true);
             },
             0.8f);
@@ -191,7 +191,7 @@ void CustomerView::SetFloor(int floorIndex) {
     ChangeState(CustomerState::ToSelectClothes1, false);
 }
 
-void CustomerView::BeginAt(PlaceKind kind, int index) {
+void Couple::BeginAt(PlaceKind kind, int index) {
     if (ServicePlace* p = shop().Place(kind, index)) {
         p->Begin(*this);
         return;
@@ -201,23 +201,23 @@ void CustomerView::BeginAt(PlaceKind kind, int index) {
     AddArrived(true);
 }
 
-void CustomerView::ChangePose() {
+void Couple::ChangePose() {
     curPoseID = poses.Next();
     for (auto& f : customerList)
         f->ChangePose(curPoseID);
 }
 
-void CustomerView::ShowVoile() {
+void Couple::ShowVoile() {
     for (auto& f : customerList)
         f->ShowVoile(true);
 }
 
-void CustomerView::ShowFace(FaceType type) {
+void Couple::ShowFace(FaceType type) {
     for (auto& f : customerList)
         f->ShowFace(type);
 }
 
-void CustomerView::TrackWait(float dt) {
+void Couple::TrackWait(float dt) {
     bool stalled = false;
     if (m_state == CustomerState::WaitQueue && targetWaiter < 0)
         stalled = m_reception.GetCanUseWaiter() != nullptr;
@@ -232,13 +232,13 @@ void CustomerView::TrackWait(float dt) {
     WorldStats::Instance().NoteWait(idleWithFreePlace);
 }
 
-void CustomerView::OnUpdate(float dt) {
+void Couple::OnUpdate(float dt) {
     TrackWait(dt);
     for (size_t i = 0; i < customerList.size(); ++i)
         customerList[i]->OnUpdate(dt);
 }
 
-void CustomerView::ClearDate() {
+void Couple::ClearDate() {
     ++clearCount;
     if (clearCount <= 1) return;
     clearCount = 0;
@@ -247,7 +247,7 @@ void CustomerView::ClearDate() {
     m_reception.AddWaitUseCustomer(*this);
 }
 
-void CustomerView::ReleasePlaces() {
+void Couple::ReleasePlaces() {
     ShopPort& s = shop();
     if (auto* sofa = m_reception.Sofa(targetSofa)) sofa->InUse = false;
     s.Release(PlaceKind::Floor, targetFloor);
@@ -257,7 +257,7 @@ void CustomerView::ReleasePlaces() {
     targetRoom = RoomKind::None;
 }
 
-void CustomerView::Recycle() {
+void Couple::Recycle() {
     clearCount = 0;
     ReleasePlaces();
     for (auto& f : customerList)
