@@ -129,8 +129,11 @@ Spot ReceptionArea::StandSpot() const {
     return m_logic ? m_logic->layout().queueOrigin : Spot{};
 }
 
-double ReceptionArea::Done(const glm::vec3& at) {
-    return FactoryInfo ? ShowFlyCash(FactoryInfo->Gain, at, false) : 0.0;
+Payment ReceptionArea::Done(const glm::vec3& at) {
+    if (!FactoryInfo) return {};
+    const Payment paid = PayService(FactoryInfo->AreaType, FactoryInfo->Gain, false);
+    ShowFlyCash(paid, at, false);
+    return paid;
 }
 
 void ReceptionArea::AddTips(const glm::vec3& from) {

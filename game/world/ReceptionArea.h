@@ -63,7 +63,7 @@ class ReceptionArea : public BaseRoomView, public ServicePlace {
     // ServicePlace, the desk: a receptionist done with a couple pays the reception's gain.
     int PlaceIndex() const override { return 0; }
     Spot StandSpot() const override;
-    double Done(const glm::vec3& at) override;
+    Payment Done(const glm::vec3& at) override;
 
     ::FactoryInfo* FactoryInfo = nullptr;
     SceneRef waiterParent;

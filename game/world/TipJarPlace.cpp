@@ -6,7 +6,7 @@ Spot TipJarPlace::StandSpot() const {
     return m_area.TipJarSpot();
 }
 
-double TipJarPlace::Done(const glm::vec3& at) {
+Payment TipJarPlace::Done(const glm::vec3& at) {
     m_area.AddTips(at);
-    return 0.0;
+    return {};
 }

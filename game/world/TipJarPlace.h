@@ -12,7 +12,7 @@ class TipJarPlace : public ServicePlace {
     int PlaceIndex() const override { return 0; }
     Spot StandSpot() const override;
     // One gem flies from `at` into the jar; it pays no cash.
-    double Done(const glm::vec3& at) override;
+    Payment Done(const glm::vec3& at) override;
 
   private:
     ReceptionArea& m_area;

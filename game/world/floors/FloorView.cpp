@@ -165,8 +165,11 @@ float FloorView::ShotSeconds() const {
     return len / (cameraSpeed > 0.0f ? cameraSpeed : 1.0f);
 }
 
-double FloorView::Done(const glm::vec3& at) {
-    return FloorInfo ? ShowFlyCash(FloorInfo->Gain, at, false) : 0.0;
+Payment FloorView::Done(const glm::vec3& at) {
+    if (!FloorInfo) return {};
+    const Payment paid = PayService(FloorInfo->AreaType, FloorInfo->Gain, false);
+    ShowFlyCash(paid, at, false);
+    return paid;
 }
 
 void FloorView::SetCustomer(Couple& group) {

@@ -53,7 +53,7 @@ class FloorView : public BaseRoomView, public OneCouplePlace<FloorView> {
 
     // ServicePlace: a couple at a time, standing on StandPlace; the shot pays.
     Spot StandSpot() const override { return SpotOf(standPlace.Get()); }
-    double Done(const glm::vec3& at) override;
+    Payment Done(const glm::vec3& at) override;
 
     // Both figures stand on the floor: the shot waits.
     void SetCustomer(Couple& group);

@@ -1,5 +1,15 @@
 #include "world/journey/ServicePlace.h"
 
+#include "economy/CurrencyMgr.h"
+#include "world/WorldStats.h"
+
+Payment PayService(AreaType area, double gain, bool isTips) {
+    const Payment paid = CurrencyMgr::Instance().Pay(gain);
+    WorldStats::Instance().AddPayout(area, paid.credited, isTips);
+    WorldStats::Instance().AddOffered(paid.offered);
+    return paid;
+}
+
 const char* PlaceName(PlaceKind kind) {
     switch (kind) {
         case PlaceKind::Floor:

@@ -5,6 +5,8 @@
 // shop for it each time it uses it, so a place whose scene went away reads null.
 #include <glm/glm.hpp>
 
+#include "economy/Payment.h"
+#include "refdata/AreaType.h"
 #include "world/journey/Spot.h"
 
 class Couple;
@@ -31,6 +33,11 @@ constexpr PlaceKind WaitOf(bool female) {
 // For log lines: "floor", "make-up place", ...
 const char* PlaceName(PlaceKind kind);
 
+// The model's step at the end of a service: the gain goes through the wallet (doubling, the
+// vault) and into the run's counters as the area's. What the wallet did comes back: the view
+// draws its label from it.
+[[nodiscard]] Payment PayService(AreaType area, double gain, bool isTips);
+
 class ServicePlace {
   public:
     virtual ~ServicePlace() = default;
@@ -44,8 +51,9 @@ class ServicePlace {
     virtual Spot StandSpot() const = 0;
     // The couple is there: the service starts and ends by telling the couple it arrived.
     virtual void Begin(Couple& /*group*/) {}
-    // The service is done: its earnings are paid at `at`. Returns the cash credited.
-    virtual double Done(const glm::vec3& /*at*/) { return 0.0; }
+    // The service is done: its earnings are paid (PayService) and shown at `at`. Returns what
+    // the wallet did.
+    virtual Payment Done(const glm::vec3& /*at*/) { return {}; }
     // How fast the service runs (1 = its table's base speed).
     virtual float Pace() const { return 1.0f; }
 };

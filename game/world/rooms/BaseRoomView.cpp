@@ -6,14 +6,12 @@
 #include "core/Seam.h"
 #include "core/ToolMgr.h"
 #include "economy/BaseAreaInfo.h"
-#include "economy/CurrencyMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "refdata/RefLanguage.h"
-#include "world/WorldStats.h"
 #include "world/rooms/AreaTapRouter.h"
 #include "world/rooms/FxEarnProxy.h"
 #include "world/rooms/IAreaTapSeam.h"
@@ -63,12 +61,7 @@ FxEarnProxy* BaseRoomView::GetCanUseFxEarn() {
     return fx;
 }
 
-double BaseRoomView::ShowFlyCash(double gain, glm::vec3 pos, bool isTips) {
-    // The wallet first: a missing label must never lose the payment.
-    const Payment paid = CurrencyMgr::Instance().Pay(gain);
-    if (BaseAreaInfo* info = AreaInfo())
-        WorldStats::Instance().AddPayout(info->AreaType, paid.credited, isTips);
-    WorldStats::Instance().AddOffered(paid.offered);
+void BaseRoomView::ShowFlyCash(const Payment& paid, glm::vec3 pos, bool isTips) {
     if (FxEarnProxy* fx = GetCanUseFxEarn()) {
         fx->gameObject()->SetPosition(pos + glm::vec3(0.0f, 2.0f, 0.0f));
         std::string text = FlyCashText(paid.gain, paid.doubled, isTips);
@@ -78,7 +71,6 @@ double BaseRoomView::ShowFlyCash(double gain, glm::vec3 pos, bool isTips) {
                     "</color></size>";
         fx->SetData(text);
     }
-    return paid.credited;
 }
 
 void BaseRoomView::ClickTarget(bool isForce) {

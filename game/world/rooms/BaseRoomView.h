@@ -1,7 +1,7 @@
 #pragma once
 // Base of every area view: the room's animated root, its centre (camera target and key of the
-// top tips), the upgrade effect, the tap test, and ShowFlyCash, the one place the studio pays
-// earned cash into the wallet.
+// top tips), the upgrade effect, the tap test and its reaction, the lock marker, and the
+// floating labels of the payments its places make.
 #include <glm/glm.hpp>
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/Payment.h"
 #include "engine/scene/BoundChild.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
@@ -45,9 +46,9 @@ class BaseRoomView : public eng::Component {
     // and the camera's glide, through IAreaTapSeam.
     virtual void ClickTarget(bool isForce);
 
-    // Pays gain into the current shop's wallet (doubled while double income runs, capped by
-    // the vault) and shows it over pos. Returns what the wallet really took.
-    double ShowFlyCash(double gain, glm::vec3 pos, bool isTips);
+    // The floating label of a payment over pos: the gain, "x2" when doubled, "Vault full" when
+    // the vault turned some away. It pays nothing: the place's Done did (PayService).
+    void ShowFlyCash(const Payment& paid, glm::vec3 pos, bool isTips);
     // The label text for a payment: "+300", the "x2" line, the green tip form.
     static std::string FlyCashText(double gain, bool doubled, bool isTips);
 

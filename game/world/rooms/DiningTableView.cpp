@@ -36,9 +36,12 @@ glm::vec3 DiningTableView::Position() const {
     return go ? go->position() : glm::vec3(0.0f);
 }
 
-double DiningTableView::Pay(const glm::vec3& at, bool isTips) {
-    if (!areaView || !areaView->DiningRoomInfo) return 0.0;
-    return areaView->ShowFlyCash(areaView->DiningRoomInfo->Gain, at, isTips);
+Payment DiningTableView::PayAt(const glm::vec3& at, bool isTips) {
+    if (!areaView || !areaView->DiningRoomInfo) return {};
+    const ::DiningRoomInfo& info = *areaView->DiningRoomInfo;
+    const Payment paid = PayService(info.AreaType, info.Gain, isTips);
+    areaView->ShowFlyCash(paid, at, isTips);
+    return paid;
 }
 
 void DiningTableView::ShowBar(bool show) {
@@ -94,8 +97,8 @@ void DiningTableView::TipDraw(uint32_t job) {
     // One draw for the couple: either both figures tip or neither does.
     const bool tip = ToolMgr::Range(0.0f, 1.0f) < areaView->tipsValue;
     if (tip && group->HasFigures()) {
-        Pay(group->Bride().Position(), true);
-        Pay(group->Groom().Position(), true);
+        PayAt(group->Bride().Position(), true);
+        PayAt(group->Groom().Position(), true);
     }
     group->AddArrived(true);
     Send::SendMsg(SendType::MissionValueAdd,

@@ -27,7 +27,7 @@ class DiningTableView : public OneCouplePlace<DiningTableView> {
 
     // ServicePlace: the couple sits either side; the meal pays each figure where it sits.
     Spot StandSpot() const override { return SpotOf(m_item.Get()); }
-    double Done(const glm::vec3& at) override { return Pay(at, false); }
+    Payment Done(const glm::vec3& at) override { return PayAt(at, false); }
     // The couple sits down: the meal starts.
     void SetCustomer(Couple& group);
     // Free again, no couple, no meal running.
@@ -49,7 +49,7 @@ class DiningTableView : public OneCouplePlace<DiningTableView> {
     void SetFill(float f);
     void MealDone(uint32_t job);
     void TipDraw(uint32_t job);
-    double Pay(const glm::vec3& at, bool isTips);
+    Payment PayAt(const glm::vec3& at, bool isTips);
 
     eng::ObjectHandle m_item, FillUI, imgFill;
     eng::TweenPtr m_meal;

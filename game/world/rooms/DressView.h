@@ -20,7 +20,7 @@ class DressView : public ServicePlace {
     // the room pays its gain.
     int PlaceIndex() const override { return Index; }
     Spot StandSpot() const override { return SpotOf(m_item.Get()); }
-    double Done(const glm::vec3& at) override;
+    Payment Done(const glm::vec3& at) override;
     float Pace() const override;
 
     glm::vec3 Position() const;

@@ -73,9 +73,12 @@ float MakeUpView::ClipSeconds() const {
     return len / speed;
 }
 
-double MakeUpView::Done(const glm::vec3& at) {
-    if (!areaView || !areaView->MakeUpRoomInfo) return 0.0;
-    return areaView->ShowFlyCash(areaView->MakeUpRoomInfo->Gain, at, false);
+Payment MakeUpView::Done(const glm::vec3& at) {
+    if (!areaView || !areaView->MakeUpRoomInfo) return {};
+    const ::MakeUpRoomInfo& info = *areaView->MakeUpRoomInfo;
+    const Payment paid = PayService(info.AreaType, info.Gain, false);
+    areaView->ShowFlyCash(paid, at, false);
+    return paid;
 }
 
 void MakeUpView::SetCustomer(Couple& group) {

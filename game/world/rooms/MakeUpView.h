@@ -33,7 +33,7 @@ class MakeUpView : public OneCouplePlace<MakeUpView> {
 
     // ServicePlace: the bride sits on the chair; the room's gain is paid at the artist.
     Spot StandSpot() const override { return SpotOf(chairTr.Get()); }
-    double Done(const glm::vec3& at) override;
+    Payment Done(const glm::vec3& at) override;
     // The couple sits down: the artist starts.
     void SetCustomer(Couple& group);
     // The artist's clip event: the make-up is done.

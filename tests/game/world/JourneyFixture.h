@@ -122,7 +122,7 @@ class FakePlace : public ServicePlace {
     void Release() override { inUse = false; }
     Spot StandSpot() const override { return spot; }
     void Begin(Couple& g) override;
-    double Done(const glm::vec3& at) override;
+    Payment Done(const glm::vec3& at) override;
     float Pace() const override;
 
     bool unlocked = true;
@@ -302,7 +302,7 @@ inline void FakePlace::Begin(Couple& g) {
     }
 }
 
-inline double FakePlace::Done(const glm::vec3&) {
+inline Payment FakePlace::Done(const glm::vec3&) {
     switch (kind) {
         case PlaceKind::BrideStand:
             shop->paid.push_back("Wedding");
@@ -319,7 +319,7 @@ inline double FakePlace::Done(const glm::vec3&) {
         default:
             break;
     }
-    return 0.0;
+    return {};
 }
 
 inline float FakePlace::Pace() const {

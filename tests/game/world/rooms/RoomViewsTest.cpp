@@ -95,7 +95,9 @@ TEST_F(RoomViewsTest, PaymentCreditsTheWalletAndShowsTheSingleGain) {
         SCOPED_TRACE(c.label);
         SetCash(c.gold);
         DoubleRVMgr::Instance().inUse = c.doubled;
-        EXPECT_DOUBLE_EQ(vault.ShowFlyCash(300, {1, 0, 2}, c.tip), c.credited);
+        const Payment paid = PayService(AreaType::Vault, 300, c.tip);
+        EXPECT_DOUBLE_EQ(paid.credited, c.credited);
+        vault.ShowFlyCash(paid, {1, 0, 2}, c.tip);
         EXPECT_DOUBLE_EQ(Gold(), c.gold + c.credited);
         ASSERT_FALSE(vault.Labels().empty());
         // The label just shown is the one placed at the payment, 2 units up.
@@ -110,7 +112,7 @@ TEST_F(RoomViewsTest, PaymentCreditsTheWalletAndShowsTheSingleGain) {
     Seconds(2.1);
     for (const FxEarnProxy* l : vault.Labels())
         EXPECT_FALSE(l->shown());
-    vault.ShowFlyCash(1, {}, false);
+    vault.ShowFlyCash(PayService(AreaType::Vault, 1, false), {}, false);
     EXPECT_EQ(vault.Labels().size(), labels);
 }
 
@@ -119,7 +121,9 @@ TEST_F(RoomViewsTest, APaymentWithoutALabelTemplateStillPays) {
     VaultRoomView& vault = *Make(shopRoot, "OfficeRoom")->AddComponent<VaultRoomView>();
     vault.Init(0);
     SetCash(0);
-    EXPECT_DOUBLE_EQ(vault.ShowFlyCash(250, {}, false), 250);
+    const Payment paid = PayService(AreaType::Vault, 250, false);
+    vault.ShowFlyCash(paid, {}, false);
+    EXPECT_DOUBLE_EQ(paid.credited, 250);
     EXPECT_DOUBLE_EQ(Gold(), 250);
 }
 
