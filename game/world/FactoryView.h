@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "engine/scene/BoundChild.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/ObjectHandle.h"
 #include "refdata/AreaType.h"
 #include "world/ItemState.h"
 #include "world/ReceptionArea.h"
-#include "world/SceneRef.h"
 #include "world/floors/FloorView.h"
 #include "world/journey/ShopPort.h"
 #include "world/rooms/DiningRoomView.h"
@@ -74,8 +75,8 @@ class FactoryView : public ShopPort {
     size_t UnboundFloorCount() const { return floorViewList.size(); }
 
     // ShopPort.
-    ServicePlace* FreePlace(PlaceKind kind) override;
-    ServicePlace* Place(PlaceKind kind, int index) override;
+    [[nodiscard]] ServicePlace* FreePlace(PlaceKind kind) override;
+    [[nodiscard]] ServicePlace* Place(PlaceKind kind, int index) override;
     bool InBaseTutorial() override;
     BaseTutorialState TutorialStep() override;
     void NextBaseTutorial(BaseTutorialState state) override;
@@ -95,7 +96,7 @@ class FactoryView : public ShopPort {
     template <typename T>
     T* AddView(const char* path);
 
-    SceneRef m_item;
+    eng::ObjectHandle m_item;
     // Area views live on the shop's own tree.
     std::map<int, eng::Handle<FloorView>> floorViewDic;  // bound, by the floor's Index
     std::vector<int> m_bindOrder;                        // Indexes in the order bound

@@ -28,9 +28,9 @@ void ReceptionArea::Init(int index, ShopPort& shop) {
     for (const eng::BoundChild& c : kChildren)
         if (!go->Find(c.path))
             eng::Log::Warning("ReceptionArea {}: missing child {}", go->Path(), c.path);
-    m_arrow = SceneRef(go->Find("Arrow"));
-    m_moneyTip = SceneRef(go->Find("MoneyTip"));
-    waiterParent = SceneRef(go->Find("Root/ReceptionistPoint"));
+    m_arrow = eng::ObjectHandle(go->Find("Arrow"));
+    m_moneyTip = eng::ObjectHandle(go->Find("MoneyTip"));
+    waiterParent = eng::ObjectHandle(go->Find("Root/ReceptionistPoint"));
     if (eng::GameObject* jar = m_moneyTip.Get()) {
         auto* tips = jar->GetComponent<MoneyTipsView>();
         if (!tips) tips = jar->AddComponent<MoneyTipsView>();

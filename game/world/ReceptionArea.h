@@ -9,9 +9,10 @@
 #include <span>
 
 #include "engine/scene/BoundChild.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/ObjectHandle.h"
 #include "world/ItemState.h"
-#include "world/SceneRef.h"
 #include "world/TipJarPlace.h"
 #include "world/feedback/ArrowProxy.h"
 #include "world/feedback/MoneyTipsView.h"
@@ -66,12 +67,12 @@ class ReceptionArea : public BaseRoomView, public ServicePlace {
     Payment Done(const glm::vec3& at) override;
 
     ::FactoryInfo* FactoryInfo = nullptr;
-    SceneRef waiterParent;
+    eng::ObjectHandle waiterParent;
 
   private:
     static std::vector<Spot> ChildSpots(eng::GameObject* parent);
     std::unique_ptr<ReceptionLogic> m_logic;
-    SceneRef m_arrow, m_moneyTip;
+    eng::ObjectHandle m_arrow, m_moneyTip;
     eng::Handle<MoneyTipsView> m_tips;
     eng::Handle<ArrowProxy> m_arrowProxy;
     TipJarPlace m_tipJar{*this};

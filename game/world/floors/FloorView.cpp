@@ -33,10 +33,11 @@ void FloorView::Init(int index) {
     takePlace = HandleOf(go->Find("Root/Camera/TakePlace"));
     standPlace = HandleOf(go->Find("Root/StandPlace"));
     if (eng::GameObject* f = go->Find("Root/Camera/FX_light"))
-        cameraPS = f->GetComponent<eng::ParticleSystem>();
+        cameraPS = eng::Handle<eng::ParticleSystem>(f->GetComponent<eng::ParticleSystem>());
     if (eng::GameObject* f = go->Find("Root/Camera/FPV")) {
-        cameraRender = f->GetComponent<CameraRender>();
-        if (!cameraRender) cameraRender = f->AddComponent<CameraRender>();
+        CameraRender* render = f->GetComponent<CameraRender>();
+        if (!render) render = f->AddComponent<CameraRender>();
+        cameraRender = eng::Handle<CameraRender>(render);
         f->SetActive(false);
     }
     if (eng::GameObject* ui = CameraUI.Get()) {
@@ -56,7 +57,7 @@ void FloorView::Init(int index) {
     for (eng::GameObject* s : showStepList)
         s->SetActive(false);
     if (eng::GameObject* cam = m_camera.Get()) {
-        cameraAnim = cam->GetComponent<eng::Animator>();
+        cameraAnim = eng::Handle<eng::Animator>(cam->GetComponent<eng::Animator>());
         auto* relay = cam->GetComponent<eng::AnimEventRelay>();
         if (!relay) relay = cam->AddComponent<eng::AnimEventRelay>();
         // The relay sits on a child; it cannot outlive this view's object, but the view can

@@ -8,12 +8,12 @@
 
 #include "engine/tween/Tween.h"
 #include "world/feedback/BuildUI.h"
+#include "world/floors/CameraRender.h"
 #include "world/journey/CoupleRef.h"
 #include "world/journey/OneCouplePlace.h"
 #include "world/rooms/BaseRoomView.h"
 #include "world/rooms/ViewRef.h"
 
-class CameraRender;
 class Couple;
 class FloorInfo;
 class PhotographerProxy;
@@ -72,7 +72,7 @@ class FloorView : public BaseRoomView, public OneCouplePlace<FloorView> {
     int EquipmentShown() const;
     // The camera model shown (-1 none).
     int CameraModelShown() const;
-    CameraRender* Render() const { return cameraRender; }
+    CameraRender* Render() const { return cameraRender.Get(); }
     // Seconds the shot takes at the floor's camera speed.
     float ShotSeconds() const;
 
@@ -90,10 +90,10 @@ class FloorView : public BaseRoomView, public OneCouplePlace<FloorView> {
     void OfferToSofa();
     void PlayFlash();
 
-    eng::Animator* cameraAnim = nullptr;
+    eng::Handle<eng::Animator> cameraAnim;
     eng::ObjectHandle m_camera, CameraUI, takePhotoUI, takePlace, standPlace;
-    eng::ParticleSystem* cameraPS = nullptr;
-    CameraRender* cameraRender = nullptr;
+    eng::Handle<eng::ParticleSystem> cameraPS;
+    eng::Handle<CameraRender> cameraRender;
     std::vector<eng::ObjectHandle> cameraModelList;
     eng::TweenPtr cameraTw, m_previewHide, m_shotTimeout;
     int m_relayValue = 0, m_relayPlain = 0;

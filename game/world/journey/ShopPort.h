@@ -23,9 +23,9 @@ class ShopPort {
 
     // A free place of that kind, not yet reserved; null when none. Choosing a dress stand or a
     // shared wait place draws from the random streams, as the rooms always have.
-    virtual ServicePlace* FreePlace(PlaceKind kind) = 0;
+    [[nodiscard]] virtual ServicePlace* FreePlace(PlaceKind kind) = 0;
     // The place of that kind at index, without drawing; null when it is gone or never was.
-    virtual ServicePlace* Place(PlaceKind kind, int index) = 0;
+    [[nodiscard]] virtual ServicePlace* Place(PlaceKind kind, int index) = 0;
 
     // First-run tutorial and camera.
     virtual bool InBaseTutorial() = 0;
@@ -43,7 +43,7 @@ class ShopPort {
     virtual std::unique_ptr<WaiterBody> CreateWaiter(int index, const Spot& spot) = 0;
 
     // The spot of a place, or none when it is gone.
-    Spot SpotOf(PlaceKind kind, int index) {
+    [[nodiscard]] Spot SpotOf(PlaceKind kind, int index) {
         ServicePlace* p = Place(kind, index);
         return p ? p->StandSpot() : Spot{};
     }

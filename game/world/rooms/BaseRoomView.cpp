@@ -23,12 +23,14 @@ void BaseRoomView::Init(int index) {
     // Taps on the area's collider reach OnPointerDown/Up through the router.
     eng::Engine::Get().System<AreaTapRouter>();
     eng::GameObject* go = gameObject();
-    if (eng::GameObject* fx = go->Find("FX_up2")) ps = fx->GetComponent<eng::ParticleSystem>();
+    if (eng::GameObject* fx = go->Find("FX_up2"))
+        ps = eng::Handle<eng::ParticleSystem>(fx->GetComponent<eng::ParticleSystem>());
     m_root = HandleOf(go->Find("Root"));
     m_center = HandleOf(go->Find("Root/Center"));
     WaitPlace = HandleOf(go->Find("Root/WaitPlace"));
     m_lockUI = HandleOf(go->Find("LockUI"));
-    if (eng::GameObject* r = m_root.Get()) Room = r->GetComponent<eng::Animator>();
+    if (eng::GameObject* r = m_root.Get())
+        Room = eng::Handle<eng::Animator>(r->GetComponent<eng::Animator>());
     // Every child the concrete view binds, so a template missing one names it.
     for (const eng::BoundChild& c : BoundChildren())
         if (!go->Find(c.path)) eng::Log::Warning("area {}: missing child {}", go->Path(), c.path);
@@ -48,16 +50,22 @@ std::string BaseRoomView::FlyCashText(double gain, bool doubled, bool isTips) {
     return text;
 }
 
+std::vector<FxEarnProxy*> BaseRoomView::Labels() const {
+    std::vector<FxEarnProxy*> out;
+    for (const auto& h : itemProxyList)
+        if (FxEarnProxy* fx = h.Get()) out.push_back(fx);
+    return out;
+}
+
 FxEarnProxy* BaseRoomView::GetCanUseFxEarn() {
-    for (size_t i = 0; i < itemProxyList.size(); ++i)
-        if (m_labelRefs[i] && !itemProxyList[i]->shown()) return itemProxyList[i];
+    for (const auto& h : itemProxyList)
+        if (FxEarnProxy* fx = h.Get(); fx && !fx->shown()) return fx;
     eng::GameObject* obj = ObjectPool::Instance().Get("Particle", "FlyTxt", gameObject(), false);
     if (!obj) return nullptr;  // logged by the pool; the payment stands without its label
     FxEarnProxy* fx = obj->GetComponent<FxEarnProxy>();
     if (!fx) fx = obj->AddComponent<FxEarnProxy>();
     fx->Init();
-    itemProxyList.push_back(fx);
-    m_labelRefs.emplace_back(obj);
+    itemProxyList.emplace_back(fx);
     return fx;
 }
 
@@ -127,14 +135,16 @@ void BaseRoomView::ApplyUnlock(bool unlocked, int rank, int& curLv, bool playAni
 }
 
 void BaseRoomView::PlayRoomAnim() {
-    if (!Room) return;
-    Room->Rebind();
-    Room->SetEnabled(true);
+    eng::Animator* anim = Room.Get();
+    if (!anim) return;
+    anim->Rebind();
+    anim->SetEnabled(true);
     if (m_roomAnimStop) m_roomAnimStop->Kill();
-    eng::Animator* anim = Room;
     const uint32_t gen = m_generation;
-    m_roomAnimStop = eng::tw::DelayedCall(kRoomAnimSeconds, [this, anim, gen] {
-        if (gen == m_generation && Room == anim) anim->SetEnabled(false);
+    // The handle reads null if the animator went before the stop.
+    m_roomAnimStop = eng::tw::DelayedCall(kRoomAnimSeconds, [this, h = Room, gen] {
+        if (gen != m_generation || !(Room == h)) return;
+        if (eng::Animator* a = h.Get()) a->SetEnabled(false);
     });
     m_roomAnimStop->SetTarget(this, gameObject()->AliveToken());
 }

@@ -11,19 +11,18 @@
 #include <vector>
 
 #include "economy/Payment.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/BoundChild.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 #include "engine/tween/Tween.h"
 #include "world/ItemState.h"
 #include "world/feedback/BuildUI.h"
+#include "world/rooms/FxEarnProxy.h"
 #include "world/rooms/ViewRef.h"
 
 class BaseAreaInfo;
-class FxEarnProxy;
-namespace eng {
-class Animator;
-class ParticleSystem;
-}  // namespace eng
 
 class BaseRoomView : public eng::Component {
   public:
@@ -69,7 +68,8 @@ class BaseRoomView : public eng::Component {
     uint32_t generation() const { return m_generation; }
     eng::GameObject* Center() const { return m_center.Get(); }
     glm::vec3 CenterPosition() const;
-    const std::vector<FxEarnProxy*>& Labels() const { return itemProxyList; }
+    // The pooled labels placed under this view that still exist.
+    std::vector<FxEarnProxy*> Labels() const;
 
     int Index = 0;
     ItemState State = ItemState::None;
@@ -99,16 +99,15 @@ class BaseRoomView : public eng::Component {
     // A count from the tables clamped to what the scene holds, with one log line per change.
     int ClampCount(int wanted, int available, const char* what);
 
-    eng::Animator* Room = nullptr;
-    eng::ParticleSystem* ps = nullptr;
+    eng::Handle<eng::Animator> Room;
+    eng::Handle<eng::ParticleSystem> ps;
     eng::ObjectHandle WaitPlace;
 
   private:
     FxEarnProxy* GetCanUseFxEarn();
 
     eng::ObjectHandle m_root, m_lockUI, m_center;
-    std::vector<FxEarnProxy*> itemProxyList;  // pooled labels placed under this view
-    std::vector<eng::ObjectHandle> m_labelRefs;
+    std::vector<eng::Handle<FxEarnProxy>> itemProxyList;  // pooled labels placed under this view
     eng::TweenPtr m_roomAnimStop;
     uint32_t m_generation = 1;
     bool m_baseInited = false;

@@ -33,7 +33,7 @@ class DressRoomView : public BaseRoomView {
     DressView* GetDress(int index);
     // A free wait place, or a random shared one when all are held; null when the room has
     // none. Reserve takes it.
-    DressWaitPlace* FreeWaitPlace();
+    [[nodiscard]] DressWaitPlace* FreeWaitPlace();
     DressWaitPlace* WaitPlaceAt(int place) const;
     int DressCount() const { return static_cast<int>(dressList.size()); }
     bool UnlockButtonShown() const;

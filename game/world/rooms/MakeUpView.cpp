@@ -32,11 +32,11 @@ void MakeUpView::Rebind() {
         if (auto* relay = old->GetComponent<eng::AnimEventRelay>()) relay->Remove(m_relayId);
     if (!artist) {
         eng::Log::Warning("dressing table {}: missing child Char_dresser/Dresser", item->Path());
-        makeupAnim = nullptr;
+        makeupAnim.Reset();
         m_artist = eng::ObjectHandle();
         return;
     }
-    makeupAnim = artist->GetComponent<eng::Animator>();
+    makeupAnim = eng::Handle<eng::Animator>(artist->GetComponent<eng::Animator>());
     if (m_artist.Get() == artist && m_relayId) return;
     m_artist = HandleOf(artist);
     auto* relay = artist->GetComponent<eng::AnimEventRelay>();

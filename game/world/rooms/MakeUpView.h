@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/tween/Tween.h"
 #include "world/journey/CoupleRef.h"
 #include "world/journey/OneCouplePlace.h"
@@ -14,9 +15,6 @@
 
 class Couple;
 class MakeUpRoomView;
-namespace eng {
-class Animator;
-}
 
 class MakeUpView : public OneCouplePlace<MakeUpView> {
   public:
@@ -59,7 +57,7 @@ class MakeUpView : public OneCouplePlace<MakeUpView> {
     void Finish(bool fromEvent);
 
     eng::ObjectHandle m_item, chairTr, m_artist;
-    eng::Animator* makeupAnim = nullptr;
+    eng::Handle<eng::Animator> makeupAnim;
     int m_relayId = 0;
     // The relay on the artist may outlive this place; its handler checks this first.
     std::shared_ptr<char> m_alive = std::make_shared<char>(0);

@@ -50,7 +50,7 @@ void RestRoomView::Hire() {
 }
 
 PhotographerProxy* RestRoomView::GetAI(int index) {
-    if (index < AICount()) return aiList[static_cast<size_t>(index)];
+    if (index < AICount()) return aiList[static_cast<size_t>(index)].Get();
     if (index >= ChairCount()) return nullptr;
     eng::GameObject* obj =
         ObjectPool::Instance().Get("Character", "Char_cameraman", aiParent.Get(), false);
@@ -59,8 +59,7 @@ PhotographerProxy* RestRoomView::GetAI(int index) {
     if (!p) p = obj->AddComponent<PhotographerProxy>();
     p->Init();
     p->SetData(this, chairList[static_cast<size_t>(AICount())].Get());
-    aiList.push_back(p);
-    m_aiRefs.emplace_back(obj);
+    aiList.emplace_back(p);
     return p;
 }
 
@@ -72,9 +71,9 @@ void RestRoomView::OnUpdate(float dt) {
     for (size_t i = 0; i < m_walk.size(); ++i) {
         // The lounge may be cleared by what a photographer starts.
         if (gen != generation()) break;
-        const size_t at = static_cast<size_t>(std::find(aiList.begin(), aiList.end(), m_walk[i]) -
-                                              aiList.begin());
-        if (at < m_aiRefs.size() && m_aiRefs[at]) m_walk[i]->OnUpdate(dt);
+        PhotographerProxy* p = m_walk[i].Get();
+        if (p && std::find(aiList.begin(), aiList.end(), m_walk[i]) != aiList.end())
+            p->OnUpdate(dt);
     }
 }
 
@@ -95,10 +94,9 @@ void RestRoomView::ClearData() {
     NewGeneration();
     RestRoomInfo = nullptr;
     InUse = false;
-    for (size_t i = 0; i < aiList.size(); ++i)
-        if (m_aiRefs[i]) aiList[i]->Recycle();
+    for (auto& h : aiList)
+        if (PhotographerProxy* p = h.Get()) p->Recycle();
     aiList.clear();
-    m_aiRefs.clear();
     m_walk.clear();
     aiCount = 0;
     for (auto& c : chairList)
