@@ -177,7 +177,7 @@ void Couple::SetFloor(int floorIndex) {
     ShopPort& s = shop();
     targetFloor = floorIndex;
     if (ServicePlace* floor = s.Place(PlaceKind::Floor, floorIndex)) floor->Reserve();
-    if (auto* sofa = m_reception.Sofa(targetSofa)) sofa->InUse = false;
+    if (auto* sofa = m_reception.Sofa(targetSofa)) sofa->Release();
     targetSofa = -1;
     if (s.InBaseTutorial() && s.TutorialStep() == BaseTutorialState::LookFamale) {
         CoupleRef self = Ref();
@@ -249,7 +249,7 @@ void Couple::ClearDate() {
 
 void Couple::ReleasePlaces() {
     ShopPort& s = shop();
-    if (auto* sofa = m_reception.Sofa(targetSofa)) sofa->InUse = false;
+    if (auto* sofa = m_reception.Sofa(targetSofa)) sofa->Release();
     s.Release(PlaceKind::Floor, targetFloor);
     s.Release(PlaceKind::MakeUp, targetMakeUp);
     s.Release(PlaceKind::Table, targetDiningTable);

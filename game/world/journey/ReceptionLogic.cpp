@@ -149,7 +149,7 @@ WaiterLogic* ReceptionLogic::GetCanUseWaiter() {
     return nullptr;
 }
 
-SofaView* ReceptionLogic::GetCanUseSofa() {
+ReceptionSofa* ReceptionLogic::GetCanUseSofa() {
     for (auto& s : sofaList)
         if (!s.InUse) return &s;
     return nullptr;
@@ -183,7 +183,7 @@ WaiterLogic* ReceptionLogic::Waiter(int index) {
     return aiList[static_cast<size_t>(index)].get();
 }
 
-SofaView* ReceptionLogic::Sofa(int index) {
+ReceptionSofa* ReceptionLogic::Sofa(int index) {
     if (index < 0 || index >= static_cast<int>(sofaList.size())) return nullptr;
     return &sofaList[static_cast<size_t>(index)];
 }

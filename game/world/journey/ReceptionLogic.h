@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "world/SofaView.h"
 #include "world/journey/Couple.h"
+#include "world/journey/ReceptionSofa.h"
 #include "world/journey/ShopPort.h"
 #include "world/journey/SpawnClock.h"
 #include "world/journey/Spot.h"
@@ -49,14 +49,14 @@ class ReceptionLogic {
     void RemoveClientQueue(Couple& group);
     void RefreshQueue();
     WaiterLogic* GetCanUseWaiter();
-    SofaView* GetCanUseSofa();
+    ReceptionSofa* GetCanUseSofa();
     void AddWaitPhotoCustomer(Couple& group);
     void AddWaitUseCustomer(Couple& group);
     // A floor is free: the couple waiting longest on a sofa gets it.
     void CheckSofaCustomer(int floorIndex);
 
     WaiterLogic* Waiter(int index);
-    SofaView* Sofa(int index);
+    ReceptionSofa* Sofa(int index);
     glm::vec3 QueuePlace(int position) const;
     const ReceptionLayout& layout() const { return m_layout; }
     ShopPort& shop() { return m_shop; }
@@ -73,7 +73,7 @@ class ReceptionLogic {
     std::vector<Couple*> inTaskCustomerList;
     std::vector<Couple*> waitPhotoCustomerList;
     std::vector<std::unique_ptr<WaiterLogic>> aiList;
-    std::vector<SofaView> sofaList;
+    std::vector<ReceptionSofa> sofaList;
     int MaxQueueCount = kMaxQueueCount;
     int adLv = 0;
 

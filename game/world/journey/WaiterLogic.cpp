@@ -49,7 +49,7 @@ void WaiterLogic::OnUpdate(float dt) {
     if (!group) {
         // The couple is gone (recycled): free the desk and the sofa, nothing is paid.
         eng::Log::Warning("receptionist {} lost its couple; free again", m_index);
-        if (auto* sofa = m_reception.Sofa(targetSofa)) sofa->InUse = false;
+        if (auto* sofa = m_reception.Sofa(targetSofa)) sofa->Release();
         targetSofa = -1;
         inUse = false;
         if (auto* b = body()) b->ShowBar(false);
@@ -61,8 +61,8 @@ void WaiterLogic::OnUpdate(float dt) {
         curTime += dt;
         if (curTime < checkFloorTime) return;
         curTime = 0.0f;
-        if (SofaView* sofa = m_reception.GetCanUseSofa()) {
-            sofa->InUse = true;
+        if (ReceptionSofa* sofa = m_reception.GetCanUseSofa()) {
+            sofa->Reserve();
             targetSofa = sofa->Index;
             ChangeState(WaiterState::ReceptionCustomer, false);
         }
