@@ -5,7 +5,7 @@
 #include "engine/render/WorldLabel.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "world/CustomerProxy.h"
+#include "world/FigureProxy.h"
 #include "world/ProxyFigureBody.h"
 #include "world/journey/Couple.h"
 #include "world/journey/ReceptionLogic.h"
@@ -13,7 +13,7 @@
 namespace {
 void Label(CustomerFigure& f, const Couple& g, bool on) {
     auto* body = dynamic_cast<ProxyFigureBody*>(f.body());
-    CustomerProxy* p = body ? body->proxy() : nullptr;
+    FigureProxy* p = body ? body->proxy() : nullptr;
     if (!p) return;
     eng::GameObject* go = p->gameObject();
     eng::GameObject* label = go->Find("CrowdDebug");

@@ -8,7 +8,7 @@
 #include "economy/FactoryMgr.h"
 #include "engine/base/Log.h"
 #include "missions/TutorialMgr.h"
-#include "world/CustomerProxy.h"
+#include "world/FigureProxy.h"
 #include "world/ProxyFigureBody.h"
 #include "world/ReceptionArea.h"
 #include "world/floors/FloorView.h"
@@ -402,8 +402,8 @@ std::unique_ptr<FigureBody> FactoryView::CreateFigure(bool female) {
         eng::Log::Error("no figure template for the {}", female ? "bride" : "groom");
         return std::make_unique<ProxyFigureBody>(nullptr, female);
     }
-    CustomerProxy* p = obj->GetComponent<CustomerProxy>();
-    if (!p) p = obj->AddComponent<CustomerProxy>();
+    FigureProxy* p = obj->GetComponent<FigureProxy>();
+    if (!p) p = obj->AddComponent<FigureProxy>();
     return std::make_unique<ProxyFigureBody>(p, female);
 }
 

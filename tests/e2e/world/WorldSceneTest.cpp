@@ -114,7 +114,7 @@ TEST_F(WorldSceneTest, SpeedBoostTriplesTheAgentsAndTheReception) {
     Couple* g = Reception().inTaskCustomerList[0];
     auto* body = dynamic_cast<ProxyFigureBody*>(g->Bride().body());
     ASSERT_NE(body, nullptr);
-    CustomerProxy* p = body->proxy();
+    FigureProxy* p = body->proxy();
     EXPECT_FLOAT_EQ(p->m_agent->speed(), p->baseSpeed * 3.0f);
     // The boost ends: back to the figure's own speed on the next frame.
     Shops().BoostOpen = false;

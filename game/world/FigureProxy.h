@@ -21,7 +21,7 @@ class ParticleSystem;
 }  // namespace eng
 class CustomerFigure;
 
-class CustomerProxy : public eng::Component {
+class FigureProxy : public eng::Component {
   public:
     // The children a figure binds (uicheck and the template tests hold templates to them).
     static constexpr eng::BoundChild kChildren[] = {
