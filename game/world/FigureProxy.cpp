@@ -32,13 +32,13 @@ void FigureProxy::Init(CustomerFigure* f, bool female) {
     if (m_inited) return;
     m_inited = true;
     eng::GameObject* go = gameObject();
-    m_agent = go->GetComponent<eng::NavAgent>();
+    m_agent = eng::Handle<eng::NavAgent>(go->GetComponent<eng::NavAgent>());
     if (m_agent)
         baseSpeed = m_agent->speed();
     else
         eng::Log::Error("figure {} has no NavAgent; it cannot walk", go->name());
     eng::GameObject* ch = go->Find("Char");
-    m_anim = ch ? ch->GetComponent<eng::Animator>() : nullptr;
+    m_anim = eng::Handle<eng::Animator>(ch ? ch->GetComponent<eng::Animator>() : nullptr);
     imgFill = std::make_unique<ProgressSlider>(go->Find("progressUI"));
     imgFill->Show(false);
     HairTr = go->Find("Char/Body/Head/Hair");
@@ -52,7 +52,8 @@ void FigureProxy::Init(CustomerFigure* f, bool female) {
                           HairList.size(), HeadList.size(), NormalClothesList.size());
     armTr = go->Find("Char/Body/ArmR/Arm");
     voileTr = go->Find("Char/Body/Head/Voile");
-    if (eng::GameObject* s = go->Find("FX_Smoke")) psSmoke = s->GetComponent<eng::ParticleSystem>();
+    if (eng::GameObject* s = go->Find("FX_Smoke"))
+        psSmoke = eng::Handle<eng::ParticleSystem>(s->GetComponent<eng::ParticleSystem>());
     vipPS = go->Find("VipCircle");
     if (vipPS) vipPS->SetActive(false);
     faceUI = std::make_unique<FaceUI>(go->Find("FaceUI"));
