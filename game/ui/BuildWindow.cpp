@@ -11,7 +11,6 @@
 #include "missions/IGuideWindowSeam.h"
 #include "ui/GuideWindow.h"
 #include "ui/LangProxy.h"
-#include "ui/PressReport.h"
 #include "ui/WidgetOps.h"
 #include "ui/WindowMgr.h"
 
@@ -86,19 +85,15 @@ void BuildWindow::InitMsg() {
 }
 
 void BuildWindow::OnBuild() {
-    const PressResult r = rules.Build();
-    PressReport::Show(r);
-    if (r != PressResult::Done) return;
+    if (!Pressed(rules.Build())) return;
     Refresh();
     SettingsMgr::Instance().PlayVibrate(HapticTypes::LightImpact);
 }
 
 void BuildWindow::OnSkip() {
-    const PressResult r = rules.Skip();
-    PressReport::Show(r);
     // A paid skip finishes the construction; RoomUnlock then closes the window. An area that
     // unlocks without that message (another shop's) is caught here.
-    if (r == PressResult::Done && hasOpen) Refresh();
+    if (Pressed(rules.Skip()) && hasOpen) Refresh();
 }
 
 void BuildWindow::OnResearch() {

@@ -14,7 +14,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/LangProxy.h"
-#include "ui/PressReport.h"
 #include "ui/WidgetOps.h"
 #include "ui/WindowMgr.h"
 
@@ -187,15 +186,13 @@ void RoomUpgradeWindow::RefreshUpgradeRankTime() {
 }
 
 void RoomUpgradeWindow::OnRankUp() {
-    const PressResult r = rules.RankUp();
-    PressReport::Show(r);
-    if (r != PressResult::Done) return;
+    if (!Pressed(rules.RankUp())) return;
     RefreshRoomState();
     RefreshUpgradeRankTime();
 }
 
 void RoomUpgradeWindow::OnSkip() {
-    PressReport::Show(rules.Skip());
+    Pressed(rules.Skip());
 }
 
 void RoomUpgradeWindow::OnResearch() {

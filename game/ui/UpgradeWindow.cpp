@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/LangProxy.h"
+#include "ui/PressReport.h"
 #include "ui/ResearchLink.h"
 #include "ui/WidgetOps.h"
 
@@ -40,6 +41,11 @@ void UpgradeWindow::ShowResearch(bool panel, bool go, const RuleText& text) {
     widget::Show(m_research, panel);
     widget::ShowButton(m_researchGo, go);
     if (panel) Util::SetTextFormat(m_researchText, text.key, text.args);
+}
+
+bool UpgradeWindow::Pressed(PressResult r) {
+    PressReport::Show(r);
+    return r == PressResult::Done;
 }
 
 void UpgradeWindow::OpenResearch(ResearchAreaGroup* group, ResearchInfo* info) {

@@ -7,6 +7,7 @@
 
 #include "ui/AreaRules.h"
 #include "ui/BaseWindow.h"
+#include "ui/PressResult.h"
 #include "ui/RuleText.h"
 
 class ResearchAreaGroup;
@@ -28,6 +29,8 @@ class UpgradeWindow : public BaseWindow {
     // Fill, time left and skip price of a running countdown; nothing otherwise.
     void SetCountdown(const AreaRules::Countdown& c);
     void ShowResearch(bool panel, bool go, const RuleText& text);
+    // Shows what a press did (PressReport); true when it was done.
+    static bool Pressed(PressResult r);
     // Opens the research the next step waits for; this window closes when it did.
     void OpenResearch(ResearchAreaGroup* group, ResearchInfo* info);
 

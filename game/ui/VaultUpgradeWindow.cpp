@@ -6,7 +6,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/LangProxy.h"
-#include "ui/PressReport.h"
 #include "ui/WidgetOps.h"
 #include "ui/WindowMgr.h"
 
@@ -72,15 +71,13 @@ void VaultUpgradeWindow::RefreshTime() {
 }
 
 void VaultUpgradeWindow::OnUpgrade() {
-    const PressResult r = rules.Upgrade();
-    PressReport::Show(r);
-    if (r != PressResult::Done) return;
+    if (!Pressed(rules.Upgrade())) return;
     RefreshState();
     RefreshTime();
 }
 
 void VaultUpgradeWindow::OnSkip() {
-    PressReport::Show(rules.Skip());
+    Pressed(rules.Skip());
 }
 
 void VaultUpgradeWindow::OnResearch() {
