@@ -6,7 +6,8 @@
 # rather than once a file, a fifth of the work, and a finding still names its .cpp and line.
 # The batches include .cpp files on purpose, so bugprone-suspicious-include is off there and
 # a grep keeps that rule for the sources. The tests, benchmarks and asset generators are left
-# out and a few costly checks are off (see .clang-tidy). About 150 CPU seconds.
+# out and a few costly checks are off (see .clang-tidy). About 230 CPU seconds (755 file by
+# file).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 for tool in clang-tidy run-clang-tidy clang++; do
