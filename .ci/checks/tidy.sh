@@ -2,11 +2,11 @@
 # clang-tidy over engine/, game/, app/ and the CI tools with the checked-in .clang-tidy, on a
 # compile database of its own: clang cannot read g++'s precompiled headers, so this build dir
 # has them off. Only configured, never built (no generated headers are needed). The targets
-# are checked in the unity batches a clean build compiles: each header is parsed once a batch
-# rather than once a file, a fifth of the work, and a finding still names its .cpp and line.
+# are checked in unity batches, a folder a batch: each header is parsed once a folder rather
+# than once a file, a quarter of the work, and a finding still names its .cpp and line.
 # The batches include .cpp files on purpose, so bugprone-suspicious-include is off there and
 # a grep keeps that rule for the sources. The tests, benchmarks and asset generators are left
-# out and a few costly checks are off (see .clang-tidy). About 230 CPU seconds (755 file by
+# out and a few costly checks are off (see .clang-tidy). About 200 CPU seconds (755 file by
 # file).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -20,7 +20,8 @@ fi
 dir=build/tidy
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_C_COMPILER=clang -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
-  -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON -DBS_SANITIZE=OFF -DBS_UNITY_BUILD=ON >/dev/null
+  -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON -DBS_SANITIZE=OFF -DBS_UNITY_BUILD=ON \
+  -DBS_UNITY_BATCH=1000 >/dev/null
 jobs=${TIDY_JOBS:-$(nproc)}
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
