@@ -11,6 +11,8 @@ PKGS=(
   clang-tidy
   # links the sanitizer build's programs several times faster (used when present)
   lld
+  # the layer check of the includes (tools/include_graph.py)
+  python3
   # the .deb: dpkg-shlibdeps computes its dependencies; the launcher entry is validated
   dpkg-dev desktop-file-utils
 )
