@@ -50,34 +50,38 @@ unset SDL_VIDEODRIVER
 
 # The saves: the default studio is a second start on a fresh save (the first start plays the
 # guide); the busy shop is an hour of greedy play by the headless player, opened at the
-# player's clock so no offline earnings window covers it.
+# player's clock (four hours of greedy play: most areas open).
 fresh_save() {  # fresh_save BUILD FILE
     rm -f "$2"*
     "$1/app/bridal-studio" --headless --frames 5 --seed 7 --save "$2" --log "$work/first.log" >/dev/null 2>&1
 }
-busy_hours=1
-busy_offset=0
+busy_hours=4
+busy_end=0
 if [[ $skip != *,busy,* ]]; then
     [ -x "$player" ] || { echo "no $player: build the tools"; exit 1; }
     "$player" --hours "$busy_hours" --strategy greedy --seed 7 --quiet --save "$work/busy.db" \
         --out "$work/player" >/dev/null 2>&1 || { echo "the player failed to make the busy save"; exit 1; }
-    busy_offset=$((1773144000 + busy_hours * 3600 - $(date +%s)))
+    busy_end=$((1773144000 + busy_hours * 3600))
 fi
 
-# fps_run BUILD NAME SAVE FRAMES [args]: prints "frames seconds" of one bounded run.
+# fps_run BUILD NAME SAVE FRAMES [args]: prints "frames seconds cpu-seconds" of one bounded
+# run (CPU of every thread, the rasterizer's included).
 fps_run() {
     local b=$1 name=$2 save=$3 n=$4
     shift 4
     cp "$save" "$work/run.db"
     rm -f "$work/run.db-wal" "$work/run.db-shm"
+    local t0 t1 me=$BASHPID  # the game's CPU lands in this shell's children's times
+    t0=$(awk '{print $14 + $15 + $16 + $17}' "/proc/$me/stat")
     "$b/app/bridal-studio" --save "$work/run.db" --log "$work/$name.log" --seed 7 --lang en \
         --width "$width" --height "$height" --frames "$n" "$@" >/dev/null 2>&1 || true
+    t1=$(awk '{print $14 + $15 + $16 + $17}' "/proc/$me/stat")
     local line
     line=$(grep -o 'windowed run: [0-9]* frames in [0-9.]* s' "$work/$name.log" | tail -n 1)
     [ -n "$line" ] || { echo "$name: no windowed run line, see the log:" >&2; tail -n 20 "$work/$name.log" >&2; exit 1; }
-    awk '{print $3, $6}' <<<"$line"
+    awk -v c=$((t1 - t0)) -v hz="$(getconf CLK_TCK)" '{print $3, $6, c / hz}' <<<"$line"
 }
-# steady_fps BUILD NAME SAVE [args]: frames per second between frame 300 and 300+FRAMES.
+# steady_fps BUILD NAME SAVE [args]: "fps cpu-ms-per-frame" between frame 300 and 300+FRAMES.
 steady_fps() {
     local b=$1 name=$2 save=$3
     shift 3
@@ -85,7 +89,8 @@ steady_fps() {
     a=$(fps_run "$b" "$name-short" "$save" 300 "$@")
     z=$(fps_run "$b" "$name-long" "$save" $((300 + frames)) "$@")
     awk -v a="$a" -v z="$z" 'BEGIN { split(a, x, " "); split(z, y, " ");
-        d = y[2] - x[2]; if (d <= 0) d = 1e-3; printf "%.1f\n", (y[1] - x[1]) / d }'
+        d = y[2] - x[2]; if (d <= 0) d = 1e-3; n = y[1] - x[1];
+        printf "%.1f %.2f\n", n / d, (y[3] - x[3]) * 1000 / n }'
 }
 clear_fps() {
     "$clearswap" --width "$width" --height "$height" --seconds 5 | awk '{print $(NF-3)}'
@@ -124,13 +129,16 @@ for r in $(seq "$rounds"); do
         fresh_save "$b" "$work/default.db"
         c=$(clear_fps)
         echo "clear $tag $c" >>"$results"
-        d=$(steady_fps "$b" default "$work/default.db")
+        read -r d dc < <(steady_fps "$b" default "$work/default.db")
         echo "default $tag $d" >>"$results"
+        echo "default_cpu_ms $tag $dc" >>"$results"
         echo "ratio_default $tag $(awk -v d="$d" -v c="$c" 'BEGIN {printf "%.3f", d / c}')" >>"$results"
         if [[ $skip != *,busy,* ]]; then
             c=$(clear_fps)
-            s=$(steady_fps "$b" busy "$work/busy.db" --clock-offset "$busy_offset" --time-scale 4)
+            read -r s sc < <(steady_fps "$b" busy "$work/busy.db" --clock-offset \
+                "$((busy_end - $(date +%s)))" --time-scale 4)
             echo "busy $tag $s" >>"$results"
+            echo "busy_cpu_ms $tag $sc" >>"$results"
             echo "ratio_busy $tag $(awk -v s="$s" -v c="$c" 'BEGIN {printf "%.3f", s / c}')" >>"$results"
         fi
         if [[ $skip != *,idle,* ]]; then
@@ -138,7 +146,7 @@ for r in $(seq "$rounds"); do
             echo "idle_cpu $tag $cpu" >>"$results"
             echo "rss_start_mb $tag $rss" >>"$results"
         fi
-        echo "round $r $tag: $(grep " $tag " "$results" | tail -n 7 | tr '\n' ' ')" >&2
+        echo "round $r $tag: $(grep " $tag " "$results" | tail -n 9 | tr '\n' ' ')" >&2
     done
 done
 
@@ -146,7 +154,7 @@ echo "medians of $rounds rounds at ${width}x${height} under Xvfb: $(grep -o ' on
 printf '%-14s' "figure"
 for b in "${builds[@]}"; do printf '%16s' "$(basename "$b")"; done
 echo
-for key in clear default busy ratio_default ratio_busy idle_cpu rss_start_mb; do
+for key in clear default busy ratio_default ratio_busy default_cpu_ms busy_cpu_ms idle_cpu rss_start_mb; do
     grep -q "^$key " "$results" || continue
     printf '%-14s' "$key"
     for b in "${builds[@]}"; do
@@ -155,3 +163,4 @@ for key in clear default busy ratio_default ratio_busy idle_cpu rss_start_mb; do
     echo
 done
 echo "targets: ratio_busy >= 0.25, ratio_default >= 0.4, idle_cpu <= a quarter of the old build's, rss_start_mb <= 140"
+echo "cpu_ms: CPU of all threads per unpaced frame; on a loaded machine the steadier figure"

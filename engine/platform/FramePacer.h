@@ -11,8 +11,8 @@ namespace eng {
 struct FramePacerSettings {
     double calmFps = 30;
     double idleFps = 10;
-    double calmAfter = 3;   // seconds after the last activity
-    double idleAfter = 15;  // seconds after the last activity
+    double calmAfter = 3;  // seconds after the last activity
+    double idleAfter = 8;  // seconds after the last activity
     double backgroundFps = 4;
 };
 

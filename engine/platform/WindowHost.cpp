@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <chrono>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/base/Guard.h"
 #include "engine/base/Log.h"
@@ -303,6 +306,16 @@ void WindowHost::Render() {
         m_window.Gl().Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    // The atlas is on the GPU now: its CPU copy (tens of MB) and the font files it was baked
+    // from wait for no one until a rebake, which loads and makes them again.
+    if (ImFontAtlas* fonts = ImGui::GetIO().Fonts;
+        fonts->TexPixelsRGBA32 || fonts->TexPixelsAlpha8) {
+        fonts->ClearTexData();
+        fonts->ClearInputData();
+#ifdef __GLIBC__
+        malloc_trim(0);  // the bake's freed blocks go back to the system, not to a spare heap
+#endif
+    }
 
     const bool lastShot =
         ScreenshotMode() && m_frames + 1 == static_cast<uint64_t>(m_options.screenshotFrames);

@@ -30,8 +30,8 @@ const ImWchar kLatinRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x01A0, 0x01B0, 
 const ImWchar kFallbackRanges[] = {0x0020, 0x017F, 0x01A0, 0x01B0, 0x0400, 0x045F, 0x1EA0, 0x1EF9,
                                    0x2010, 0x2044, 0x20A0, 0x20BF, 0x2190, 0x2199, 0};
 const ImWchar kThaiRanges[] = {0x0E00, 0x0E7F, 0};
-// Baked on demand only: Vietnamese letters, Cyrillic, Thai.
-const ImWchar kOnDemandRanges[] = {0x01A0, 0x01B0, 0x0400, 0x045F, 0x0E00,
+// Baked on demand only: Latin Extended-A and the Vietnamese letters, Cyrillic, Thai.
+const ImWchar kOnDemandRanges[] = {0x0100, 0x01B0, 0x0400, 0x045F, 0x0E00,
                                    0x0E7F, 0x1EA0, 0x1EF9, 0};
 
 bool InRanges(const ImWchar* ranges, unsigned int cp) {

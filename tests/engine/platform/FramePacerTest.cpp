@@ -7,7 +7,7 @@
 using eng::FramePacer;
 
 TEST(FramePacer, StepsDownWhileNothingHappensAndBackUpOnActivity) {
-    FramePacer p;  // calm after 3 s at 30, idle after 15 s at 10, background 4
+    FramePacer p;  // calm after 3 s at 30, idle after 8 s at 10, background 4
     p.Activity(100.0);
     struct Case {
         double now;
@@ -15,7 +15,7 @@ TEST(FramePacer, StepsDownWhileNothingHappensAndBackUpOnActivity) {
         double want;
     };
     for (const Case& c : {Case{100.5, 60, 60}, Case{102.9, 60, 60}, Case{103.0, 60, 30},
-                          Case{114.0, 60, 30}, Case{115.0, 60, 10}, Case{500.0, 60, 10},
+                          Case{107.9, 60, 30}, Case{108.0, 60, 10}, Case{500.0, 60, 10},
                           Case{104.0, 20, 20},  // never above the full rate
                           Case{104.0, 0, 0}})   // unpaced stays unpaced
         EXPECT_EQ(p.Fps(c.now, c.full), c.want) << "at " << c.now << " of " << c.full;
