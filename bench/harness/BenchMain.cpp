@@ -1,3 +1,6 @@
+// Debian's benchmark library says "Library was built as DEBUG"; it stays: the timed loop
+// (`for (auto _ : state)`, KeepRunning) is inline in its header and built here with our flags,
+// so only the runner's setup and reporting run unoptimised, outside the timings.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
