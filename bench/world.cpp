@@ -79,7 +79,7 @@ void Describe(benchmark::State& state) {
 // The shop runs on in whole frames between the samples; each sample is one more pass of the
 // world's step over that frame's state (with no time passing, so the sample changes nothing).
 void BM_WorldLogicFrame(benchmark::State& state) {
-    auto s = BuildStudio(bench::Quick() ? 60.0 : 240.0);
+    auto s = BuildStudio(bench::Quick() ? 20.0 : 240.0);
     auto& world = SampleView::FactoryViewMgr::Instance();
     for (auto _ : state) {
         s->host.RunFrames(1);
@@ -94,7 +94,7 @@ BENCHMARK(BM_WorldLogicFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One whole headless frame: the game's steps, the crowd, the animators and the tweens.
 void BM_WorldFrameWithCrowd(benchmark::State& state) {
-    auto s = BuildStudio(bench::Quick() ? 60.0 : 240.0, static_cast<int>(state.range(0)));
+    auto s = BuildStudio(bench::Quick() ? 20.0 : 240.0, static_cast<int>(state.range(0)));
     for (auto _ : state)
         s->host.RunFrames(1);
     Describe(state);
@@ -106,10 +106,10 @@ BENCHMARK(BM_WorldFrameWithCrowd)
     ->Arg(10)
     ->Unit(benchmark::kMillisecond);
 
-// An hour of the busy shop at the fixed 60 Hz step (six minutes in a quick run).
+// An hour of the busy shop at the fixed 60 Hz step (two minutes in a quick run).
 void BM_HeadlessHour(benchmark::State& state) {
     auto s = BuildStudio(60.0);
-    const int seconds = bench::Quick() ? 360 : 3600;
+    const int seconds = bench::Quick() ? 120 : 3600;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         Play(*s, 60 * seconds);

@@ -13,7 +13,7 @@ namespace bench {
 bool Require(benchmark::State& state, bool ok, const std::string& what);
 
 // BS_BENCH_QUICK=1 (CI's smoke run): benchmarks that play long stretches of game time play a
-// tenth of it, so a run checks that each works without timing it.
+// small part of it, so a run checks that each works without timing it.
 bool Quick();
 
 }  // namespace bench
