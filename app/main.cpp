@@ -8,6 +8,7 @@
 #include <thread>
 #include <utility>
 
+#include "BrowserRun.h"
 #include "DevCommands.h"
 #include "Options.h"
 #include "PseudoLanguage.h"
@@ -156,7 +157,12 @@ int main(int argc, char** argv) {
     // As if the player had picked it: the boot's language choice keeps a stored language.
     if (o.lang >= 0) LocalSave::SetInt(LanguageMgr::CUR_LANGUAGE_KEY, o.lang);
     ServiceSettings services;
+#ifdef __EMSCRIPTEN__
+    // The save's folder is copied to browser storage; analytics stay in memory.
+    services.analyticsDir = "/tmp";
+#else
     services.analyticsDir = save.parent_path().string();  // analytics sit next to the save
+#endif
     Services::Instance().Configure(services);
     eng::Engine::Get().System<eng::AnimatorSystem>().SetAssetRoot(LocalAssetMgr::Instance().Root());
 
@@ -178,11 +184,15 @@ int main(int argc, char** argv) {
     if (pseudo) Seam<ILanguageSeam>::Set(pseudo.get());
 
     RegisterDevCommands();
-    GameApp app;
+    auto app = std::make_unique<GameApp>();
+#ifdef __EMSCRIPTEN__
+    // The browser runs the frames after main returns; the run keeps what they use.
+    return RunInBrowser(o, std::move(app), std::move(pseudo));
+#endif
     int rc = 0;
     bool ran = false;
     if (!o.headless) {
-        ran = RunWindowed(o, app, rc);
+        ran = RunWindowed(o, *app, rc);
         if (!ran) eng::Log::Warning("no window could be opened; running headless");
     }
     if (!ran) {
@@ -195,7 +205,7 @@ int main(int argc, char** argv) {
         if (o.portrait != (h > w)) std::swap(w, h);
         eng::Engine::Get().System<eng::InputSystem>().SetScreenSize(
             {static_cast<float>(w), static_cast<float>(h)});
-        host.SetApp(&app);
+        host.SetApp(app.get());
         rc = RunHeadless(o, host);
     }
     if (!o.statsPath.empty() && !WorldStats::Instance().Write(o.statsPath) && rc == 0) rc = 1;
