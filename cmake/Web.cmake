@@ -74,6 +74,8 @@ function(bs_web_targets)
   if(TARGET unit_tests)
     # Under node, with the machine's files (test data, temporary folders) as they are.
     set_target_properties(unit_tests PROPERTIES SUFFIX ".js")
-    target_link_options(unit_tests PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+    target_link_options(unit_tests PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
+                                              "SHELL:--pre-js ${web}/node-env.js")
+    set_property(TARGET unit_tests APPEND PROPERTY LINK_DEPENDS ${web}/node-env.js)
   endif()
 endfunction()

@@ -1,5 +1,6 @@
 // The web build parses and prints floating-point text through the fallback; both paths must
 // agree with std::from_chars / std::to_chars bit for bit wherever the library has them.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -9,6 +10,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "engine/base/NumberText.h"
 
@@ -80,60 +82,73 @@ TEST(NumberText, FallbackIsExactAndIgnoresTheLocale) {
         double v = 0;
         std::memcpy(&v, &bits, sizeof v);
         if (!std::isfinite(v)) continue;
-        char buf[64];
-        auto w = std::to_chars(buf, buf + sizeof buf, v);
-        ASSERT_EQ(w.ec, std::errc());
+        // fmt's shortest text reads back as the same value only if the parse is exact.
+        const std::string text = fmt::format("{}", v);
         double back = 0;
-        auto r = eng::numtext::ParseFloatFallback(buf, w.ptr, back);
-        const std::string text(buf, w.ptr);
+        auto r = eng::numtext::ParseFloatFallback(text.data(), text.data() + text.size(), back);
         ASSERT_EQ(r.ec, std::errc()) << text;
-        ASSERT_EQ(r.ptr, w.ptr);
+        ASSERT_EQ(r.ptr, text.data() + text.size());
         ASSERT_EQ(back, v) << text;
-        float f = static_cast<float>(v), fs = 0, fb = 0;
+        const float f = static_cast<float>(v);
         if (!std::isfinite(f)) continue;
-        auto wf = std::to_chars(buf, buf + sizeof buf, f);
-        auto rs = std::from_chars(buf, wf.ptr, fs);
-        auto rb = eng::numtext::ParseFloatFallback(buf, wf.ptr, fb);
-        ASSERT_EQ(rb.ec, rs.ec) << std::string(buf, wf.ptr);
-        ASSERT_EQ(fb, fs) << std::string(buf, wf.ptr);
+        const std::string ftext = fmt::format("{}", f);
+        float fb = 0;
+        r = eng::numtext::ParseFloatFallback(ftext.data(), ftext.data() + ftext.size(), fb);
+        ASSERT_EQ(r.ec, std::errc()) << ftext;
+        ASSERT_EQ(fb, f) << ftext;
     }
-    // Halfway cases and long inputs round as the library does.
-    for (const char* s :
-         {"9007199254740993", "0.1000000000000000055511151231257827", "2.2250738585072011e-308",
-          "4.9406564584124654e-324", "1.7976931348623157e308"}) {
-        double a = 0, b = 0;
-        std::from_chars(s, s + std::strlen(s), a);
-        eng::numtext::ParseFloatFallback(s, s + std::strlen(s), b);
-        EXPECT_EQ(a, b) << s;
+    // Halfway cases, long inputs and the ends of the range round as the compiler reads them.
+    const std::pair<const char*, double> exact[] = {
+        {"9007199254740993", 9007199254740993.0},
+        {"0.1000000000000000055511151231257827", 0.1000000000000000055511151231257827},
+        {"2.2250738585072011e-308", 2.2250738585072011e-308},
+        {"4.9406564584124654e-324", 4.9406564584124654e-324},
+        {"1.7976931348623157e308", 1.7976931348623157e308},
+        {"123456789012345678901234567890", 123456789012345678901234567890.0},
+    };
+    for (const auto& [text, want] : exact) {
+        double got = 0;
+        eng::numtext::ParseFloatFallback(text, text + std::strlen(text), got);
+        EXPECT_EQ(got, want) << text;
+#if defined(__cpp_lib_to_chars)
+        double lib = 0;
+        std::from_chars(text, text + std::strlen(text), lib);
+        EXPECT_EQ(lib, want) << text;
+#endif
     }
     if (comma) std::setlocale(LC_ALL, before.c_str());
 }
 
-TEST(NumberText, ShortestScientificMatchesToChars) {
+TEST(NumberText, ShortestScientific) {
+    const std::pair<double, const char*> known[] = {
+        {0.0, "0e+00"},
+        {-0.0, "-0e+00"},
+        {1.0, "1e+00"},
+        {1e15, "1e+15"},
+        {1.5e300, "1.5e+300"},
+        {5e-324, "5e-324"},
+        {0.1, "1e-01"},
+        {123456789.0, "1.23456789e+08"},
+        {-2.5e-7, "-2.5e-07"},
+        {1234567890123456789.0, "1.2345678901234568e+18"},
+        {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
+        {std::numeric_limits<double>::infinity(), "inf"},
+        {-std::numeric_limits<double>::infinity(), "-inf"},
+    };
+    for (const auto& [v, text] : known)
+        EXPECT_EQ(eng::ShortestScientific(v), text);
+    EXPECT_EQ(eng::ShortestScientific(std::nan("")), "nan");
+#if defined(__cpp_lib_to_chars)
+    // Where the library has it, the same text as to_chars for any value.
     std::mt19937_64 rng(1061);
-    std::vector<double> values = {0.0,
-                                  -0.0,
-                                  1.0,
-                                  1e15,
-                                  1e16,
-                                  1.5e300,
-                                  5e-324,
-                                  0.1,
-                                  123456789.0,
-                                  -2.5e-7,
-                                  std::numeric_limits<double>::max(),
-                                  std::numeric_limits<double>::infinity(),
-                                  -std::numeric_limits<double>::infinity()};
     for (int i = 0; i < 20000; ++i) {
         uint64_t bits = rng();
         double v = 0;
         std::memcpy(&v, &bits, sizeof v);
-        if (!std::isnan(v)) values.push_back(v);
-    }
-    for (double v : values) {
+        if (std::isnan(v)) continue;
         char buf[64];
         auto w = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
         ASSERT_EQ(eng::ShortestScientific(v), std::string(buf, w.ptr));
     }
-    EXPECT_EQ(eng::ShortestScientific(std::nan("")), "nan");
+#endif
 }
