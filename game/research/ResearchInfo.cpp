@@ -98,12 +98,13 @@ bool ResearchInfo::CanUnlock() const {
     return CurrencyMgr::Instance().GetGold() >= refResearch->Cost;
 }
 
-void ResearchInfo::StartResearch() {
-    CurrencyMgr::Instance().MinusCoin(refResearch->Cost);
+bool ResearchInfo::StartResearch() {
+    if (!CurrencyMgr::Instance().Spend(refResearch->Cost)) return false;
     SetResearchTime(TimeMgr::Instance().GetTimeStamp(true));
     state = ResearchState::Researching;
     area->RefreshState();
     if (IsCurWorld()) Send::SendMsg(SendType::ResearchStart);
+    return true;
 }
 
 void ResearchInfo::CheckTime(float deltaTime) {

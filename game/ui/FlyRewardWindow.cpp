@@ -80,10 +80,9 @@ void FlyRewardWindow::OnUpdate(float) {
 
 void FlyRewardWindow::Pay(FlyRewardType type, double amount) {
     if (type == FlyRewardType::Coin) {
-        CurrencyInfo* purse = CurrencyMgr::Instance().CurInfo();
-        const double before = CurrencyMgr::Instance().GetGold();
-        CurrencyMgr::Instance().AddCoin(amount, false);
-        if (!purse || CurrencyMgr::Instance().GetGold() <= before) MsgTips::ShowTip(kVaultFullTip);
+        const bool purse = CurrencyMgr::Instance().CurInfo() != nullptr;
+        const Payment paid = CurrencyMgr::Instance().Pay(amount, PayRule::Reward);
+        if (!purse || paid.credited <= 0.0) MsgTips::ShowTip(kVaultFullTip);
     } else {
         Send::SendMsg(SendType::OpenBoost);
     }

@@ -416,6 +416,14 @@ double StudioDriver::Earned() const {
     return WorldStats::Instance().cash_offered;
 }
 
+double StudioDriver::CreditedPerMinute() const {
+    return CurrencyMgr::Instance().EarnedPerMinute().credited;
+}
+
+double StudioDriver::OfferedPerMinute() const {
+    return CurrencyMgr::Instance().EarnedPerMinute().offered;
+}
+
 int StudioDriver::ShopId() const {
     return FactoryMgr::Instance().CurFactoryID();
 }

@@ -62,6 +62,9 @@ class StudioDriver {
     double IncomeFigure() const;  // the shop's income per second as the rewards reckon it
     // Cash the services paid so far (every shop), before the vault's capacity cut it.
     double Earned() const;
+    // The wallet's last minute: what the services credited and what they offered.
+    double CreditedPerMinute() const;
+    double OfferedPerMinute() const;
     // The income per second that rewards pay (the figure times the reward share).
     double RewardIncome() const;
     int ShopId() const;
