@@ -74,7 +74,10 @@ function(bs_web_targets)
   if(TARGET unit_tests)
     # Under node, with the machine's files (test data, temporary folders) as they are.
     set_target_properties(unit_tests PROPERTIES SUFFIX ".js")
-    target_link_options(unit_tests PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
+    # Optimised less than the game: the tests' own code and their link (binaryen's passes over
+    # an 8 MB module) are most of the web job's build time on two cores.
+    target_compile_options(unit_tests PRIVATE -O1)
+    target_link_options(unit_tests PRIVATE -O1 -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
                                               "SHELL:--pre-js ${web}/node-env.js")
     set_property(TARGET unit_tests APPEND PROPERTY LINK_DEPENDS ${web}/node-env.js)
   endif()

@@ -108,10 +108,13 @@
       toast(name + " is in the save folder: open the settings, pick it under the save files.");
     });
   }
+  // A passing word that leaves the game playable underneath.
   function toast(text) {
-    $("notice-text").textContent = text;
-    $("notice").hidden = false;
-    setTimeout(() => ($("notice").hidden = true), 4000);
+    const t = $("toast");
+    t.textContent = text;
+    t.hidden = false;
+    clearTimeout(toast.timer);
+    toast.timer = setTimeout(() => (t.hidden = true), 5000);
   }
 
   const params = new URLSearchParams(location.search);
@@ -119,6 +122,8 @@
                 "--assets", "/assets"];
   if (params.get("lang")) args.push("--lang", params.get("lang"));
   if (params.has("dev")) args.push("--dev");
+  // Developer and test runs: a faster game clock.
+  if (params.get("time-scale")) args.push("--time-scale", params.get("time-scale"));
 
   window.Module = {
     canvas: $("canvas"),
@@ -153,6 +158,9 @@
     },
     flushSave,
   };
+
+  // The save documents in the save folder (exports and uploads).
+  bridal.saveFiles = () => FS.readdir(SAVE_DIR).filter((n) => n.endsWith(".json")).sort();
 
   // Where an object of the game is on the page (CSS pixels), or null when it is not shown:
   // tests tap it there as a player would.

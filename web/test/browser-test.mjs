@@ -10,6 +10,8 @@ const { chromium } = require("playwright-core");
 
 const url = process.argv[2];
 const shots = process.argv[3] || "";
+// The game clock runs faster, as the desktop's tutorial runs do: couples walk and pose sooner.
+const speed = 2;
 if (!url) {
   console.error("usage: browser-test.mjs URL [SHOTS_DIR]");
   process.exit(2);
@@ -72,7 +74,7 @@ async function hint(page, n, timeoutMs) {
 
 const page = await context.newPage();
 watch(page, "tab 1");
-await page.goto(url);
+await page.goto(url + "?time-scale=" + speed);
 await ready(page);
 const canvas = await page.evaluate(() => {
   const c = document.getElementById("canvas");
@@ -151,6 +153,50 @@ check("a reload keeps the progress (no guide again, the studio's bar is there)",
       !afterReload.guide && afterReload.bar, JSON.stringify(afterReload));
 if (shots) await page.screenshot({ path: shots + "/web_reloaded_390x844.png" });
 
+// The settings' export arrives as a download; an upload lands in the save folder, where the
+// settings' import lists it.
+try {
+  // The gear again if the first tap came while the bar was still sliding in.
+  for (let i = 0; i < 3; i++) {
+    await tap(page, "Win_MainWindow/Root/btnSetting");
+    try {
+      await located(page, "Win_SettingWindow/Root/Save/btnExport", 3000);
+      await sleep(page, 600);  // the window's opening animation
+      break;
+    } catch (e) {
+      if (shots) await page.screenshot({ path: shots + "/web_gear_missed_" + i + ".png" });
+    }
+  }
+  const downloaded = page.waitForEvent("download", { timeout: 15000 });
+  await tap(page, "Win_SettingWindow/Root/Save/btnExport");
+  const file = await downloaded;
+  const text = await (await import("fs")).promises.readFile(await file.path(), "utf8");
+  check("the settings' export is offered as a download",
+        /\.json$/.test(file.suggestedFilename()) && text.includes("TutorialID"),
+        file.suggestedFilename());
+  await page.setInputFiles("#import-file",
+                           { name: "from disk.json", mimeType: "application/json",
+                             buffer: Buffer.from(text) });
+  await page.waitForFunction(() => window.bridal.saveFiles().includes("from_disk.json"), null,
+                             { timeout: 10000, polling: 200 })
+    .catch(async (e) => {
+      console.log("save files now: " + JSON.stringify(
+        await page.evaluate(() => { try { return window.bridal.saveFiles(); } catch (x) { return String(x); } })));
+      throw e;
+    });
+  await tap(page, "Win_SettingWindow/Root/Save/btnImport");
+  await located(page, "Win_SettingWindow/Root/Files/btnBack", 5000);
+  await sleep(page, 600);
+  const listed = await page.evaluate(() => window.bridal.saveFiles());
+  check("an uploaded save is put where the settings' import lists it", listed.length === 2,
+        listed.join(", "));
+  await tap(page, "Win_SettingWindow/Root/Files/btnBack");
+  await tap(page, "Win_SettingWindow/Root/btnClose");
+  await gone(page, "Win_SettingWindow/Root", 5000);
+} catch (e) {
+  check("the settings' export and import work in the page", false, e.message.split("\n")[0]);
+}
+
 // A hidden tab runs no frames: the host pauses and stamps at once; two hours later (the page's
 // clock moved on while hidden) the return opens the offline earnings.
 async function setHidden(p, hidden) {
@@ -197,6 +243,7 @@ await second.close();
 
 check("no page errors", problems.length === 0, problems.slice(0, 5).join("; "));
 if (failed) console.log(logs.slice(-40).join("\n"));
+if (shots) (await import("fs")).writeFileSync(shots + "/browser-test.log", logs.join("\n") + "\n");
 await browser.close();
 console.log(passed + " passed, " + failed + " failed");
 process.exit(failed ? 1 : 0);
