@@ -143,7 +143,8 @@ namespace eng {
 void BrowserHost::Start(WindowHost&, BrowserHostOptions options) {
     // Desktop builds have no browser loop; their hosts run their own (WindowHost::Run).
     Log::Error("browser host: not a web build");
-    if (options.finished) Guard::Run("browser finish", options.finished);
+    const std::function<void()> finished = std::move(options.finished);
+    if (finished) Guard::Run("browser finish", finished);
 }
 
 }  // namespace eng
