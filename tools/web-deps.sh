@@ -20,7 +20,7 @@ if [ "$(id -u)" != 0 ]; then SUDO="sudo"; fi
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 
 need=()
-for p in emscripten dpkg-dev fonttools python3-brotli zip; do
+for p in emscripten dpkg-dev fonttools zip; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
 done
 # apt-get source needs a deb-src line for the archive the binaries come from, in a file of its

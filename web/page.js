@@ -174,6 +174,15 @@
     return { x: r.left + x / scale, y: r.top + (h - y) / scale };
   };
 
+  // Browsers start sound only from a gesture: the first tap, click or key resumes it (SDL asks
+  // for the same; this covers a context made after that first gesture).
+  const resumeAudio = () => {
+    const ctx = Module.SDL2 && Module.SDL2.audioContext;
+    if (ctx && ctx.state === "suspended") ctx.resume();
+  };
+  for (const type of ["pointerdown", "touchend", "keydown"])
+    window.addEventListener(type, resumeAudio, { capture: true, passive: true });
+
   $("btn-fullscreen").onclick = () => {
     const el = document.documentElement;
     if (document.fullscreenElement) document.exitFullscreen();

@@ -28,8 +28,7 @@ function check(name, ok, detail) {
 
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
-  args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-         "--autoplay-policy=no-user-gesture-required"],
+  args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader"],
 });
 const context = await browser.newContext({
   viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
@@ -139,6 +138,13 @@ try {
   check("the guide is played to its end by touch taps", false, e.message.split("\n")[0]);
   if (shots) await page.screenshot({ path: shots + "/web_guide_failed.png" });
 }
+
+const audio = await page.evaluate(() => {
+  const ctx = window.Module.SDL2 && window.Module.SDL2.audioContext;
+  return ctx ? ctx.state : "none";
+});
+check("sound plays after the first taps (the audio context is running)", audio === "running",
+      audio);
 
 // The save reaches IndexedDB within the page's two-second look; a reload starts from it.
 await sleep(page, 4000);
