@@ -148,11 +148,12 @@ int WindowedRun::Loop() {
     const Options& o = m_o;
     eng::WindowHost& host = m_host;
     if (m_screenshotRun || !(o.frames || o.seconds)) return host.Run();
-    // A bounded windowed run: real-time frames up to the limit.
+    // A bounded windowed run: fixed steps up to the limit, 1/60 s or 1/--fps.
     const double limit = o.seconds ? *o.seconds : 0.0;
+    const double step = 1.0 / (o.fps > 0 ? o.fps : 60);
     uint64_t n = 0;
     const auto start = std::chrono::steady_clock::now();
-    while (host.Step(1.0 / 60.0)) {
+    while (host.Step(step)) {
         ++n;
         if (o.frames && n >= *o.frames) break;
         if (o.seconds && eng::Engine::Get().Time().time >= limit) break;
