@@ -55,6 +55,7 @@ class TopDataWindow : public BaseWindowWrapper<TopDataWindow>, public FlyCoinPre
     void InitMsg() override;
     void ClearMsg() override;
     void OnDestroy() override;
+    void OnUpdate(float unscaledDt) override;
 
     // FlyCoinPresenter: false when there is nowhere to fly to (the payer then credits).
     bool Fly(const std::shared_ptr<FlyCoinFlight>& flight) override;
@@ -82,6 +83,8 @@ class TopDataWindow : public BaseWindowWrapper<TopDataWindow>, public FlyCoinPre
     void StartNextTip();
     void RunTip(Payload p);
     void OnStarButton();
+    void OpenVault();
+    void RefreshVaultLoss();
 
     eng::ui::Text* m_starLevel = nullptr;
     eng::ui::Image* m_starIcon = nullptr;
@@ -96,6 +99,7 @@ class TopDataWindow : public BaseWindowWrapper<TopDataWindow>, public FlyCoinPre
     eng::ui::Text* m_growth = nullptr;
     eng::GameObject* m_full = nullptr;
     LangProxy* m_fullText = nullptr;
+    float m_incomeClock = 0.0f;
     eng::ui::Text* m_diamond = nullptr;
     eng::ui::Image* m_diamondIcon = nullptr;
     eng::GameObject* m_diamondAdd = nullptr;

@@ -71,8 +71,11 @@ TEST(HudRules, CountersBadgeGrowthTimerAndButtons) {
             EXPECT_EQ(*b.textKey, c.key);
         }
     }
-    // Twenty seconds of income, not sixty.
-    EXPECT_EQ(HudRules::GrowthText(50), ToolMgr::ACNum(1000) + "/m");
+    EXPECT_EQ(HudRules::IncomeText(1000), ToolMgr::ACNum(1000) + "/m");
+    EXPECT_EQ(HudRules::IncomeText(-5), ToolMgr::ACNum(0) + "/m");
+    // The badge names the loss only when there is one.
+    EXPECT_EQ(HudRules::VaultLossText("Full !", 0.0), "Full !");
+    EXPECT_EQ(HudRules::VaultLossText("Full !", 1500.0), "Full ! -" + ToolMgr::ACNum(1500) + "/m");
     // Five hours at most; hours are shown within the day.
     EXPECT_EQ(HudRules::DoubleIncomeTime(1.0f), "05:00:00");
     EXPECT_EQ(HudRules::DoubleIncomeTime(0.1f), "00:30:00");
@@ -98,6 +101,13 @@ TEST_F(HudTest, TopBarFollowsTheWalletAndTheVault) {
     SetCash(cap * 2);
     Send::SendMsg(SendType::GoldChange);
     EXPECT_EQ(TextAt(top, "Root/Cash/Full/Text"), "Overflow !");
+    // The growth line is what the wallet credited over the last minute, not a rate of the
+    // rooms; the full vault's badge says what it turned away.
+    (void)Wallet().Pay(300.0);
+    UiFrames(40);
+    EXPECT_EQ(TextAt(top, "Root/Cash/txtGrowth"),
+              HudRules::IncomeText(Wallet().EarnedPerMinute().credited));
+    EXPECT_EQ(TextAt(top, "Root/Cash/Full/Text"), "Overflow ! -" + ToolMgr::ACNum(300) + "/m");
     Wallet().SetDiamond(1250);
     Send::SendMsg(SendType::DiamondChange);
     EXPECT_EQ(TextAt(top, "Root/Diamond/txtDiamond"), ToolMgr::ACNum(1250));
