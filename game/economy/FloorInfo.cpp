@@ -5,19 +5,20 @@
 #include "core/Seam.h"
 #include "core/Send.h"
 #include "core/TimeMgr.h"
+#include "economy/AreaShop.h"
 #include "economy/EconomyEvents.h"
-#include "economy/FactoryInfo.h"
-#include "economy/FactoryMgr.h"
 #include "economy/IBoostSeam.h"
 #include "economy/IResearchSeam.h"
 #include "refdata/MissionType.h"
 #include "refdata/RefRoomLvCost.h"
 
-FloorInfo::FloorInfo(int index, ::FactoryInfo* shop, const ::RefRoom* refRoom) : FactoryInfo(shop) {
+FloorInfo::FloorInfo(int index, AreaShop* shop, const ::RefRoom* refRoom)
+    : FactoryInfo(InfoOf(shop)) {
+    m_shop = shop;
     Index = index;
     RefRoom = refRoom;
-    FactoryID = shop ? shop->FactoryID : 0;
-    FloorID = index + (shop ? 10 * (shop->FactoryID - 1) : 0);
+    FactoryID = ShopIdOf(shop);
+    FloorID = index + (shop ? 10 * (FactoryID - 1) : 0);
     LV_KEY = Key(FLOOR_LEVEL, std::to_string(FloorID), std::to_string(FactoryID));
     UNLOCK_TIME_KEY = Key(FLOOR_UNLOCK_TIME, std::to_string(FloorID), std::to_string(FactoryID));
     productTime = IsIndoor() ? 6.0f : 20.0f;
@@ -35,10 +36,6 @@ FloorInfo::FloorInfo(int index, ::FactoryInfo* shop, const ::RefRoom* refRoom) :
 FloorData* FloorInfo::GetData(FloorType type) const {
     auto it = dataDic.find(type);
     return it == dataDic.end() ? nullptr : it->second.get();
-}
-
-bool FloorInfo::IsCurrentShop() const {
-    return FactoryInfo && FactoryInfo->IsCurrntChooseFactory();
 }
 
 void FloorInfo::RefreshProfit() {
@@ -99,10 +96,10 @@ bool FloorInfo::TrySkipTime(UnLockType unLockType) {
 
 void FloorInfo::UpgradeSuccess() {
     BaseAreaInfo::UpgradeSuccess();
-    if (FactoryInfo) FactoryInfo->CleanInBuildArea(this);
+    LeaveBuildArea();
     CheckMaxAll(dataDic);
     RefreshData();
-    if (FactoryInfo) FactoryInfo->RefreshIncome();
+    if (m_shop) m_shop->RefreshShopIncome();
     Send::SendMsg(SendType::TrySetTotalSecondIncome);
     if (IsCurrentShop()) Send::SendMsg(SendType::RoomUpgrade, {AreaType, Index});
     if (m_lv == 1) {
@@ -117,9 +114,9 @@ void FloorInfo::UpgradeSuccess() {
     }
     Send::SendMsg(SendType::MissionValueAdd,
                   {MissionType::FloorRank, static_cast<double>(m_lv), Index, FactoryID});
-    if (FactoryID == 1 && FactoryInfo) {
-        const ::FloorInfo* third = FactoryInfo->GetFloorInfoFromID(2);
-        if (third && third->Lv() <= 0) Send::SendMsg(SendType::ShowRate, {FloorID, m_lv});
+    if (FactoryID == 1 && m_shop) {
+        const std::optional<int> third = m_shop->FloorRank(2);
+        if (third && *third <= 0) Send::SendMsg(SendType::ShowRate, {FloorID, m_lv});
     }
 }
 

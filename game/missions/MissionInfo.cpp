@@ -4,11 +4,11 @@
 #include "core/Seam.h"
 #include "core/Send.h"
 #include "core/Util.h"
-#include "economy/CurrencyType.h"
 #include "missions/IMissionTargetSeam.h"
 #include "missions/MissionGroup.h"
 #include "missions/MissionMgr.h"
 #include "missions/TutorialMgr.h"
+#include "refdata/CurrencyType.h"
 #include "services/MyAdManager.h"
 
 MissionInfo::MissionInfo(MissionData* data, MissionGroup* owner)

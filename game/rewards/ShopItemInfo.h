@@ -22,7 +22,7 @@ class ShopItemInfo {
     double TimeWarpAmount() const;
     std::string AmountText() const;
     std::string PriceText() const { return std::to_string(refShop.Param); }
-    bool Buy(const glm::vec3& rowPos);
+    [[nodiscard]] bool Buy(const glm::vec3& rowPos);
 
     RefShop refShop;
     ShopItemState itemState = ShopItemState::Lock;

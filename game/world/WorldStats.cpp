@@ -37,8 +37,10 @@ void WorldStats::AddSeconds(double dt) {
     if (m_sawGuide && !in && guide_end_s < 0.0) guide_end_s = seconds;
 }
 
-void WorldStats::PhotoTaken(bool byPhotographer) {
-    if (byPhotographer)
+void WorldStats::PhotoTaken(bool byPhotographer, bool bySelfTimer) {
+    if (bySelfTimer)
+        ++photos_by_self_timer;
+    else if (byPhotographer)
         ++photos_by_photographer;
     else
         ++photos_by_tap;
@@ -85,6 +87,7 @@ std::string WorldStats::ToJson() const {
     j["max_wait_s"] = max_wait_s;
     j["photos_by_tap"] = photos_by_tap;
     j["photos_by_photographer"] = photos_by_photographer;
+    j["photos_by_self_timer"] = photos_by_self_timer;
     j["agents_peak"] = agents_peak;
     j["guide_end_s"] = guide_end_s;
     j["hud_income_per_minute"] = hud_income_per_minute;

@@ -27,7 +27,7 @@ class WorldStats : public Singleton<WorldStats> {
     // The income figure the HUD shows now (per minute).
     void NoteHudIncome(double perMinute) { hud_income_per_minute = perMinute; }
     void AddTipGem() { ++tips; }
-    void PhotoTaken(bool byPhotographer);
+    void PhotoTaken(bool byPhotographer, bool bySelfTimer = false);
     void NoteQueue(int length);
     void NoteWait(double seconds);
     void NoteAgents(int count);
@@ -47,6 +47,7 @@ class WorldStats : public Singleton<WorldStats> {
     double max_wait_s = 0.0;
     int photos_by_tap = 0;
     int photos_by_photographer = 0;
+    int photos_by_self_timer = 0;
     int agents_peak = 0;
     double guide_end_s = -1.0;  // when the first-run guide ended in this run (-1: it did not)
     double hud_income_per_minute = -1.0;  // -1: no HUD drew one

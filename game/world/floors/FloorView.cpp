@@ -207,11 +207,13 @@ void FloorView::ArmSelfTimer() {
     m_selfTimer = eng::tw::DelayedCall(kSelfTimerSeconds, [this, gen] {
         m_selfTimer.reset();
         if (gen != generation() || !NeedPhoto || !curCustomer) return;
-        // The guide waits for the player's own tap on the first photo.
-        if (TutorialMgr::Instance().InBaseTutorial()) {
+        // The guide waits for the player's own tap on the first photo; a photographer on the
+        // way takes the shot.
+        if (TutorialMgr::Instance().InBaseTutorial() || curPhotographer) {
             ArmSelfTimer();
             return;
         }
+        m_shotBySelfTimer = true;
         StartPhoto(false);
     });
     m_selfTimer->SetTarget(this, gameObject()->AliveToken());
@@ -264,6 +266,8 @@ void FloorView::StartPhoto(bool isPhotographer) {
     NeedPhoto = false;
     m_shotRunning = true;
     m_shotByPhotographer = isPhotographer;
+    m_shotBySelfTimerNow = m_shotBySelfTimer;
+    m_shotBySelfTimer = false;
     if (!isPhotographer) SendBack();
     // The clip's photo event is awaited for its length at this speed, and not longer.
     const uint32_t shot = ++m_shot;
@@ -343,7 +347,7 @@ void FloorView::TakePhoto(bool) {
     SendBack();
     const glm::vec3 flash = cameraPS ? cameraPS->gameObject()->position() : CenterPosition();
     if (FloorInfo) ShowFlyCash(FloorInfo->Gain, flash, false);
-    WorldStats::Instance().PhotoTaken(m_shotByPhotographer);
+    WorldStats::Instance().PhotoTaken(m_shotByPhotographer, m_shotBySelfTimerNow);
     Send::SendMsg(SendType::MissionValueAdd,
                   {MissionType::FloorCustomer, 1.0, Index, FactoryMgr::Instance().CurFactoryID()});
     // The couple goes on before the floor is offered: the next couple may take it at once.

@@ -108,6 +108,7 @@ class FloorView : public BaseRoomView {
     uint32_t m_shot = 0;  // bumped per shot and per clearing: a stale timer does nothing
     bool m_shotRunning = false;
     bool m_shotByPhotographer = false;
+    bool m_shotBySelfTimer = false, m_shotBySelfTimerNow = false;
     bool m_tapAhead = false;  // tapped while busy: the next couple's shot starts at once
     double m_lastPhotoTap = -1e9;
     bool m_inited = false;

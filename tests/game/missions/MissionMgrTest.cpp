@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "core/LocalSave.h"
-#include "economy/CurrencyType.h"
 #include "game/missions/MissionFixture.h"
+#include "refdata/CurrencyType.h"
 
 class MissionMgrTest : public MissionFixture {
   protected:

@@ -62,9 +62,12 @@ TEST_F(ResearchTest, ProgressAndSkipPriceOfARunningResearch) {
     EXPECT_EQ(r.GetSkipCost(), 9);  // 1 + 510 / 60
     Wallet().SetDiamond(8);
     EXPECT_FALSE(r.CanSkip());
+    EXPECT_FALSE(r.Skip());  // too few: nothing taken, it runs on
+    EXPECT_EQ(Wallet().Diamond(), 8);
+    EXPECT_EQ(r.state, ResearchState::Researching);
     Wallet().SetDiamond(10);
     ASSERT_TRUE(r.CanSkip());
-    r.Skip();
+    ASSERT_TRUE(r.Skip());
     EXPECT_EQ(Wallet().Diamond(), 1);
     EXPECT_EQ(r.state, ResearchState::ResearchComplete);
     EXPECT_TRUE(LocalSave::GetBool("1_1_ResearchUnlock", false));
@@ -121,7 +124,7 @@ TEST_F(ResearchTest, AnotherShopsResearchCompletesWhenItsShopBecomesCurrent) {
     Boot();
     bus->Watch(SendType::ResearchUnlock);
     Wallet().GetInfo(1)->SetStarLv(10);
-    Shop(2).TryUnlock();
+    ASSERT_TRUE(Shop(2).TryUnlock());
     Shops().SetCurFactoryID(2);
     SetCash(5000);
     ASSERT_TRUE(Info(2, 4).StartResearch());
@@ -166,7 +169,7 @@ TEST_F(ResearchTest, AClockMovedAroundAResearchNeitherPaysNorBlocks) {
     ASSERT_TRUE(longer.StartResearch());
     AdvanceClock(365 * 86400);
     EXPECT_GE(longer.GetSkipCost(), 1);
-    longer.Skip();
+    ASSERT_TRUE(longer.Skip());
     EXPECT_EQ(longer.state, ResearchState::ResearchComplete);
     EXPECT_EQ(Wallet().Diamond(), 3);
 }
@@ -199,7 +202,7 @@ TEST_F(ResearchTest, AShopsResearchRaisesOnlyThatShopTheSameAfterARestart) {
     expectShops("first start in shop 1");
     // Switching to shop 2 and back recomputes from each shop's own tree.
     Wallet().GetInfo(1)->SetStarLv(10);
-    Shop(2).TryUnlock();
+    ASSERT_TRUE(Shop(2).TryUnlock());
     Shops().SetCurFactoryID(2);
     Shop(1).RefreshProfit();
     Shop(2).RefreshProfit();

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/LocalSave.h"
-#include "economy/CurrencyType.h"
 #include "game/SeamDoubles.h"
 #include "game/rewards/WalletFixture.h"
+#include "refdata/CurrencyType.h"
 #include "rewards/NoAdsMgr.h"
 #include "rewards/OfflineMgr.h"
 #include "rewards/OfflineOffer.h"

@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "economy/CurrencyType.h"
 #include "engine/host/Host.h"
 #include "game/rewards/WalletFixture.h"
+#include "refdata/CurrencyType.h"
 #include "refdata/RefSpin.h"
 #include "rewards/NoAdsMgr.h"
 #include "rewards/SpinMgr.h"
