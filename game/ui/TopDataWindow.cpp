@@ -73,6 +73,7 @@ void TopDataWindow::InitCtrl() {
         m_banner = b->gameObject();
     Show(m_banner, false);
     Show(m_starTip, false);
+    m_pointer = std::make_unique<NextGoalPointer>(gameObject());
     // The icons fly on the tips canvas, above the other windows.
     eng::GameObject* canvas = UIRootTwoD::Instance().tipCanvas;
     if (canvas) {
@@ -203,6 +204,7 @@ void TopDataWindow::RefreshBuildCount() {
 }
 
 void TopDataWindow::OnUpdate(float unscaledDt) {
+    if (m_pointer) m_pointer->Update(unscaledDt);
     // The earned minute moves on with the clock, not only with payments.
     m_incomeClock += unscaledDt;
     if (m_incomeClock < 0.5f) return;

@@ -10,6 +10,7 @@
 #include "economy/FlyCoinPresenter.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/FlyIconLayer.h"
+#include "ui/NextGoalPointer.h"
 
 namespace eng::ui {
 class Image;
@@ -60,6 +61,7 @@ class TopDataWindow : public BaseWindowWrapper<TopDataWindow>, public FlyCoinPre
     // FlyCoinPresenter: false when there is nowhere to fly to (the payer then credits).
     bool Fly(const std::shared_ptr<FlyCoinFlight>& flight) override;
     FlyIconLayer* flyLayer() { return m_fly.get(); }
+    NextGoalPointer* pointer() { return m_pointer.get(); }
 
     void RefreshCurrency();
     void RefreshBuildCount();
@@ -100,6 +102,7 @@ class TopDataWindow : public BaseWindowWrapper<TopDataWindow>, public FlyCoinPre
     eng::GameObject* m_full = nullptr;
     LangProxy* m_fullText = nullptr;
     float m_incomeClock = 0.0f;
+    std::unique_ptr<NextGoalPointer> m_pointer;
     eng::ui::Text* m_diamond = nullptr;
     eng::ui::Image* m_diamondIcon = nullptr;
     eng::GameObject* m_diamondAdd = nullptr;
