@@ -168,6 +168,16 @@ TEST_F(MissionMgrTest, CollectingPaysAndTheGroupAdvancesWithTips) {
     EXPECT_EQ(mgr.CanCompleteCount(), 1);
 }
 
+TEST_F(MissionMgrTest, ACollectedMissionNoLongerCountsAsReady) {
+    auto& mgr = Start();
+    Report(MissionType::FloorAddProfit, 10, 2);
+    EXPECT_EQ(mgr.CanCompleteCount(), 1);
+    Find(101)->CompleteMission(glm::vec3(0));
+    Report(MissionType::FloorAddProfit, 1, 2);  // the count is taken again
+    EXPECT_EQ(mgr.CanCompleteCount(), 0);       // the badge drops
+    EXPECT_EQ(mgr.CompleteCount(), 1);
+}
+
 TEST_F(MissionMgrTest, StoredStateAndGroupAreReadBackAndMissingGroupsAreEmpty) {
     LocalSave::SetInt("CompleteMissionGroupCount_1", 2);
     LocalSave::SetInt("MissionState_12201", 2);

@@ -75,6 +75,27 @@ TEST_F(ResearchTest, ProgressAndSkipPriceOfARunningResearch) {
     EXPECT_EQ(ResearchMgr::Instance().GetGroup(1)->curResearch, nullptr);
 }
 
+TEST_F(ResearchTest, ExactlyTheCostStartsAndExactlyTheSkipPriceSkips) {
+    Boot();
+    ResearchInfo& r = Info(1, 1);
+    SetCash(999);
+    EXPECT_FALSE(r.CanUnlock());
+    EXPECT_FALSE(r.StartResearch());
+    SetCash(1000);
+    EXPECT_TRUE(r.CanUnlock());
+    ASSERT_TRUE(r.StartResearch());
+    EXPECT_EQ(Wallet().GetGold(), 0);
+    AdvanceClock(90);
+    ASSERT_EQ(r.GetSkipCost(), 9);
+    Wallet().SetDiamond(8);
+    EXPECT_FALSE(r.CanSkip());
+    Wallet().SetDiamond(9);
+    EXPECT_TRUE(r.CanSkip());
+    ASSERT_TRUE(r.Skip());
+    EXPECT_EQ(Wallet().Diamond(), 0);
+    EXPECT_EQ(r.state, ResearchState::ResearchComplete);
+}
+
 TEST_F(ResearchTest, TheRunningResearchIsCheckedOnceASecondAndCompletes) {
     Boot();
     bus->Watch(SendType::CheckResearchimeChange);
