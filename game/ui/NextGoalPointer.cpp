@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/LocalSave.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
 #include "engine/input/InputSystem.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "missions/TutorialMgr.h"
+#include "services/MsgTips.h"
 #include "ui/WindowMgr.h"
 #include "world/FactoryView.h"
 #include "world/FactoryViewMgr.h"
@@ -85,6 +87,12 @@ BaseRoomView* NextGoalPointer::Target() const {
     return Shown() ? ViewOf(m_pick.area) : nullptr;
 }
 
+void NextGoalPointer::FirstTimeHint(const std::string& key, const char* text) {
+    if (LocalSave::GetInt(key, 0) != 0) return;
+    LocalSave::SetInt(key, 1);
+    MsgTips::ShowTip(text);
+}
+
 void NextGoalPointer::Hide() {
     if (eng::GameObject* f = m_finger.Get()) f->SetActive(false);
 }
@@ -107,6 +115,8 @@ void NextGoalPointer::Update(float unscaledDt) {
     studio.queueFull = QueueFull();
     studio.builderFree = wallet.BuildCount() > FactoryMgr::Instance().GetWorkerUseCount();
     m_pick = NextGoalRules::Pick(*shop, studio);
+    if (studio.vaultFull) FirstTimeHint(kVaultHintKey, kVaultHint);
+    if (m_pick.goal == NextGoal::RankUp) FirstTimeHint(kRankUpHintKey, kRankUpHint);
     if (m_pick.Key().empty() || m_pick.Key() == m_dismissed) return Hide();
     BaseRoomView* view = ViewOf(m_pick.area);
     auto& e = eng::Engine::Get();

@@ -14,6 +14,14 @@ class BaseRoomView;
 
 class NextGoalPointer {
   public:
+    // First-time hints, once per save.
+    inline static const std::string kVaultHintKey = "HINT_VAULT_FULL";
+    inline static const std::string kRankUpHintKey = "HINT_FIRST_RANKUP";
+    static constexpr const char* kVaultHint =
+        "The vault is full: rank it up to keep what the studio earns";
+    static constexpr const char* kRankUpHint =
+        "A rank-up is ready: it opens more levels for this room";
+
     explicit NextGoalPointer(eng::GameObject* parent);
     NextGoalPointer(const NextGoalPointer&) = delete;  // its button calls back into it
     NextGoalPointer& operator=(const NextGoalPointer&) = delete;
@@ -27,6 +35,7 @@ class NextGoalPointer {
   private:
     static bool OtherWindowOpen();
     void Hide();
+    static void FirstTimeHint(const std::string& key, const char* text);
 
     eng::ObjectHandle m_finger;
     NextGoalPick m_pick;
