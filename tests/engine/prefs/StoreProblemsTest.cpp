@@ -309,4 +309,6 @@ TEST_F(StoreProblemsTest, ASaveFailingItsIntegrityCheckIsSetAsideThoughEveryRowR
     EXPECT_TRUE(s.IsPersistent());
     EXPECT_EQ(s.GetInt("1_StarLv", 0), 0);  // a fresh store
     EXPECT_EQ(ErrorsWith("moved it aside"), 1);
+    EXPECT_TRUE(Has(s, StoreProblem::MovedAside));
+    EXPECT_TRUE(fs::exists(s.MovedTo()));
 }
