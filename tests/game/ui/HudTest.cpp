@@ -20,6 +20,7 @@
 #include "game/economy/EconomyFixture.h"
 #include "missions/TutorialMgr.h"
 #include "services/MsgTips.h"
+#include "ui/BackKey.h"
 #include "ui/BottomPanelProxy.h"
 #include "ui/FreeRewardWindow.h"
 #include "ui/HudRules.h"
@@ -445,4 +446,25 @@ TEST_F(HudTest, BusyWindowShowsTheConstructionAndFinishesItWithDiamonds) {
     ASSERT_TRUE(w->hasOpen);
     Send::SendMsg(SendType::RoomUpgrade);
     EXPECT_FALSE(w->hasOpen);
+}
+
+// Escape closes the top window the way its close button does; at the main screen it asks
+// first and quits on a second press soon after.
+TEST_F(HudTest, EscapeClosesTheTopWindowThenAsksBeforeQuitting) {
+    WindowMgr::Instance().OpenWindow<MainWindow>();
+    WindowMgr::Instance().OpenWindow<TopDataWindow>();
+    FreeRewardWindow::OpenWindow(CurrencyType::Cash);
+    ASSERT_TRUE(WindowMgr::Instance().IsOpen(FreeRewardWindow::kName));
+    BackKey back;
+    EXPECT_EQ(back.Press(10.0), BackKey::Result::Closed);
+    EXPECT_FALSE(WindowMgr::Instance().IsOpen(FreeRewardWindow::kName));
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen(TopDataWindow::kName));  // the HUD stays
+    EXPECT_EQ(back.Press(11.0), BackKey::Result::AskedToQuit);
+    EXPECT_EQ(back.Press(11.0 + BackKey::kQuitSeconds + 0.5), BackKey::Result::AskedToQuit);
+    EXPECT_EQ(back.Press(12.0 + BackKey::kQuitSeconds), BackKey::Result::Quit);
+    // The guide keeps the player where it wants: no quitting from inside it.
+    TutorialMgr::Instance().CurTutorial = TutorialType::BaseTutorial;
+    BackKey guided;
+    EXPECT_EQ(guided.Press(30.0), BackKey::Result::Ignored);
+    TutorialMgr::Instance().CurTutorial = TutorialType::Null;
 }
