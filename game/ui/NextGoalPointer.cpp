@@ -39,12 +39,6 @@ BaseRoomView* ViewOf(const BaseAreaInfo* area) {
     return nullptr;
 }
 
-bool QueueFull() {
-    SampleView::FactoryView* view = SampleView::FactoryViewMgr::Instance().CurrentView();
-    ReceptionArea* r = view ? view->GetReceptionArea() : nullptr;
-    ReceptionLogic* logic = r ? r->logic() : nullptr;
-    return logic && static_cast<int>(logic->inQueueList.size()) >= logic->MaxQueueCount;
-}
 }  // namespace
 
 NextGoalPointer::NextGoalPointer(eng::GameObject* parent) {
@@ -109,11 +103,7 @@ void NextGoalPointer::Update(float unscaledDt) {
     }
     const FactoryInfo* shop = FactoryMgr::Instance().GetCurrentFactory();
     if (!shop) return Hide();
-    auto& wallet = CurrencyMgr::Instance();
-    NextGoalRules::Studio studio;
-    studio.vaultFull = wallet.GetGoldProgress() >= 1.0f;
-    studio.queueFull = QueueFull();
-    studio.builderFree = wallet.BuildCount() > FactoryMgr::Instance().GetWorkerUseCount();
+    const NextGoalRules::Studio studio = NextGoalRules::Now();
     m_pick = NextGoalRules::Pick(*shop, studio);
     if (studio.vaultFull) FirstTimeHint(kVaultHintKey, kVaultHint);
     if (m_pick.goal == NextGoal::RankUp) FirstTimeHint(kRankUpHintKey, kRankUpHint);

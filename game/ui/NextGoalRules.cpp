@@ -2,15 +2,32 @@
 
 #include <fmt/format.h>
 
+#include "economy/CurrencyMgr.h"
 #include "economy/FactoryInfo.h"
+#include "economy/FactoryMgr.h"
 #include "economy/FloorInfo.h"
 #include "economy/RestRoomInfo.h"
 #include "economy/VaultRoomInfo.h"
+#include "world/FactoryView.h"
+#include "world/FactoryViewMgr.h"
+#include "world/ReceptionArea.h"
 
 std::string NextGoalPick::Key() const {
     if (goal == NextGoal::None || !area) return {};
     return fmt::format("{}/{}/{}/{}", static_cast<int>(goal), EnumName(area->AreaType), area->Index,
                        area->Lv());
+}
+
+NextGoalRules::Studio NextGoalRules::Now() {
+    Studio s;
+    auto& wallet = CurrencyMgr::Instance();
+    s.vaultFull = wallet.GetGoldProgress() >= 1.0f;
+    s.builderFree = wallet.BuildCount() > FactoryMgr::Instance().GetWorkerUseCount();
+    SampleView::FactoryView* view = SampleView::FactoryViewMgr::Instance().CurrentView();
+    ReceptionArea* r = view ? view->GetReceptionArea() : nullptr;
+    ReceptionLogic* logic = r ? r->logic() : nullptr;
+    s.queueFull = logic && static_cast<int>(logic->inQueueList.size()) >= logic->MaxQueueCount;
+    return s;
 }
 
 bool NextGoalRules::RankUpReady(const BaseAreaInfo& area) {

@@ -27,6 +27,8 @@ class NextGoalRules {
         bool builderFree = true;  // every pick is a build or a rank-up
     };
     static NextGoalPick Pick(const FactoryInfo& shop, const Studio& studio);
+    // The shown studio as it stands: the wallet, the builders and the reception's queue.
+    static Studio Now();
     // A rank-up the player can start now: the lines are at the rank's cap, the rank is open,
     // nothing counts down and the purse pays for it.
     static bool RankUpReady(const BaseAreaInfo& area);
