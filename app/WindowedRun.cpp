@@ -1,5 +1,6 @@
 #include "WindowedRun.h"
 
+#include "DesktopKeys.h"
 #include "DevCommands.h"
 
 #include <imgui.h>
@@ -99,6 +100,7 @@ bool WindowedRun::Open(bool inBrowser) {
     if (ImGui::GetCurrentContext()) ui.UseImGuiAtlas(*ImGui::GetIO().Fonts);
     host.AddEventListener(
         [](const SDL_Event& e) { eng::Engine::Get().System<eng::SdlInput>().Handle(e); });
+    InstallDesktopKeys(host);
 
     auto& scene = eng::Engine::Get().GetScene();
     eng::GameObject* cam = scene.CreateObject("Main Camera");
