@@ -7,12 +7,15 @@ class CurrencyInfo {
   public:
     static constexpr int kMaxVaultLv = 10;
     static constexpr int kStarLevels = 10;
+    // The star level from which a shop has a second builder.
+    static constexpr int kSecondBuilderStarLv = 6;
     // Cash of a shop before its first save.
     static constexpr double kStartGold = 800;
-    // Cash capacity by vault level 0..10.
+    // Cash capacity by vault level 0..10 (shop 1; later shops grow it, see ShopScale). Each
+    // rank holds well over what an idle player's ten minutes away bring in at that stage.
     static constexpr std::array<double, 11> maxMoneyCapacity = {
-        10000,   10000,   55000,    100000,   500000,  850000,
-        2000000, 5000000, 10000000, 20000000, 50000000};
+        10000,   25000,    300000,   800000,   2000000,  4000000,
+        8000000, 15000000, 30000000, 60000000, 150000000};
     // Stars needed to leave each star level.
     static constexpr std::array<double, 10> maxStarLv = {3, 6, 9, 12, 18, 24, 30, 35, 38, 45};
 

@@ -10,6 +10,7 @@
 #include "economy/FactoryMgr.h"
 #include "economy/IBoostSeam.h"
 #include "economy/IResearchSeam.h"
+#include "economy/ShopScale.h"
 #include "refdata/MissionType.h"
 #include "refdata/RefRoomLvCost.h"
 
@@ -52,13 +53,14 @@ void FloorInfo::RefreshProfit() {
 }
 
 void FloorInfo::RefreshData() {
-    Gain = BaseGain() * revenueMul * researchProfit;
+    Gain = BaseGain() * revenueMul * researchProfit * ShopScale::Gain(FactoryID) *
+           Seam<IBoostSeam>::Get().TotalMul();
     TotalUnlockTime = static_cast<float>(GetUnlockTime());
 }
 
 double FloorInfo::GetPerSecondIncome() const {
     if (productTime == 0.0f) return 0.0;
-    return Gain / productTime * Seam<IBoostSeam>::Get().TotalMul();
+    return Gain / productTime;
 }
 
 bool FloorInfo::CanUnlockNew() const {
@@ -117,10 +119,7 @@ void FloorInfo::UpgradeSuccess() {
     }
     Send::SendMsg(SendType::MissionValueAdd,
                   {MissionType::FloorRank, static_cast<double>(m_lv), Index, FactoryID});
-    if (FactoryID == 1 && FactoryInfo) {
-        const ::FloorInfo* third = FactoryInfo->GetFloorInfoFromID(2);
-        if (third && third->Lv() <= 0) Send::SendMsg(SendType::ShowRate, {FloorID, m_lv});
-    }
+    if (FactoryID == 1) Send::SendMsg(SendType::ShowRate, {FloorID, m_lv});
 }
 
 void FloorInfo::Reset() {

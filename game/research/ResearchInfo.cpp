@@ -10,6 +10,7 @@
 #include "economy/Countdown.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
+#include "economy/ShopScale.h"
 #include "engine/base/Log.h"
 #include "research/ResearchAreaGroup.h"
 #include "research/ResearchGroup.h"
@@ -95,11 +96,11 @@ float ResearchInfo::GetTimeProgress() {
 }
 
 bool ResearchInfo::CanUnlock() const {
-    return CurrencyMgr::Instance().GetGold() >= refResearch->Cost;
+    return CurrencyMgr::Instance().GetGold() >= GetResearchCost();
 }
 
 void ResearchInfo::StartResearch() {
-    CurrencyMgr::Instance().MinusCoin(refResearch->Cost);
+    CurrencyMgr::Instance().MinusCoin(GetResearchCost());
     SetResearchTime(TimeMgr::Instance().GetTimeStamp(true));
     state = ResearchState::Researching;
     area->RefreshState();
@@ -116,6 +117,10 @@ void ResearchInfo::CheckTime(float deltaTime) {
         Unlock();
         if (IsCurWorld()) Send::SendMsg(SendType::ResearchComplete, {refResearch->Index});
     }
+}
+
+double ResearchInfo::GetResearchCost() const {
+    return refResearch->Cost * ShopScale::Price(FactoryID());
 }
 
 double ResearchInfo::GetSkipCost() {

@@ -2,6 +2,7 @@
 
 #include "core/LocalSave.h"
 #include "core/Send.h"
+#include "core/TimeMgr.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
 #include "economy/CurrencyMgr.h"
@@ -46,6 +47,20 @@ double ShopItemInfo::TimeWarpAmount() const {
     return FactoryMgr::Instance().RewardPerSecondIncome() * refShop.Value;
 }
 
+namespace {
+int64_t Today() {
+    return TimeMgr::Instance().GetTimeStamp(true) / 86400;
+}
+bool DailyItem(ItemType type) {
+    return type == ItemType::TimeWarp || type == ItemType::Boost;
+}
+}  // namespace
+
+bool ShopItemInfo::SoldOutToday() const {
+    if (!DailyItem(refShop.ItemType)) return false;
+    return LocalSave::GetLong(BOUGHT_DAY_KEY + std::to_string(refShop.ItemId), -1) == Today();
+}
+
 std::string ShopItemInfo::AmountText() const {
     return ToolMgr::ACNum(TimeWarpAmount(), false, 3);
 }
@@ -81,7 +96,13 @@ bool ShopItemInfo::Buy(const glm::vec3& rowPos) {
         MsgTips::ShowTip(kNoIncomeTip);
         return false;
     }
+    if (SoldOutToday()) {
+        MsgTips::ShowTip(kSoldOutTip);
+        return false;
+    }
     if (CanUnLock()) {
+        if (DailyItem(refShop.ItemType))
+            LocalSave::SetLong(BOUGHT_DAY_KEY + std::to_string(refShop.ItemId), Today());
         UnLock();
         // The amount is already credited; the coins fly for show.
         Send::SendMsg(SendType::ShowFlyCoin, {SendValue(CurrencyType::Cash), SendValue(rowPos),

@@ -11,6 +11,10 @@ class ShopItemInfo {
   public:
     inline static const std::string UNLOCK_KEY = "UnLockItemId";
     inline static const char* kNoIncomeTip = "No income yet, nothing to warp!";
+    inline static const char* kSoldOutTip = "Sold out today, back tomorrow!";
+    // The day (UTC days since the epoch) each warp and boost item was last bought: one of
+    // each a day, so diamonds speed a shop up without buying it outright.
+    inline static const std::string BOUGHT_DAY_KEY = "ShopItemDay_";
 
     explicit ShopItemInfo(const RefShop& row);
 
@@ -23,6 +27,8 @@ class ShopItemInfo {
     std::string AmountText() const;
     std::string PriceText() const { return std::to_string(refShop.Param); }
     bool Buy(const glm::vec3& rowPos);
+    // Warps and boosts: bought once already today.
+    bool SoldOutToday() const;
 
     RefShop refShop;
     ShopItemState itemState = ShopItemState::Lock;

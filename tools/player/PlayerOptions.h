@@ -5,10 +5,10 @@
 
 struct PlayerOptions {
     double hours = 1.0;
-    std::string strategy = "greedy";  // greedy | idle | scripted
+    std::string strategy = "greedy";  // greedy | idle | casual | scripted
     uint64_t seed = 1;
     double step = 0.25;              // seconds of game time per frame
-    std::string diamonds = "never";  // never | skips
+    std::string diamonds = "never";  // never | skips | spend | rich
     std::string out;                 // report folder; empty: none
     std::string replay;              // a record to play again instead of a strategy
     std::string script;              // scripted: the command file

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "CasualStrategy.h"
 #include "GreedyStrategy.h"
 #include "IdleStrategy.h"
 #include "ScriptedStrategy.h"
@@ -32,8 +33,11 @@ int PlayerRun::Run() {
     }
     std::unique_ptr<Strategy> strategy;
     if (!record) {
+        const bool spend = m_o.diamonds == "spend" || m_o.diamonds == "rich";
         if (m_o.strategy == "greedy") {
-            strategy = std::make_unique<GreedyStrategy>(m_o.diamonds == "skips");
+            strategy = std::make_unique<GreedyStrategy>(m_o.diamonds == "skips" || spend, spend);
+        } else if (m_o.strategy == "casual") {
+            strategy = std::make_unique<CasualStrategy>();
         } else if (m_o.strategy == "idle") {
             strategy = std::make_unique<IdleStrategy>(m_o.idleMinutes);
         } else {
@@ -65,6 +69,7 @@ int PlayerRun::Run() {
         m_error = "the game did not start";
         return 1;
     }
+    if (m_o.diamonds == "rich") d.GiveDiamonds(kRichDiamonds);
     ActionLog log;
     if (!recordPath.empty() && !log.Open(recordPath, {m_o.seed, m_o.step, m_o.strategy,
                                                       m_o.diamonds, m_o.hours, setup.startMs})) {
@@ -76,6 +81,10 @@ int PlayerRun::Run() {
         m_actions.push_back(a);
         log.Add(a);
         m_recorder.Action(a);
+        if (a.kind == "away") {
+            const StudioDriver::Away& got = d.LastAway();
+            m_recorder.Offline({a.t, a.cost, got.offered, got.credited, d.ShopId()});
+        }
         return a;
     };
 
@@ -109,6 +118,14 @@ int PlayerRun::Run() {
             }
         } else if (tick) {
             strategy->Tick(d, press);
+            const double t = d.PlaySeconds();
+            if (const double away = std::min(strategy->CloseFor(t), end - t); away > 0.0) {
+                PlayerAction a;
+                a.kind = "away";
+                a.cost = away;
+                press(a);
+                continue;
+            }
         }
         d.Frame();
         if (!m_o.quiet && d.PlaySeconds() >= nextHour) {
@@ -133,7 +150,11 @@ int PlayerRun::Run() {
     m_rewardShare = d.IncomeFigure() > 0 ? d.RewardIncome() / d.IncomeFigure() : 0.0;
     m_endCash = d.Cash();
     m_endDiamonds = d.Diamonds();
-    m_offlineGame = d.AwayFor(10800.0);
+    const StudioDriver::Away away = d.AwayFor(10800.0);
+    m_offlineGame = away.offered;
+    m_offlineCredited = away.credited;
+    m_endCapacity = d.Capacity();
+    m_endCashAfterAway = d.Cash();
 
     if (!m_o.out.empty() &&
         !WriteSummary((std::filesystem::path(m_o.out) / "summary.json").string())) {
@@ -155,6 +176,7 @@ int PlayerRun::Run() {
 
 bool PlayerRun::WriteSummary(const std::string& path) const {
     using nlohmann::json;
+    auto Num = [](double v) { return std::isnan(v) ? json(nullptr) : json(v); };
     const PacingRecorder& r = m_recorder;
     json j;
     j["options"] = {{"hours", m_o.hours},       {"strategy", m_o.strategy},
@@ -170,8 +192,13 @@ bool PlayerRun::WriteSummary(const std::string& path) const {
                           {"name", c.name},
                           {"status", c.status},
                           {"detail", c.detail},
-                          {"early", c.early}});
+                          {"early", c.early},
+                          {"margin", c.margin},
+                          {"seen", {Num(c.seenLo), Num(c.seenHi)}},
+                          {"limits", {Num(c.lo), Num(c.hi)}}});
     j["checks"] = checks;
+    j["margin_held"] =
+        std::all_of(m_checks.begin(), m_checks.end(), [](const auto& c) { return c.margin; });
     j["early_game_pass"] = std::all_of(m_checks.begin(), m_checks.end(), [](const auto& c) {
         return !c.early || c.status != "fail";
     });
@@ -267,7 +294,9 @@ bool PlayerRun::WriteSummary(const std::string& path) const {
     j["offline_share_of_figure"] = r.offlineShare;
     j["reward_share_of_figure"] = m_rewardShare;
     j["offline_through_game"] = {
-        {"away_seconds", 10800}, {"offered", m_offlineGame}, {"formula", m_offlineFormula}};
+        {"away_seconds", 10800},         {"offered", m_offlineGame},
+        {"credited", m_offlineCredited}, {"formula", m_offlineFormula},
+        {"capacity", m_endCapacity},     {"cash_after", m_endCashAfterAway}};
     j["taps"] = r.taps;
     j["end"] = {{"cash", m_endCash}, {"diamonds", m_endDiamonds}};
     j["actions"] = m_actions.size();

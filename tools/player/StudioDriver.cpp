@@ -21,14 +21,18 @@
 #include "refdata/EnumTraits.h"
 #include "research/ResearchAreaGroup.h"
 #include "research/ResearchMgr.h"
+#include "rewards/BoostMgr.h"
 #include "rewards/OfflineMgr.h"
 #include "rewards/OfflineOffer.h"
+#include "rewards/ShopMgr.h"
 #include "ui/AreaRules.h"
 #include "ui/BuildWindowRules.h"
 #include "ui/ResearchWindowRules.h"
 #include "ui/RoomUpgradeRules.h"
+#include "ui/ShopWindowRules.h"
 #include "ui/TipJarWindow.h"
 #include "ui/VaultUpgradeRules.h"
+#include "ui/WindowMgr.h"
 #include "ui/WorldWindowRules.h"
 #include "world/WorldStats.h"
 
@@ -133,12 +137,25 @@ bool StudioDriver::Boot() {
         eng::Log::Error("player: the game did not reach Main in 30 s of game time");
         return false;
     }
+    m_msgs.Add<&StudioDriver::OnGoldChange>(SendType::GoldChange, this);
     return true;
+}
+
+void StudioDriver::OnGoldChange(const Payload& p) {
+    // {change, cash}; a credit is a rise (spending sends a fall, the vault level no change).
+    if (p.size() >= 2 && p[0].AsDouble() > 0.0) m_cashCredited += p[0].AsDouble();
+}
+
+void StudioDriver::SettleFlights() {
+    // Rewards credit as their icons land: a few seconds of frames at most.
+    auto& payer = CurrencyMgr::Instance().FlyPayer();
+    for (int i = 0; i < static_cast<int>(10.0 / m_setup.step) && payer.FlightsInAir() > 0; ++i)
+        Frame();
 }
 
 double StudioDriver::PlaySeconds() const {
     if (m_playFrame < 0) return 0.0;
-    return static_cast<double>(m_frame - m_playFrame) * m_setup.step;
+    return static_cast<double>(m_frame - m_playFrame) * m_setup.step + m_awaySeconds;
 }
 
 bool StudioDriver::Playing() const {
@@ -320,6 +337,12 @@ PlayerAction StudioDriver::Perform(PlayerAction a) {
                 r = PressResult::Done;
             }
         }
+    } else if (a.kind == "away") {
+        // Closes the game for `cost` seconds; the offline window is collected on return.
+        m_lastAway = AwayFor(a.cost);
+        r = PressResult::Done;
+    } else if (a.kind == "shopitem") {
+        r = BuyShopItem(a.target);
     } else if (a.kind == "nextshop") {
         FactoryInfo* next = FactoryMgr::Instance().GetFacotryInfoFromID(a.target);
         if (next) {
@@ -416,6 +439,10 @@ double StudioDriver::Earned() const {
     return WorldStats::Instance().cash_offered;
 }
 
+double StudioDriver::Credited() const {
+    return WorldStats::Instance().cash_earned;
+}
+
 int StudioDriver::ShopId() const {
     return FactoryMgr::Instance().CurFactoryID();
 }
@@ -473,14 +500,74 @@ double StudioDriver::OfflineCap() const {
     return static_cast<double>(OfflineMgr::Instance().maxOffTime);
 }
 
-double StudioDriver::AwayFor(double seconds) {
+StudioDriver::Away StudioDriver::AwayFor(double seconds, int multiple) {
     m_host->PostFocus(false);
     Frame();
     m_setup.startMs += std::llround(seconds * 1000.0);
+    m_awaySeconds += seconds;
     m_host->PostFocus(true);
     Frame();
     Frame();
-    return OfflineOffer::Instance().reward;
+    Away a;
+    auto& offer = OfflineOffer::Instance();
+    m_lastAway = a;
+    if (!offer.IsOpen()) return a;
+    a.offered = offer.reward;
+    const double before = m_cashCredited;
+    bool paid = false;
+    if (multiple == 3 && Diamonds() >= OfflineOffer::diamondCost) {
+        paid = offer.CollectWithDiamonds(kNowhere);
+        a.multiple = 3;
+    }
+    if (!paid) {
+        offer.Collect(kNowhere);
+        a.multiple = 1;
+    }
+    a.offered *= a.multiple;
+    SettleFlights();
+    a.credited = m_cashCredited - before;
+    WindowMgr::Instance().CloseWindow("OfflineWindow");
+    m_lastAway = a;
+    return a;
+}
+
+PressResult StudioDriver::BuyShopItem(int itemId) {
+    ShopItemInfo* item = ShopMgr::Instance().GetItemInfo(itemId);
+    if (!item) return PressResult::None;
+    if (item->refShop.UnLockType == UnLockType::Diamond && Diamonds() < item->refShop.Param)
+        return PressResult::NoDiamond;
+    if (!ShopWindowRules::Buy(*item, kNowhere)) return PressResult::None;
+    SettleFlights();
+    return PressResult::Done;
+}
+
+std::vector<std::pair<int, double>> StudioDriver::ShopItemsForSale() const {
+    std::vector<std::pair<int, double>> out;
+    for (ItemType type : {ItemType::TimeWarp, ItemType::Boost})
+        for (const ShopItemInfo* item : ShopMgr::Instance().GetTypeList(type))
+            if (item && !item->SoldOutToday())
+                out.emplace_back(item->refShop.ItemId, static_cast<double>(item->refShop.Param));
+    return out;
+}
+
+std::vector<std::pair<float, double>> StudioDriver::ActiveBoosts() const {
+    std::vector<std::pair<float, double>> out;
+    for (const auto& t : BoostMgr::Instance().timerList)
+        if (t->inUse) out.emplace_back(t->multiple, static_cast<double>(t->OffestTime));
+    return out;
+}
+
+bool StudioDriver::IsBoostItem(int itemId) const {
+    const ShopItemInfo* item = ShopMgr::Instance().GetItemInfo(itemId);
+    return item && item->refShop.ItemType == ItemType::Boost;
+}
+
+void StudioDriver::GiveDiamonds(double n) {
+    CurrencyMgr::Instance().SetDiamond(n);
+}
+
+double StudioDriver::BoostMul() const {
+    return BoostMgr::Instance().GetTotalMul();
 }
 
 double StudioDriver::OfflineShare() const {

@@ -56,6 +56,17 @@ TEST_F(ShopItemTest, TimeWarpCreditsIncomeTimesSecondsBeyondTheVault) {
     EXPECT_EQ(msgs.Count(SendType::UnLockItemSuccess), 1);
     EXPECT_DOUBLE_EQ(msgs.last[SendType::ShowFlyCoin][3].AsDouble(), 0.0);  // icons for show
 
+    // One of each warp a day: the same day it is sold out, whatever the diamonds.
+    CurrencyMgr::Instance().SetDiamond(45);
+    EXPECT_FALSE(warp->Buy(glm::vec3(0)));
+    EXPECT_DOUBLE_EQ(Diamonds(), 45);
+    EXPECT_EQ(tips.back(), std::string(ShopItemInfo::kSoldOutTip) + " ");
+    clock->SetMs(clock->NowMs() + 86400 * 1000);
+    EXPECT_TRUE(warp->Buy(glm::vec3(0)));  // the next day
+    EXPECT_DOUBLE_EQ(Diamonds(), 25);
+
+    clock->SetMs(clock->NowMs() + 86400 * 1000);
+    CurrencyMgr::Instance().SetDiamond(5);
     EXPECT_FALSE(warp->Buy(glm::vec3(0)));  // 5 diamonds left
     EXPECT_DOUBLE_EQ(Diamonds(), 5);
     EXPECT_TRUE(log.Has("Tip: Not much diamonds"));
