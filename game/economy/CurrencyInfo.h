@@ -14,8 +14,8 @@ class CurrencyInfo {
     // Cash capacity by vault level 0..10 (shop 1; later shops grow it, see ShopScale). Each
     // rank holds well over what an idle player's ten minutes away bring in at that stage.
     static constexpr std::array<double, 11> maxMoneyCapacity = {
-        10000,   25000,    300000,   800000,   2000000,  4000000,
-        8000000, 15000000, 30000000, 60000000, 150000000};
+        10000,    50000,    1000000,   4000000,   10000000, 20000000,
+        40000000, 80000000, 150000000, 300000000, 600000000};
     // Stars needed to leave each star level.
     static constexpr std::array<double, 10> maxStarLv = {3, 6, 9, 12, 18, 24, 30, 35, 38, 45};
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "rewards/BoostMgr.h"
 #include "services/MsgTips.h"
 #include "ui/LangProxy.h"
 
@@ -39,7 +40,8 @@ void FlyRewardWindow::Fill() {
     if (m_icon) m_icon->SetSprite("UI", o.icon);
     if (m_amount) {
         m_amount->SetText(o.amountText);
-        m_amount->gameObject()->SetActive(o.type == FlyRewardType::Coin);
+        m_amount->gameObject()->SetActive(o.type == FlyRewardType::Coin ||
+                                          o.type == FlyRewardType::Double);
     }
     if (m_desc) {
         Util::SetText(m_desc, o.desc);
@@ -84,6 +86,8 @@ void FlyRewardWindow::Pay(FlyRewardType type, double amount) {
         const double before = CurrencyMgr::Instance().GetGold();
         CurrencyMgr::Instance().AddCoin(amount, false);
         if (!purse || CurrencyMgr::Instance().GetGold() <= before) MsgTips::ShowTip(kVaultFullTip);
+    } else if (type == FlyRewardType::Double) {
+        BoostMgr::Instance().AddBoost(static_cast<int>(amount), true, true);
     } else {
         Send::SendMsg(SendType::OpenBoost);
     }
