@@ -12,8 +12,8 @@
 void RegisterDevCommands() {
     auto& console = eng::Engine::Get().System<eng::DevConsole>();
     // Forced, so a test of big purchases is not stopped by the vault's capacity.
-    console.AddButton("+10K cash", [] { CurrencyMgr::Instance().AddCoin(10000, true); });
-    console.AddButton("+1M cash", [] { CurrencyMgr::Instance().AddCoin(1000000, true); });
+    console.AddButton("+10K cash", [] { (void)CurrencyMgr::Instance().ForceCredit(10000); });
+    console.AddButton("+1M cash", [] { (void)CurrencyMgr::Instance().ForceCredit(1000000); });
     console.AddButton("+100 diamonds", [] { CurrencyMgr::Instance().AddDiamond(100); });
     console.AddButton("unlock all", [] { FactoryMgr::Instance().UnlockAll(); });
     console.AddButton("unlock all and max", [] { FactoryMgr::Instance().UnlockAllAndMax(); });

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "OptionTable.h"
 #include "refdata/LanguageColumns.h"
 
 namespace {
@@ -17,35 +18,8 @@ bool ParseNum(std::string_view s, T& out) {
 }  // namespace
 
 const char* UsageText() {
-    return "Usage: bridal-studio [options]\n"
-           "  --help               show this text\n"
-           "  --headless           run without a window (fixed 60 Hz step, as fast as possible)\n"
-           "  --frames N           run N frames, then quit\n"
-           "  --seconds S          run S seconds of game time, then quit\n"
-           "  --save PATH          save file (default: ~/.local/share/bridal-studio/save.db)\n"
-           "  --export-save FILE   write the save as one JSON document, then quit\n"
-           "  --import-save FILE   check a JSON document and make it the save (the old one is\n"
-           "                       kept as a backup), then quit\n"
-           "  --assets DIR         asset folder (default: ../share/bridal-studio next to the\n"
-           "                       program, else the build tree it was built in)\n"
-           "  --log FILE           log file (default: bridal-studio.log next to the save file)\n"
-           "  --seed N             seed of the game's random stream (replayable runs)\n"
-           "  --time-scale X       game speed factor (default 1)\n"
-           "  --clock-offset SECS  shift the wall clock (developer option; may be negative)\n"
-           "  --dev                developer console (F1) in release builds\n"
-           "  --script FILE        play timed presses, drags and releases from FILE\n"
-           "  --shots DIR          windowed: write the screenshots the script asks for to DIR\n"
-           "  --screenshot FILE    render (--frames N, default 30) frames, write the last as PNG\n"
-           "  --stats FILE         at quit, write what the studio did as one JSON object\n"
-           "  --ui-dump FILE       at quit, write the open windows and their buttons as JSON\n"
-           "  --pseudo-lang de|cjk test texts a third longer (de) or in Chinese (cjk)\n"
-           "  --lang L             start in language L (en, de, zh-Hans, zh-Hant, ja, ko, th,\n"
-           "                       ru, vi, ...; or its English name) and keep it as the choice\n"
-           "  --width W --height H window size in points (default 1280 x 720)\n"
-           "  --portrait           a window taller than wide\n"
-           "  --fps N              frames a second (default: the display's rate)\n"
-           "  --msaa N             multisampling samples of the window (default 0 = off)\n"
-           "Without --headless the game opens a window; with no display it runs headless.\n";
+    static const std::string text = OptionTable::HelpText();
+    return text.c_str();
 }
 
 std::string ExecutablePath(const char* argv0) {

@@ -33,7 +33,7 @@ void BuildWorld(int shops) {
         row->Index = id;
         table.Set(id, std::move(row));
     }
-    CurrencyMgr::Instance().Init();
+    CurrencyMgr::Instance().Init(FactoryMgr::StoredFactoryID());
     ResearchMgr::Instance().Init();
     FactoryMgr::Instance().Init();
     for (auto& shop : FactoryMgr::Instance().FactoryDic()) {
@@ -44,10 +44,11 @@ void BuildWorld(int shops) {
         });
     }
     FactoryInfo& cur = *FactoryMgr::Instance().GetCurrentFactory();
-    CurrencyMgr::Instance().AddCoin(1e12, true);
+    (void)CurrencyMgr::Instance().ForceCredit(1e12);
     cur.GetFirstFloor()->TryUpgrade();
     ResearchGroup* group = ResearchMgr::Instance().GetGroup(cur.FactoryID);
-    group->GetAreaGroup(AreaType::Reception)->GetInfoFirst()->StartResearch();
+    if (!group->GetAreaGroup(AreaType::Reception)->GetInfoFirst()->StartResearch())
+        eng::Log::Error("bench economy: the first research could not be paid");
 }
 
 void BM_EconomyFrameAllShopsBuilt(benchmark::State& state) {

@@ -38,7 +38,7 @@ void FreshWorld() {
     Engine::Get().SetClock(std::make_unique<ManualClock>(1773144000000, 0));
     LocalSave::SetStore(std::make_unique<MemoryPrefs>());
     RefDataMgr::Instance().LoadAll();
-    CurrencyMgr::Instance().Init();
+    CurrencyMgr::Instance().Init(FactoryMgr::StoredFactoryID());
     ResearchMgr::Instance().Init();
     FactoryMgr::Instance().Init();
     Engine::Get().System<InputSystem>().SetScreenSize({1080, 1920});

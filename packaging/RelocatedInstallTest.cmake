@@ -1,4 +1,4 @@
-# cmake -DBUILD_DIR=<build tree> -DWORK=<scratch dir> -P RelocatedInstallTest.cmake
+# cmake -DBUILD_DIR=<build> -DWORK=<scratch dir> -DAPPSTREAM_ID=<id> -P RelocatedInstallTest.cmake
 # Installs into a prefix, moves the prefix, and boots the moved copy headless with no
 # --assets: it must take its assets from beside itself and reach Main with every table.
 file(REMOVE_RECURSE ${WORK})
@@ -10,8 +10,10 @@ if(NOT rc EQUAL 0)
 endif()
 file(RENAME ${WORK}/staged ${WORK}/moved)
 set(prefix ${WORK}/moved)
-foreach(f bin/bridal-studio share/applications/bridal-studio.desktop
-          share/icons/hicolor/48x48/apps/bridal-studio.png share/doc/bridal-studio/README.md)
+foreach(f games/bridal-studio share/applications/bridal-studio.desktop
+          share/icons/hicolor/48x48/apps/bridal-studio.png share/doc/bridal-studio/README.md
+          share/doc/bridal-studio/copyright share/doc/bridal-studio/changelog.gz
+          share/man/man6/bridal-studio.6.gz share/metainfo/${APPSTREAM_ID}.metainfo.xml)
   if(NOT EXISTS ${prefix}/${f})
     message(FATAL_ERROR "the install lacks ${f}")
   endif()
@@ -19,7 +21,7 @@ endforeach()
 
 # From a folder unrelated to the source tree, so nothing is found by accident.
 execute_process(
-  COMMAND ${prefix}/bin/bridal-studio --headless --seconds 5 --save ${WORK}/save.db
+  COMMAND ${prefix}/games/bridal-studio --headless --seconds 5 --save ${WORK}/save.db
           --log ${WORK}/game.log
   WORKING_DIRECTORY ${WORK}
   RESULT_VARIABLE rc)

@@ -17,6 +17,11 @@ PKGS=(
 if [ "${WITH_REPORT:-0}" = 1 ] || [ "${1:-}" = "--report" ]; then
   PKGS+=(python3-matplotlib)
 fi
+# Debian's own checks of the .deb (.ci/checks/package.sh asks for them with WITH_PACKAGE=1);
+# lintian brings man-db, which reads the installed manual page.
+if [ "${WITH_PACKAGE:-0}" = 1 ]; then
+  PKGS+=(lintian appstream)
+fi
 # Extra packages for looking at the game in a virtual display (CI screenshots).
 if [ "${WITH_XVFB:-0}" = 1 ]; then
   PKGS+=(xvfb xauth xdotool imagemagick)

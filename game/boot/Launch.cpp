@@ -87,7 +87,8 @@ void Launch::InitLogic() {
     Init(4, "TimeMgr.Init", [] { TimeMgr::Instance().Init(); });
     Init(5, "BattleMgr.Init", [] { BattleMgr::Instance().Init(); });
     Init(6, "GradeMgr.Init", [] { GradeMgr::Instance().Init(); });
-    Init(7, "CurrencyMgr.Init", [] { CurrencyMgr::Instance().Init(); });
+    Init(7, "CurrencyMgr.Init",
+         [] { CurrencyMgr::Instance().Init(FactoryMgr::StoredFactoryID()); });
     Init(8, "BoostMgr.Init", [] { BoostMgr::Instance().Init(); });
     Init(9, "SpinMgr.Init", [] { SpinMgr::Instance().Init(); });
     Init(10, "OfflineMgr.Init", [] { OfflineMgr::Instance().Init(); });
@@ -127,6 +128,7 @@ void Launch::Update(float dt) {
                     [this, dt] { LoadingGate::Instance().Update(dt, isInit); });
     // Until the first Main only the clock ticks.
     if (BattleMgr::Instance().state != BattleState::Game) return;
+    eng::Guard::Run("step CurrencyMgr.Update", [dt] { CurrencyMgr::Instance().Update(dt); });
     eng::Guard::Run("step FactoryMgr.Update", [dt] { FactoryMgr::Instance().Update(dt); });
     eng::Guard::Run("step BoostMgr.Update", [dt] { BoostMgr::Instance().Update(dt); });
     eng::Guard::Run("step ResearchMgr.m_Update", [dt] { ResearchMgr::Instance().m_Update(dt); });

@@ -24,6 +24,7 @@
 #include "refdata/RefUnits.h"
 #include "research/ResearchMgr.h"
 #include "rewards/BoostMgr.h"
+#include "rewards/DoubleRVMgr.h"
 #include "rewards/OfflineMgr.h"
 #include "services/EventValue.h"
 #include "services/IMsgTipSeam.h"
@@ -99,6 +100,7 @@ class WiredResearchSeam : public IResearchSeam {
 class WiredBoostSeam : public IBoostSeam {
   public:
     float TotalMul() override { return BoostMgr::Instance().GetTotalMul(); }
+    bool DoubleIncome() override { return DoubleRVMgr::Instance().inUse; }
 };
 
 class WiredEconomyEventSeam : public IEconomyEventSeam {

@@ -199,8 +199,7 @@ bool BaseAreaInfo::StartUnlockCountdown() {
     if (State == RoomState::WaitCutDownUnlock || State == RoomState::WaitCutDownUpgrade)
         return false;  // already counting down: paying again would restart it
     const double cost = GetUnlockCost();
-    if (CurrencyMgr::Instance().GetGold() < cost) return false;
-    CurrencyMgr::Instance().MinusCoin(cost);
+    if (!CurrencyMgr::Instance().Spend(cost)) return false;
     State = RoomState::WaitCutDownUnlock;
     SetUnlockTime(TimeMgr::Instance().GetTimeStamp(true));
     Send::SendMsg(SendType::RefreshRoomArea);
@@ -209,7 +208,7 @@ bool BaseAreaInfo::StartUnlockCountdown() {
 
 bool BaseAreaInfo::StartUpgradeCountdown() {
     if (!CanUpgrade() || State != RoomState::Unlock) return false;
-    CurrencyMgr::Instance().MinusCoin(GetUpgradeCost());
+    if (!CurrencyMgr::Instance().Spend(GetUpgradeCost())) return false;
     State = RoomState::WaitCutDownUpgrade;
     SetUnlockTime(TimeMgr::Instance().GetTimeStamp(true));
     Send::SendMsg(SendType::RefreshRoomArea);

@@ -93,7 +93,7 @@ bool BaseDataInfo::PayAndLevel(bool isFree) {
     if (m_lv >= maxLv) return false;
     if (!isFree) {
         if (!StepCost()) return false;  // logged by StepCost
-        CurrencyMgr::Instance().MinusCoin(GetUpgradeCost());
+        if (!CurrencyMgr::Instance().Spend(GetUpgradeCost())) return false;
     }
     SetLv(m_lv + 1);
     return true;

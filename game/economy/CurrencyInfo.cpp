@@ -81,16 +81,22 @@ void CurrencyInfo::SetVaultRoomLv(int value) {
     Send::SendMsg(SendType::GoldChange);
 }
 
-void CurrencyInfo::AddCoin(double value, bool isForce) {
-    if (!isForce) {
+Payment CurrencyInfo::Credit(double gain, double offered, bool doubled, bool heldByVault) {
+    Payment p{gain, offered, 0.0, 0.0, doubled};
+    double value = offered;
+    if (heldByVault) {
         const double capacity = GetGoldCapacity(-1);
         if (m_gold >= capacity)
             value = 0.0;
         else if (m_gold + value > capacity)
             value = capacity - m_gold;
+        p.lost = offered - value;
     }
+    const double before = m_gold;
     SetGold(m_gold + value);
+    p.credited = m_gold - before;
     Send::SendMsg(SendType::MissionValueAdd, {MissionType::Earn, value, 0, 0});
+    return p;
 }
 
 void CurrencyInfo::MinusCoin(double value) {

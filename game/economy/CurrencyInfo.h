@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "economy/Payment.h"
+
 class CurrencyInfo {
   public:
     static constexpr int kMaxVaultLv = 10;
@@ -30,8 +32,6 @@ class CurrencyInfo {
     int VaultRoomLv() const { return m_vaultLv; }
     void SetVaultRoomLv(int value);
 
-    void AddCoin(double value, bool isForce);
-    void MinusCoin(double value);
     void AddStar(int value);
     // lv -1: the current vault level.
     double GetGoldCapacity(int lv) const;
@@ -47,6 +47,13 @@ class CurrencyInfo {
     int worldID = 0;
 
   private:
+    // Credits and spends go through the wallet (CurrencyMgr::Pay, ForceCredit, Spend), which
+    // applies the doubling and checks the price.
+    friend class CurrencyMgr;
+    // offered as the wallet computed it; heldByVault: the capacity caps it.
+    Payment Credit(double gain, double offered, bool doubled, bool heldByVault);
+    void MinusCoin(double value);
+
     int m_starLv = 0;
     int m_starCount = 0;
     double m_gold = 0.0;

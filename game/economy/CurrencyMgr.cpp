@@ -11,14 +11,25 @@
 #include "core/Seam.h"
 #include "core/Send.h"
 #include "core/Util.h"
-#include "economy/FactoryMgr.h"
 #include "economy/FxCoinProxy.h"
+#include "economy/IBoostSeam.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "refdata/MissionType.h"
 #include "refdata/RefFactory.h"
 
-void CurrencyMgr::Init() {
+CurrencyMgr::CurrencyMgr() {
+    // A flight credits through the wallet, into the purse current when it was sent; the flight
+    // itself knows no wallet.
+    m_flyPayer.SetCredit([](const FlyCoinRequest& request) -> FlyCoinFlight::Credit {
+        int worldID = 0;
+        if (CurrencyMgr::HasInstance())
+            if (CurrencyInfo* purse = CurrencyMgr::Instance().CurInfo()) worldID = purse->worldID;
+        return [request, worldID](double share) { CreditShare(request, worldID, share); };
+    });
+}
+
+void CurrencyMgr::Init(int currentShop) {
     double diamond = 0.0;
     if (!Util::TryDoubleParse(LocalSave::GetString(DIAMOND_KEY, fmt::format("{}", kStartDiamond)),
                               diamond) ||
@@ -31,12 +42,13 @@ void CurrencyMgr::Init() {
     if (infoDic.empty()) eng::Log::Error("CurrencyMgr: the shop table is empty, no purse");
     SetBuildCount(LocalSave::GetInt(BUILD_COUNT_KEY, 1));
     SetResearchCount(LocalSave::GetInt(RESEARCH_COUNT_KEY, 1));
-    curInfo = PurseFor(LocalSave::GetInt(FactoryMgr::CURRENT_FACTORY_ID_KEY, 1));
+    curInfo = PurseFor(currentShop);
+    m_earned.Clear();
+    m_now = 0.0;
     InitMsg();
 }
 
 void CurrencyMgr::InitMsg() {
-    m_msgs.Add<&CurrencyMgr::OnFactoryRefresh>(SendType::FactoryRefresh, this);
     m_flyPayer.InitMsg();
 }
 
@@ -45,8 +57,8 @@ void CurrencyMgr::ClearMsg() {
     m_flyPayer.ClearMsg();
 }
 
-void CurrencyMgr::OnFactoryRefresh(const Payload&) {
-    curInfo = PurseFor(FactoryMgr::Instance().CurFactoryID());
+void CurrencyMgr::SetCurrentShop(int worldID) {
+    curInfo = PurseFor(worldID);
 }
 
 CurrencyInfo* CurrencyMgr::PurseFor(int worldID) {
@@ -79,12 +91,53 @@ void CurrencyMgr::SetResearchCount(int value) {
     Send::SendMsg(SendType::ResearchCountChange);
 }
 
-void CurrencyMgr::AddCoin(double value, bool isForce) {
-    if (curInfo) curInfo->AddCoin(value, isForce);
+Payment CurrencyMgr::Pay(double gain, PayRule rule, int worldID) {
+    return Credit(gain, rule, false, worldID);
 }
-void CurrencyMgr::MinusCoin(double value) {
-    if (curInfo) curInfo->MinusCoin(value);
+
+Payment CurrencyMgr::ForceCredit(double amount, int worldID) {
+    return Credit(amount, PayRule::Reward, true, worldID);
 }
+
+Payment CurrencyMgr::Credit(double gain, PayRule rule, bool force, int worldID) {
+    if (!std::isfinite(gain) || gain < 0.0) {
+        eng::Log::Error("CurrencyMgr: a credit of {} cash is not paid", gain);
+        return Payment{};
+    }
+    CurrencyInfo* purse = worldID == -1 ? curInfo : GetInfo(worldID);
+    if (!purse) {
+        if (worldID == -1)
+            eng::Log::Warning("CurrencyMgr: no current purse; a payment of {} is lost", gain);
+        else
+            eng::Log::Warning("CurrencyMgr: no purse for shop {}; a payment of {} is lost", worldID,
+                              gain);
+        return Payment{gain, gain, 0.0, 0.0, false};
+    }
+    const bool doubled = rule == PayRule::Earning && Seam<IBoostSeam>::Get().DoubleIncome();
+    const Payment p = purse->Credit(gain, doubled ? gain * 2.0 : gain, doubled, !force);
+    if (rule == PayRule::Earning && !force) m_earned.Add(m_now, p.credited, p.offered);
+    return p;
+}
+
+bool CurrencyMgr::Spend(double cost) {
+    if (!curInfo) {
+        eng::Log::Error("CurrencyMgr: no purse to pay {} cash from", cost);
+        return false;
+    }
+    if (!std::isfinite(cost) || cost < 0.0) {
+        eng::Log::Error("CurrencyMgr: a price of {} cash is not taken", cost);
+        return false;
+    }
+    // Too little cash is an ordinary answer (the buttons ask first), not a fault.
+    if (curInfo->Gold() < cost) return false;
+    curInfo->MinusCoin(cost);
+    return true;
+}
+
+void CurrencyMgr::Update(float deltaTime) {
+    if (std::isfinite(deltaTime) && deltaTime > 0.0f) m_now += deltaTime;
+}
+
 void CurrencyMgr::AddStar(int value) {
     if (curInfo) curInfo->AddStar(value);
 }
@@ -119,6 +172,34 @@ int CurrencyMgr::GetStarLv(int worldID) const {
 CurrencyInfo* CurrencyMgr::GetInfo(int worldID) {
     auto it = infoDic.find(worldID);
     return it == infoDic.end() ? nullptr : it->second.get();
+}
+
+void CurrencyMgr::CreditShare(const FlyCoinRequest& request, int worldID, double share) {
+    // A flight outliving the world (torn down with the last icon) has no wallet to pay into.
+    if (!CurrencyMgr::HasInstance()) {
+        eng::Log::Error("FlyCoinFlight: no wallet, a share of {} is dropped", share);
+        return;
+    }
+    CurrencyMgr& wallet = CurrencyMgr::Instance();
+    CurrencyInfo* purse = worldID ? wallet.GetInfo(worldID) : wallet.CurInfo();
+    if (!purse) purse = wallet.CurInfo();
+    switch (request.type) {
+        case CurrencyType::Cash:
+            if (request.amount > 0 && purse) {
+                const Payment p = request.force
+                                      ? wallet.ForceCredit(share, purse->worldID)
+                                      : wallet.Pay(share, PayRule::Reward, purse->worldID);
+                (void)p;  // a reward has no label of its own: its icons are the feedback
+            }
+            break;
+        case CurrencyType::Diamond:
+            if (request.amount > 0) wallet.AddDiamond(share);
+            break;
+        case CurrencyType::Star:
+            // A star per icon, whatever the amount; a request with no icon gives none.
+            if (request.count > 0 && purse) purse->AddStar(1);
+            break;
+    }
 }
 
 void CurrencyMgr::AddDiamond(double value) {

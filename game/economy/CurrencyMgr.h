@@ -1,6 +1,8 @@
 #pragma once
 // The wallet: diamonds, builders and research slots for the player, one purse per shop, and
-// rewards paid out as flying icons that credit their share as each one lands.
+// rewards paid out as flying icons that credit their share as each one lands. Every cash
+// credit goes through Pay (doubling and the vault) or ForceCredit (past the vault); the cash
+// earned by services is kept over the last minutes in an EarnWindow.
 #include <glm/glm.hpp>
 
 #include <functional>
@@ -15,7 +17,10 @@
 #include "core/SubscriptionSet.h"
 #include "economy/CurrencyInfo.h"
 #include "economy/CurrencyType.h"
+#include "economy/EarnWindow.h"
 #include "economy/FlyCoinPayer.h"
+#include "economy/PayRule.h"
+#include "economy/Payment.h"
 
 class FxCoinProxy;
 
@@ -27,7 +32,11 @@ class CurrencyMgr : public Singleton<CurrencyMgr> {
     inline static const std::string BUILD_COUNT_KEY = "BUILD_COUNT";
     inline static const std::string RESEARCH_COUNT_KEY = "RESEARCH_COUNT";
 
-    void Init();
+    CurrencyMgr();
+
+    // currentShop: the shop being played, whose purse is current (the stored one, handed in by
+    // the boot; FactoryMgr owns it and tells SetCurrentShop when it changes).
+    void Init(int currentShop);
     void InitMsg();
     void Clear() {}
     void ClearMsg();
@@ -44,9 +53,18 @@ class CurrencyMgr : public Singleton<CurrencyMgr> {
     int ResearchCount() const { return m_research; }
     void SetResearchCount(int value);
 
-    // The current shop's purse.
-    void AddCoin(double value, bool isForce);
-    void MinusCoin(double value);
+    // The current shop's purse follows the shop being played.
+    void SetCurrentShop(int worldID);
+
+    // A cash credit to the current purse (worldID: that shop's purse): an Earning is doubled
+    // while double income runs, both rules are held by the vault. Earnings are counted in the
+    // earn window.
+    [[nodiscard]] Payment Pay(double gain, PayRule rule = PayRule::Earning, int worldID = -1);
+    // The one credit past the vault's capacity, never doubled: rewards, purchases, cheats.
+    [[nodiscard]] Payment ForceCredit(double amount, int worldID = -1);
+    // Takes cost from the current purse; false, with nothing taken, when the purse cannot pay
+    // (a price that is no number, or negative, is logged).
+    [[nodiscard]] bool Spend(double cost);
     void AddStar(int value);
     float GetStarProgress() const;
     std::string GetStarProgressStr() const;
@@ -78,17 +96,30 @@ class CurrencyMgr : public Singleton<CurrencyMgr> {
                                             float radius, const std::string& iconStr, int sortLayer,
                                             const std::function<void()>& action, bool isCollect);
 
+    // Advances the wallet's time (scaled frame seconds), on which the earn window counts.
+    void Update(float deltaTime);
+    double Now() const { return m_now; }
+    // Test and tool entry: sets the wallet's time.
+    void SetNow(double seconds) { m_now = seconds; }
+    // Cash the services credited and offered over the last minutes.
+    const EarnWindow& Earned() const { return m_earned; }
+    EarnWindow::Totals EarnedPerMinute() const { return m_earned.PerMinute(m_now); }
+
     std::map<int, std::unique_ptr<CurrencyInfo>> infoDic;
 
   private:
-    void OnFactoryRefresh(const Payload&);
     // The purse for a stored shop id; the first purse (and an error) when there is none.
     CurrencyInfo* PurseFor(int worldID);
+    Payment Credit(double gain, PayRule rule, bool force, int worldID);
+    // A flight's share, paid into the shop the reward was sent in.
+    static void CreditShare(const FlyCoinRequest& request, int worldID, double share);
 
     double m_diamond = 0.0;
     int m_build = 1;
     int m_research = 1;
     CurrencyInfo* curInfo = nullptr;
     FlyCoinPayer m_flyPayer;
+    EarnWindow m_earned;
+    double m_now = 0.0;
     SubscriptionSet m_msgs;  // the handlers InitMsg adds and ClearMsg ends
 };

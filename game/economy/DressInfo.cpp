@@ -23,8 +23,7 @@ MissionType DressInfo::RankMission() const {
 bool DressInfo::TryUnlock() {
     // Dress areas open at rank 1: unlocking one that is open would take cash for a rank.
     if (State != RoomState::Lock) return false;
-    if (CurrencyMgr::Instance().GetGold() < GetUnlockCost()) return false;
-    CurrencyMgr::Instance().MinusCoin(GetUnlockCost());
+    if (!CurrencyMgr::Instance().Spend(GetUnlockCost())) return false;
     UpgradeSuccess();
     if (IsCurrentShop(FactoryInfo)) {
         Send::SendMsg(SendType::RoomUpgrade, {AreaType});

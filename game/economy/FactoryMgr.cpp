@@ -11,10 +11,14 @@
 #include "engine/base/Log.h"
 #include "refdata/RefFactory.h"
 
-FactoryMgr::FactoryMgr() : m_curFactoryID(LocalSave::GetInt(CURRENT_FACTORY_ID_KEY, 1)) {}
+FactoryMgr::FactoryMgr() : m_curFactoryID(StoredFactoryID()) {}
+
+int FactoryMgr::StoredFactoryID() {
+    return LocalSave::GetInt(CURRENT_FACTORY_ID_KEY, 1);
+}
 
 void FactoryMgr::Init() {
-    m_curFactoryID = LocalSave::GetInt(CURRENT_FACTORY_ID_KEY, 1);
+    m_curFactoryID = StoredFactoryID();
     const auto& table = RefFactory::cacheMap();
     if (const ::RefFactory* last = table.Back())
         MAX_FACTORY_COUNT = last->Index;
@@ -78,6 +82,8 @@ void FactoryMgr::SetCurFactoryID(int id) {
     }
     m_curFactoryID = id;
     LocalSave::SetInt(CURRENT_FACTORY_ID_KEY, id);
+    // The wallet first, so every listener of the refresh reads the new shop's purse.
+    CurrencyMgr::Instance().SetCurrentShop(id);
     Send::SendMsg(SendType::FactoryRefresh);
 }
 

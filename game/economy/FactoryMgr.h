@@ -21,6 +21,8 @@ class FactoryMgr : public Singleton<FactoryMgr> {
     static constexpr float MAX_COLLEC_TIME = 600.0f;
 
     FactoryMgr();
+    // The shop id in the save, before Init checks it against the shop table.
+    static int StoredFactoryID();
     void Init();
     void Update(float deltaTime);
     void InitMsg();

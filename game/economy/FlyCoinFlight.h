@@ -2,12 +2,17 @@
 // One reward on its way to the wallet, split into one share per icon. Each landed icon credits
 // the next share; Settle credits whatever has not landed yet, and a flight that ends with
 // shares still in the air (its icons destroyed, the game quitting) settles when it dies, so
-// the amount reaches the wallet exactly once.
+// the amount reaches the wallet exactly once. The wallet hands in how a share is credited.
+#include <functional>
+
 #include "economy/FlyCoinRequest.h"
 
 class FlyCoinFlight {
   public:
-    explicit FlyCoinFlight(const FlyCoinRequest& request);
+    // Credits one share's amount (a star reward: one star, whatever the amount).
+    using Credit = std::function<void(double share)>;
+
+    FlyCoinFlight(const FlyCoinRequest& request, Credit credit);
     FlyCoinFlight(const FlyCoinFlight&) = delete;
     FlyCoinFlight& operator=(const FlyCoinFlight&) = delete;
     ~FlyCoinFlight();
@@ -27,10 +32,8 @@ class FlyCoinFlight {
     static double ShareOf(double amount, int shares, int i);
 
   private:
-    void Credit(int share);
-
     FlyCoinRequest m_request;
+    Credit m_credit;
     int m_shares = 1;
     int m_landed = 0;
-    int m_worldID = 0;  // the shop whose purse is paid (0: none known, the current one)
 };

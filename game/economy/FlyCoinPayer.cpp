@@ -33,7 +33,8 @@ void FlyCoinPayer::Pay(const FlyCoinRequest& request) {
 }
 
 std::shared_ptr<FlyCoinFlight> FlyCoinPayer::StartFlight(const FlyCoinRequest& request) {
-    auto flight = std::make_shared<FlyCoinFlight>(request);
+    auto flight = std::make_shared<FlyCoinFlight>(
+        request, m_creditFor ? m_creditFor(request) : FlyCoinFlight::Credit{});
     std::erase_if(m_flights, [](const auto& f) { return f.expired(); });
     m_flights.push_back(flight);
     return flight;

@@ -3,7 +3,9 @@
 // HUD open are paid too: a reward is credited at once, or flown by the registered presenter,
 // and reaches the wallet exactly once either way. Flights still in the air are settled on
 // SaveGame (focus loss, quit) and when the payer stops listening.
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/SendValue.h"
@@ -19,6 +21,10 @@ class FlyCoinPayer {
 
     void InitMsg();
     void ClearMsg();
+
+    // How a flight credits its shares, made when it starts (the wallet sets it).
+    using CreditFor = std::function<FlyCoinFlight::Credit(const FlyCoinRequest&)>;
+    void SetCredit(CreditFor creditFor) { m_creditFor = std::move(creditFor); }
 
     // The HUD registers itself while open and passes null when it closes; a presenter that is
     // replaced or removed keeps flying what it took, the flights settle when it drops them.
@@ -38,6 +44,7 @@ class FlyCoinPayer {
     void OnSaveGame(const Payload&);
 
     FlyCoinPresenter* m_presenter = nullptr;
+    CreditFor m_creditFor;
     std::vector<std::weak_ptr<FlyCoinFlight>> m_flights;
     SubscriptionSet m_msgs;  // the handlers InitMsg adds and ClearMsg ends
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The boosts, as the shop's income reads them.
+// The boosts, as the shop's income and the wallet read them.
 #include <memory>
 
 class IBoostSeam {
@@ -7,6 +7,8 @@ class IBoostSeam {
     virtual ~IBoostSeam() = default;
     // BoostMgr.GetTotalMul: the product of the running boosts' multiples.
     virtual float TotalMul() = 0;
+    // DoubleRVMgr.inUse: double income is running, a service's payment counts twice.
+    virtual bool DoubleIncome() = 0;
 
     static std::unique_ptr<IBoostSeam> MakeNull();
 };

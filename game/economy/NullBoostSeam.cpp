@@ -8,3 +8,8 @@ float NullBoostSeam::TotalMul() {
     m_log.Skipped("TotalMul");
     return 1.0f;
 }
+
+bool NullBoostSeam::DoubleIncome() {
+    m_log.Skipped("DoubleIncome");
+    return false;
+}

@@ -99,12 +99,13 @@ bool ResearchInfo::CanUnlock() const {
     return CurrencyMgr::Instance().GetGold() >= GetResearchCost();
 }
 
-void ResearchInfo::StartResearch() {
-    CurrencyMgr::Instance().MinusCoin(GetResearchCost());
+bool ResearchInfo::StartResearch() {
+    if (!CurrencyMgr::Instance().Spend(GetResearchCost())) return false;
     SetResearchTime(TimeMgr::Instance().GetTimeStamp(true));
     state = ResearchState::Researching;
     area->RefreshState();
     if (IsCurWorld()) Send::SendMsg(SendType::ResearchStart);
+    return true;
 }
 
 void ResearchInfo::CheckTime(float deltaTime) {

@@ -26,7 +26,8 @@ class ResearchInfo {
     void RefrshState();
     float GetTimeProgress();
     bool CanUnlock() const;
-    void StartResearch();
+    // Pays the price and starts the timer; false when the cash does not reach.
+    [[nodiscard]] bool StartResearch();
     void CheckTime(float deltaTime);
     bool CanSkip();
     double GetSkipCost();

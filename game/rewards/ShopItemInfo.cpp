@@ -69,12 +69,16 @@ void ShopItemInfo::UnLock() {
     auto& wallet = CurrencyMgr::Instance();
     if (refShop.UnLockType == UnLockType::Diamond) wallet.MinusDiamond(refShop.Param);
     // A cash price is charged too; without it a cash-priced item would be free.
-    if (refShop.UnLockType == UnLockType::Gold) wallet.MinusCoin(refShop.Param);
+    if (refShop.UnLockType == UnLockType::Gold && !wallet.Spend(refShop.Param)) {
+        eng::Log::Error("shop item {}: {} cash cannot pay its price of {}, not unlocked",
+                        refShop.ItemId, wallet.GetGold(), refShop.Param);
+        return;
+    }
     switch (refShop.ItemType) {
         case ItemType::TimeWarp: {
-            const double amount = TimeWarpAmount();
-            wallet.AddCoin(amount, true);
-            MsgTips::ShowTip("Get {0} Cash!", {SendValue(ToolMgr::ACNum(amount, false, 3))});
+            // A bought warp passes the vault: the player paid for all of it.
+            const Payment paid = wallet.ForceCredit(TimeWarpAmount());
+            MsgTips::ShowTip("Get {0} Cash!", {SendValue(ToolMgr::ACNum(paid.offered, false, 3))});
             break;
         }
         case ItemType::Boost:

@@ -82,10 +82,9 @@ void FlyRewardWindow::OnUpdate(float) {
 
 void FlyRewardWindow::Pay(FlyRewardType type, double amount) {
     if (type == FlyRewardType::Coin) {
-        CurrencyInfo* purse = CurrencyMgr::Instance().CurInfo();
-        const double before = CurrencyMgr::Instance().GetGold();
-        CurrencyMgr::Instance().AddCoin(amount, false);
-        if (!purse || CurrencyMgr::Instance().GetGold() <= before) MsgTips::ShowTip(kVaultFullTip);
+        const bool purse = CurrencyMgr::Instance().CurInfo() != nullptr;
+        const Payment paid = CurrencyMgr::Instance().Pay(amount, PayRule::Reward);
+        if (!purse || paid.credited <= 0.0) MsgTips::ShowTip(kVaultFullTip);
     } else if (type == FlyRewardType::Double) {
         BoostMgr::Instance().AddBoost(static_cast<int>(amount), true, true);
     } else {

@@ -213,8 +213,7 @@ PressResult ResearchWindowRules::Start(ResearchInfo* info) {
     auto& mgr = ResearchMgr::Instance();
     mgr.GetResearchUseCount();
     if (!mgr.CanResearch) return PressResult::NoResearcher;
-    if (!info->CanUnlock()) return PressResult::NoCash;
-    info->StartResearch();
+    if (!info->CanUnlock() || !info->StartResearch()) return PressResult::NoCash;
     eng::Log::Info("research {} of shop {} started: {} s for {} cash", info->Index(),
                    info->FactoryID(), info->GetNeedTime(),
                    AreaRules::Amount(info->GetResearchCost()));

@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "economy/CurrencyMgr.h"
+#include "economy/EarnWindow.h"
 #include "engine/base/Log.h"
 
 void WorldStats::AddPayout(AreaType area, double cash, bool isTips) {
@@ -46,6 +48,18 @@ std::string WorldStats::ToJson() const {
     j["tips"] = tips;
     j["cash_earned"] = cash_earned;
     j["cash_offered"] = cash_offered;
+    // What the wallet saw the services earn at the end of the run: the last minute, and the
+    // whole window it keeps.
+    if (CurrencyMgr::HasInstance()) {
+        const CurrencyMgr& wallet = CurrencyMgr::Instance();
+        const EarnWindow::Totals minute = wallet.EarnedPerMinute();
+        const EarnWindow::Totals window =
+            wallet.Earned().Sum(wallet.Now(), wallet.Earned().Seconds());
+        j["earned_last_minute"] = {{"credited", minute.credited}, {"offered", minute.offered}};
+        j["earned_window"] = {{"seconds", wallet.Earned().Seconds()},
+                              {"credited", window.credited},
+                              {"offered", window.offered}};
+    }
     j["max_queue"] = max_queue;
     j["max_wait_s"] = max_wait_s;
     j["photos_by_tap"] = photos_by_tap;

@@ -1,5 +1,6 @@
 #pragma once
-// Counters of what the studio did in a run, written as one JSON object by --stats.
+// Counters of what the studio did in a run, written as one JSON object by --stats (with the
+// wallet's reading of the last minutes).
 #include <map>
 #include <string>
 

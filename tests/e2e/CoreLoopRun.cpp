@@ -339,7 +339,7 @@ class Run {
     void DevCash(double amount) {
         // The developer console's "+10K cash", forced past the vault's capacity.
         eng::Log::Info("dev command: +{} cash", amount);
-        CurrencyMgr::Instance().AddCoin(amount, true);
+        (void)CurrencyMgr::Instance().ForceCredit(amount);
         devCash += amount;
     }
 

@@ -14,6 +14,8 @@ void PacingRecorder::TakeSample(StudioDriver& d, double t) {
     s.capacity = d.Capacity();
     s.figure = d.IncomeFigure();
     s.earned = d.Earned();
+    s.creditedPerMin = d.CreditedPerMinute();
+    s.offeredPerMin = d.OfferedPerMinute();
     s.earnedRate = t > m_lastSample ? (s.earned - m_lastEarned) / (t - m_lastSample) : 0.0;
     if (m_lastSample < 0) s.earnedRate = 0.0;
     s.shop = d.ShopId();

@@ -15,6 +15,7 @@ class PacingRecorder {
   public:
     struct Sample {
         double t = 0, cash = 0, capacity = 0, figure = 0, earnedRate = 0, earned = 0;
+        double creditedPerMin = 0, offeredPerMin = 0;  // the wallet's last minute
         int shop = 0, starLv = 0, stars = 0;
     };
     struct Purchase {

@@ -207,9 +207,11 @@ bool PlayerRun::WriteSummary(const std::string& path) const {
     json samples = json::array();
     for (const auto& s : r.samples)
         samples.push_back({round2(s.t), s.shop, round2(s.cash), round2(s.capacity),
-                           round2(s.figure), round2(s.earnedRate), s.starLv, s.stars});
-    j["samples_columns"] = {"t",           "shop",       "cash", "capacity", "income_figure",
-                            "earned_rate", "star_level", "stars"};
+                           round2(s.figure), round2(s.earnedRate), s.starLv, s.stars,
+                           round2(s.creditedPerMin), round2(s.offeredPerMin)});
+    j["samples_columns"] = {
+        "t",           "shop",       "cash",  "capacity",         "income_figure",
+        "earned_rate", "star_level", "stars", "credited_per_min", "offered_per_min"};
     j["samples"] = samples;
     json buys = json::array();
     // Line levels are many: those bought in the same second are one row ("3 levels", the

@@ -443,6 +443,14 @@ double StudioDriver::Credited() const {
     return WorldStats::Instance().cash_earned;
 }
 
+double StudioDriver::CreditedPerMinute() const {
+    return CurrencyMgr::Instance().EarnedPerMinute().credited;
+}
+
+double StudioDriver::OfferedPerMinute() const {
+    return CurrencyMgr::Instance().EarnedPerMinute().offered;
+}
+
 int StudioDriver::ShopId() const {
     return FactoryMgr::Instance().CurFactoryID();
 }

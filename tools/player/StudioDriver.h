@@ -69,6 +69,9 @@ class StudioDriver {
     double Credited() const;
     // Every cash credit so far (services, rewards, offline, warps), as the wallet counted it.
     double CashCredited() const { return m_cashCredited; }
+    // The wallet's last minute: what the services credited and what they offered.
+    double CreditedPerMinute() const;
+    double OfferedPerMinute() const;
     // The income per second that rewards pay (the figure times the reward share).
     double RewardIncome() const;
     int ShopId() const;

@@ -53,6 +53,9 @@ def plots(j, folder):
     share = j.get("reward_share_of_figure", 0)
     ax.plot(t, col["income_figure"], label="income per second (the game's figure)", lw=1)
     ax.plot(t, col["earned_rate"], label="paid by services per second", lw=1)
+    if "credited_per_min" in col:
+        ax.plot(t, [v / 60 for v in col["credited_per_min"]], lw=1, ls=":",
+                label="credited per second (the wallet's last minute)")
     if share:
         ax.plot(t, [share * v for v in col["income_figure"]], lw=1, ls="--",
                 label=f"what spin and time warps pay per second ({share:.2f} of the figure)")

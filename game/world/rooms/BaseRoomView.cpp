@@ -5,7 +5,6 @@
 #include "core/ObjectPool.h"
 #include "core/ToolMgr.h"
 #include "economy/BaseAreaInfo.h"
-#include "economy/CurrencyInfo.h"
 #include "economy/CurrencyMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
@@ -13,7 +12,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "refdata/RefLanguage.h"
-#include "rewards/DoubleRVMgr.h"
 #include "world/WorldStats.h"
 #include "world/rooms/AreaTapRouter.h"
 #include "world/rooms/FxEarnProxy.h"
@@ -64,33 +62,21 @@ FxEarnProxy* BaseRoomView::GetCanUseFxEarn() {
 }
 
 double BaseRoomView::ShowFlyCash(double gain, glm::vec3 pos, bool isTips) {
-    const bool doubled = DoubleRVMgr::Instance().inUse;
-    const double earned = gain * (doubled ? 2.0 : 1.0);
     // The wallet first: a missing label must never lose the payment.
-    double credited = 0.0;
-    bool vaultFull = false;
-    if (CurrencyInfo* wallet = CurrencyMgr::Instance().CurInfo()) {
-        const double before = wallet->Gold();
-        wallet->AddCoin(earned, false);
-        credited = wallet->Gold() - before;
-        vaultFull = earned > 0.0 && credited < earned;
-    } else {
-        eng::Log::Warning("area {}: no current wallet; a payment of {} is lost",
-                          gameObject()->Path(), gain);
-    }
+    const Payment paid = CurrencyMgr::Instance().Pay(gain);
     if (BaseAreaInfo* info = AreaInfo())
-        WorldStats::Instance().AddPayout(info->AreaType, credited, isTips);
-    WorldStats::Instance().AddOffered(gain * (doubled ? 2.0 : 1.0));
+        WorldStats::Instance().AddPayout(info->AreaType, paid.credited, isTips);
+    WorldStats::Instance().AddOffered(paid.offered);
     if (FxEarnProxy* fx = GetCanUseFxEarn()) {
         fx->gameObject()->SetPosition(pos + glm::vec3(0.0f, 2.0f, 0.0f));
-        std::string text = FlyCashText(gain, doubled, isTips);
+        std::string text = FlyCashText(paid.gain, paid.doubled, isTips);
         // The gain still shows; the player learns why the cash did not grow.
-        if (vaultFull)
+        if (paid.VaultFull())
             text += "<size=28>\n<color=#F06A5A>" + RefLanguage::GetValue("Vault full") +
                     "</color></size>";
         fx->SetData(text);
     }
-    return credited;
+    return paid.credited;
 }
 
 void BaseRoomView::OnPointerDown(glm::vec2 screenPos) {

@@ -88,7 +88,7 @@ TEST_F(WorldSceneTest, CheatsSpawnACoupleFinishCountdownsAndLabelTheCrowd) {
     EXPECT_TRUE(WorldCheats::Instance().SpawnCoupleNow());
     EXPECT_EQ(Reception().inTaskCustomerList.size(), before + 1);
 
-    Wallet().AddCoin(1e6, true);
+    (void)Wallet().ForceCredit(1e6);
     FloorInfo* floor = Shop(1).GetFloorInfoFromID(1);
     ASSERT_TRUE(floor->TryUnlock());
     ASSERT_EQ(floor->State, RoomState::WaitCutDownUnlock);

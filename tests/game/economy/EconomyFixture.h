@@ -32,6 +32,7 @@
 #include "refdata/RefRoomLvCost.h"
 #include "refdata/RefVaultRoom.h"
 #include "research/ResearchMgr.h"
+#include "rewards/DoubleRVMgr.h"
 
 // A store that forwards to memory shared with the test, so it survives DestroyAll.
 class SharedStore : public eng::PrefsStore {
@@ -215,7 +216,7 @@ class EconomyFixture : public GameFixture {
         tutorialSeam = std::make_unique<FlagTutorialSeam>(inTutorial);
         boostSeam = std::make_unique<ValueBoostSeam>(boostMul);
         eventSeam = std::make_unique<EventListSeam>(events);
-        CurrencyMgr::Instance().Init();
+        CurrencyMgr::Instance().Init(FactoryMgr::StoredFactoryID());
         ResearchMgr::Instance().Init();
         FactoryMgr::Instance().Init();
     }
@@ -274,6 +275,10 @@ class EconomyFixture : public GameFixture {
       public:
         explicit ValueBoostSeam(const float& mul) : m_mul(mul) {}
         float TotalMul() override { return m_mul; }
+        // Double income stays the game's own, so a test turns it on as the player would.
+        bool DoubleIncome() override {
+            return DoubleRVMgr::HasInstance() && DoubleRVMgr::Instance().inUse;
+        }
 
       private:
         const float& m_mul;

@@ -188,7 +188,7 @@ TEST_F(FactoryShopTest, OnlyTheCurrentShopCountsDown) {
     Shops().ChangeFactory(2);
     EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Loading);
     EXPECT_EQ(LocalSave::GetInt("CURRENT_FACTORY_ID_KEY", 0), 2);
-    Wallet().AddCoin(1e6, true);
+    (void)Wallet().ForceCredit(1e6);
     ASSERT_TRUE(Shop(2).GetFloorInfoFromID(1)->TryUnlock());
     RunFrames(700);  // 70 s in shop 2
     EXPECT_EQ(Shop(2).GetFloorInfoFromID(1)->Lv(), 1);

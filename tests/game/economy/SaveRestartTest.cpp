@@ -42,7 +42,7 @@ TEST_F(SaveRestartTest, KeysSurviveARestartAndCountdownsRunOnWhileClosed) {
     EXPECT_FALSE(LocalSave::HasKey("CURRENT_FACTORY_ID_KEY"));
     FloorInfo& second = *Shop(1).GetFloorInfoFromID(1);
     // Research permits the second floor only later; build it anyway to have a countdown.
-    Wallet().AddCoin(1e6, true);
+    (void)Wallet().ForceCredit(1e6);
     const double cash = Wallet().GetGold();
     ASSERT_TRUE(second.TryUnlock());
     const double paid = cash - Wallet().GetGold();

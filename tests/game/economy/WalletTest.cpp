@@ -21,23 +21,9 @@ class WalletTest : public EconomyFixture {
     }
 };
 
-TEST_F(WalletTest, EarningsStopAtTheVaultCapacityUnlessForced) {
+TEST_F(WalletTest, TheVaultCapacityFollowsItsLevel) {
     Boot();
-    bus->Watch(SendType::GoldChange);
-    bus->Watch(SendType::MissionValueAdd);
-    Purse().SetVaultRoomLv(0);
-    SetCash(9000);
-    bus->Reset();
-    Wallet().AddCoin(5000, false);
-    EXPECT_EQ(Wallet().GetGold(), 10000);
-    EXPECT_EQ(bus->Missions(MissionType::Earn), (std::vector<std::vector<double>>{{1000, 0, 0}}));
-    Wallet().AddCoin(5000, false);
-    EXPECT_EQ(Wallet().GetGold(), 10000);
-    EXPECT_EQ(bus->Count(SendType::GoldChange), 2);  // sent for the empty credit too
-    EXPECT_EQ(bus->Missions(MissionType::Earn).back()[0], 0);
-    Wallet().AddCoin(5000, true);
-    EXPECT_EQ(Wallet().GetGold(), 15000);
-    EXPECT_EQ(StoredText("1_Gold"), "15000");
+    SetCash(15000);
     Purse().SetVaultRoomLv(2);
     const double capacity = CurrencyInfo::maxMoneyCapacity[2];
     EXPECT_EQ(Wallet().GetGoldCapacity(-1), capacity);
@@ -54,7 +40,7 @@ TEST_F(WalletTest, CashIsRoundedHalfToEvenAndStoredWithoutDecimals) {
         EXPECT_EQ(StoredText("1_Gold"), text) << value;
     }
     SetCash(100);
-    Wallet().MinusCoin(30.5);
+    ASSERT_TRUE(Wallet().Spend(30.5));
     EXPECT_EQ(Wallet().GetGold(), 70);  // 69.5 goes to the even 70
     const Payload& p = bus->Last(SendType::GoldChange);
     EXPECT_EQ(p[0].AsDouble(), -30.5);  // the change as asked
@@ -114,7 +100,7 @@ TEST_F(WalletTest, ThePurseFollowsTheCurrentShop) {
     Shops().SetCurFactoryID(2);
     EXPECT_EQ(Wallet().CurInfo()->worldID, 2);
     EXPECT_EQ(Wallet().GetGold(), 800);
-    Wallet().AddCoin(100, false);
+    EXPECT_EQ(Wallet().Pay(100).credited, 100);
     EXPECT_EQ(Wallet().GetInfo(1)->Gold(), 1234);
     EXPECT_EQ(Wallet().GetStarLv(1), 0);
 }

@@ -51,7 +51,7 @@ TEST_F(ResearchTest, ProgressAndSkipPriceOfARunningResearch) {
     SetCash(5000);
     ResearchInfo& r = Info(1, 1);
     ASSERT_TRUE(r.CanUnlock());
-    r.StartResearch();
+    ASSERT_TRUE(r.StartResearch());
     EXPECT_EQ(Wallet().GetGold(), 4000);
     EXPECT_EQ(r.state, ResearchState::Researching);
     EXPECT_EQ(bus->Count(SendType::ResearchStart), 1);
@@ -78,7 +78,7 @@ TEST_F(ResearchTest, TheRunningResearchIsCheckedOnceASecondAndCompletes) {
     bus->Watch(SendType::ResearchComplete);
     bus->Watch(SendType::ResearchUnlock);
     SetCash(5000);
-    Info(1, 4).StartResearch();  // 60 s
+    ASSERT_TRUE(Info(1, 4).StartResearch());  // 60 s
     RunFrames(9);
     EXPECT_EQ(bus->Count(SendType::CheckResearchimeChange), 0);
     RunFrames(1);
@@ -100,7 +100,7 @@ TEST_F(ResearchTest, AResearchOfNoTimeCompletesAtTheFirstCheck) {
     ResearchInfo& r = Info(1, 3);
     ASSERT_EQ(r.state, ResearchState::CanResearch);
     bus->Watch(SendType::ResearchUnlock);
-    r.StartResearch();
+    ASSERT_TRUE(r.StartResearch());
     // The start refreshes its group, which already finds it done: never left running.
     EXPECT_EQ(r.state, ResearchState::ResearchComplete);
     EXPECT_EQ(bus->Count(SendType::ResearchUnlock), 1);
@@ -124,7 +124,7 @@ TEST_F(ResearchTest, AnotherShopsResearchCompletesWhenItsShopBecomesCurrent) {
     Shop(2).TryUnlock();
     Shops().SetCurFactoryID(2);
     SetCash(5000);
-    Info(2, 4).StartResearch();
+    ASSERT_TRUE(Info(2, 4).StartResearch());
     Shops().SetCurFactoryID(1);
     RunFrames(700);  // 70 s in shop 1: shop 2's research is not checked
     EXPECT_EQ(Info(2, 4).state, ResearchState::Researching);
@@ -141,8 +141,8 @@ TEST_F(ResearchTest, SlotsInUseDecideWhetherAnotherMayStart) {
     SetCash(1e6);
     EXPECT_EQ(ResearchMgr::Instance().GetResearchUseCount(), 0);
     EXPECT_TRUE(ResearchMgr::Instance().CanResearch);
-    Info(1, 1).StartResearch();
-    Info(1, 4).StartResearch();
+    ASSERT_TRUE(Info(1, 1).StartResearch());
+    ASSERT_TRUE(Info(1, 4).StartResearch());
     EXPECT_EQ(ResearchMgr::Instance().GetResearchUseCount(), 2);
     EXPECT_FALSE(ResearchMgr::Instance().CanResearch);
     Wallet().SetResearchCount(3);
@@ -156,14 +156,14 @@ TEST_F(ResearchTest, AClockMovedAroundAResearchNeitherPaysNorBlocks) {
     SetCash(1e6);
     Wallet().SetDiamond(3);
     ResearchInfo& r = Info(1, 4);  // 60 s
-    r.StartResearch();
+    ASSERT_TRUE(r.StartResearch());
     AdvanceClock(-86400);
     EXPECT_EQ(r.GetSkipCost(), 2);  // the full length at most
     RunFrames(620);                 // one length after the clock went back
     EXPECT_EQ(r.state, ResearchState::ResearchComplete);
     // Run out but not checked yet: the skip completes it and takes nothing.
     ResearchInfo& longer = Info(1, 1);  // 600 s
-    longer.StartResearch();
+    ASSERT_TRUE(longer.StartResearch());
     AdvanceClock(365 * 86400);
     EXPECT_GE(longer.GetSkipCost(), 1);
     longer.Skip();
@@ -175,8 +175,8 @@ TEST_F(ResearchTest, EveryRunningResearchOfTheCurrentShopIsChecked) {
     Boot();
     SetCash(1e6);
     Wallet().SetResearchCount(2);
-    Info(1, 1).StartResearch();  // make-up, 600 s: the group's first
-    Info(1, 4).StartResearch();  // reception, 60 s
+    ASSERT_TRUE(Info(1, 1).StartResearch());  // make-up, 600 s: the group's first
+    ASSERT_TRUE(Info(1, 4).StartResearch());  // reception, 60 s
     RunFrames(620);
     EXPECT_EQ(Info(1, 4).state, ResearchState::ResearchComplete);
     EXPECT_EQ(Info(1, 1).state, ResearchState::Researching);

@@ -14,7 +14,7 @@ class WalletFixture : public RewardsFixture {
         SeamWiring::Instance().Wire();  // the units table behind amount texts, as in the game
         LocalAssetMgr::Instance().SetRoot(BS_DEFAULT_ASSET_DIR);
         RefDataMgr::Instance().LoadAll();
-        CurrencyMgr::Instance().Init();
+        CurrencyMgr::Instance().Init(FactoryMgr::StoredFactoryID());
     }
     // The reward sums are checked on the whole figure; the shipped share has a test of its own.
     static void SetIncome(double perSecond) {

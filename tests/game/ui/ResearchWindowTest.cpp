@@ -334,7 +334,7 @@ TEST_F(ResearchWindowTest, LockedCardBuildsAndARunningResearchWithoutACardIsSkip
     // still being built): its ticks find no card and change nothing.
     ResearchInfo& profit = Research(30);
     SetCash(300);
-    profit.StartResearch();
+    ASSERT_TRUE(profit.StartResearch());
     Wait(2);
     EXPECT_EQ(w->unlockPanel.curResearchView, nullptr);
 
