@@ -56,9 +56,14 @@ bool DailyItem(ItemType type) {
 }
 }  // namespace
 
+std::string ShopItemInfo::DayKey() const {
+    return refShop.ItemType == ItemType::TimeWarp ? WARP_DAY_KEY
+                                                  : BOUGHT_DAY_KEY + std::to_string(refShop.ItemId);
+}
+
 bool ShopItemInfo::SoldOutToday() const {
     if (!DailyItem(refShop.ItemType)) return false;
-    return LocalSave::GetLong(BOUGHT_DAY_KEY + std::to_string(refShop.ItemId), -1) == Today();
+    return LocalSave::GetLong(DayKey(), -1) == Today();
 }
 
 std::string ShopItemInfo::AmountText() const {
@@ -105,8 +110,7 @@ bool ShopItemInfo::Buy(const glm::vec3& rowPos) {
         return false;
     }
     if (CanUnLock()) {
-        if (DailyItem(refShop.ItemType))
-            LocalSave::SetLong(BOUGHT_DAY_KEY + std::to_string(refShop.ItemId), Today());
+        if (DailyItem(refShop.ItemType)) LocalSave::SetLong(DayKey(), Today());
         UnLock();
         // The amount is already credited; the coins fly for show.
         Send::SendMsg(SendType::ShowFlyCoin, {SendValue(CurrencyType::Cash), SendValue(rowPos),

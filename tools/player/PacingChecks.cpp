@@ -316,5 +316,26 @@ std::vector<PacingChecks::Check> PacingChecks::Evaluate(const PacingRecorder& r)
             false);
         if (at >= 0) seen(at / 3600.0, at / 3600.0, kNone, 72.0);
     }
+    // The HUD's income tells the truth: each hour's typical minute within 25 % of what the
+    // wallet was credited in the last minute (hours with no credit are not judged).
+    {
+        double lo = 1e300, hi = 0;
+        int n = 0;
+        for (const auto& h : r.hours) {
+            if (h.creditedPerMinute <= 0 || h.hudPerMinute < 0 || h.present < 600) continue;
+            const double ratio = h.hudPerMinute / h.creditedPerMinute;
+            lo = std::min(lo, ratio);
+            hi = std::max(hi, ratio);
+            ++n;
+        }
+        add("hud_income", "HUD income within 25 % of the cash credited per minute",
+            n == 0                     ? "n/a"
+            : lo >= 0.75 && hi <= 1.25 ? "pass"
+                                       : "fail",
+            n == 0 ? "no hour to judge"
+                   : fmt::format("{} hours, the HUD showed {:.2f}x to {:.2f}x of it", n, lo, hi),
+            false);
+        if (n > 0) seen(lo, hi, 0.75, 1.25);
+    }
     return out;
 }

@@ -50,6 +50,15 @@ void PacingRecorder::Tick(StudioDriver& d, bool present) {
         h.present = m_hourPresent;
         h.affordable = m_hourAffordable;
         h.longestWait = m_hourWait;
+        auto median = [](std::vector<double> v) {
+            if (v.empty()) return 0.0;
+            std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+            return v[v.size() / 2];
+        };
+        h.hudPerMinute = median(m_hud);
+        h.creditedPerMinute = median(m_wallet);
+        m_hud.clear();
+        m_wallet.clear();
         hours.push_back(h);
         m_hourPresent = m_hourAffordable = m_hourWait = 0;
         if (m_waitStart >= 0) m_waitStart = t;
@@ -72,6 +81,11 @@ void PacingRecorder::Tick(StudioDriver& d, bool present) {
         if (o.kind == "nextshop") anyReachable = true;
     }
     if (!now.empty() && firstAffordable < 0) firstAffordable = t;
+    // Once a minute the HUD's income and the wallet's last minute.
+    if (std::fmod(t + 1e-9, 60.0) < 1.0 - 1e-9) {
+        m_hud.push_back(d.HudIncomePerMinute());
+        m_wallet.push_back(d.CreditedPerMinute());
+    }
     if (present) {
         m_hourPresent += 1.0;
         if (!now.empty()) {

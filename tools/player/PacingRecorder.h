@@ -41,6 +41,9 @@ class PacingRecorder {
         // Of the seconds the player looked in the hour before this mark: those with something
         // affordable, and the longest stretch with nothing.
         double present = 0, affordable = 0, longestWait = 0;
+        // The HUD's income per minute and the wallet's credited cash of the last minute, each
+        // the median of the minutes sampled in the hour before this mark.
+        double hudPerMinute = 0, creditedPerMinute = 0;
     };
     struct Absence {
         double t = 0, seconds = 0, offered = 0, credited = 0;
@@ -92,6 +95,7 @@ class PacingRecorder {
     int m_idleShop = 0, m_lockShop = 0;
     double m_lastSample = -1e9, m_lastEarned = 0;
     double m_nextHour = 0;
-    double m_away = 0;  // seconds away since the last new offer
+    double m_away = 0;                    // seconds away since the last new offer
+    std::vector<double> m_hud, m_wallet;  // this hour's samples, a minute apart
     double m_hourPresent = 0, m_hourAffordable = 0, m_hourWait = 0, m_waitStart = -1;
 };

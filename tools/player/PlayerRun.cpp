@@ -276,6 +276,33 @@ bool PlayerRun::WriteSummary(const std::string& path) const {
                          {"figure_over_paid", paid > 0 ? figure / paid : 0.0}});
     }
     j["income_flows_hourly"] = flows;
+    // Hour by hour: what the services paid and credited (the rest lost to the vault), the
+    // seconds looked and those with something affordable, the longest wait, and the HUD's
+    // income against the wallet's last minute.
+    json hourly = json::array();
+    for (size_t i = 0; i + 1 < r.hours.size(); ++i) {
+        const auto& a = r.hours[i];
+        const auto& b = r.hours[i + 1];
+        hourly.push_back({{"hour", a.t / 3600.0},
+                          {"shop", a.shop},
+                          {"paid", b.earned - a.earned},
+                          {"credited", b.credited - a.credited},
+                          {"all_cash_credited", b.cashCredited - a.cashCredited},
+                          {"present_s", b.present},
+                          {"affordable_s", b.affordable},
+                          {"longest_wait_s", b.longestWait},
+                          {"hud_per_minute", b.hudPerMinute},
+                          {"credited_per_minute", b.creditedPerMinute}});
+    }
+    j["hourly"] = hourly;
+    json absences = json::array();
+    for (const auto& a : r.absences)
+        absences.push_back({{"t", a.t},
+                            {"seconds", a.seconds},
+                            {"shop", a.shop},
+                            {"offered", a.offered},
+                            {"credited", a.credited}});
+    j["absences"] = absences;
     json off = json::array();
     for (const auto& w : PacingChecks::OfflineWindows(r))
         off.push_back({{"start_hour", w.start / 3600.0},

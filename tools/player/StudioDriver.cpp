@@ -1,7 +1,9 @@
 #include "StudioDriver.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 
 #include "boot/HeadlessStudio.h"
 #include "core/GameRandom.h"
@@ -16,9 +18,11 @@
 #include "engine/prefs/SqlitePrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "missions/MissionInfo.h"
 #include "missions/MissionWindowRules.h"
 #include "refdata/EnumTraits.h"
+#include "refdata/RefUnits.h"
 #include "research/ResearchAreaGroup.h"
 #include "research/ResearchMgr.h"
 #include "rewards/BoostMgr.h"
@@ -31,6 +35,7 @@
 #include "ui/RoomUpgradeRules.h"
 #include "ui/ShopWindowRules.h"
 #include "ui/TipJarWindow.h"
+#include "ui/TopDataWindow.h"
 #include "ui/VaultUpgradeRules.h"
 #include "ui/WindowMgr.h"
 #include "ui/WorldWindowRules.h"
@@ -445,6 +450,40 @@ double StudioDriver::Credited() const {
 
 double StudioDriver::CreditedPerMinute() const {
     return CurrencyMgr::Instance().EarnedPerMinute().credited;
+}
+
+double StudioDriver::HudIncomePerMinute() const {
+    TopDataWindow* w = TopDataWindow::Instance();
+    eng::GameObject* go =
+        w && w->gameObject() ? w->gameObject()->Find("Root/Cash/txtGrowth") : nullptr;
+    const auto* text = go ? go->GetComponent<eng::ui::Text>() : nullptr;
+    if (!text) return -1.0;
+    // "+2.26K/m" or "2.26e3/m": the number, its unit, and what it is per.
+    const std::string s = text->text();
+    size_t i = 0;
+    while (i < s.size() && !(std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '.'))
+        ++i;
+    size_t end = i;
+    while (end < s.size() &&
+           (std::isdigit(static_cast<unsigned char>(s[end])) || s[end] == '.' || s[end] == 'e' ||
+            ((s[end] == '+' || s[end] == '-') && end > i && s[end - 1] == 'e')))
+        ++end;
+    if (end == i) return -1.0;
+    double v = std::strtod(s.substr(i, end - i).c_str(), nullptr);
+    const size_t slash = s.find('/', end);
+    const std::string unit =
+        s.substr(end, slash == std::string::npos ? std::string::npos : slash - end);
+    double scale = 1.0;
+    if (!unit.empty())
+        for (const auto& [key, row] : RefUnits::cacheMap()) {
+            scale *= 1000.0;
+            if (row && row->Part == unit) {
+                v *= scale;
+                break;
+            }
+        }
+    const std::string per = slash == std::string::npos ? "" : s.substr(slash + 1);
+    return per.rfind('s', 0) == 0 ? v * 60.0 : per.rfind('h', 0) == 0 ? v / 60.0 : v;
 }
 
 double StudioDriver::OfferedPerMinute() const {

@@ -72,6 +72,8 @@ class StudioDriver {
     // The wallet's last minute: what the services credited and what they offered.
     double CreditedPerMinute() const;
     double OfferedPerMinute() const;
+    // The income the HUD shows, per minute, read from its text (-1 when it shows none).
+    double HudIncomePerMinute() const;
     // The income per second that rewards pay (the figure times the reward share).
     double RewardIncome() const;
     int ShopId() const;

@@ -56,8 +56,12 @@ TEST_F(ShopItemTest, TimeWarpCreditsIncomeTimesSecondsBeyondTheVault) {
     EXPECT_EQ(msgs.Count(SendType::UnLockItemSuccess), 1);
     EXPECT_DOUBLE_EQ(msgs.last[SendType::ShowFlyCoin][3].AsDouble(), 0.0);  // icons for show
 
-    // One of each warp a day: the same day it is sold out, whatever the diamonds.
+    // One warp a day, of any size: the same day every warp is sold out, whatever the diamonds.
     CurrencyMgr::Instance().SetDiamond(45);
+    AddRow(6, UnLockType::Diamond, ItemType::TimeWarp, 20, 7200, "2 Hours");
+    ShopMgr::Instance().Init();
+    warp = shop.GetItemInfo(1);
+    EXPECT_TRUE(shop.GetItemInfo(6)->SoldOutToday());
     EXPECT_FALSE(warp->Buy(glm::vec3(0)));
     EXPECT_DOUBLE_EQ(Diamonds(), 45);
     EXPECT_EQ(tips.back(), std::string(ShopItemInfo::kSoldOutTip) + " ");
