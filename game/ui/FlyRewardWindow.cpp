@@ -45,7 +45,7 @@ void FlyRewardWindow::Fill() {
     }
     if (m_desc) {
         Util::SetText(m_desc, o.desc);
-        m_desc->gameObject()->SetActive(o.type != FlyRewardType::Coin);
+        m_desc->gameObject()->SetActive(o.type == FlyRewardType::Boost);
     }
     if (m_collect) m_collect->gameObject()->SetActive(o.showCollect);
     if (m_boost) m_boost->gameObject()->SetActive(o.showBoost);

@@ -58,12 +58,12 @@ FlyRewardOffer RewardWindowRules::FlyReward(FlyRewardType type, double reward) {
         for (auto& [key, r] : RefBoost::cacheMap())
             if (r->Index == static_cast<int>(reward)) row = r.get();
         if (!row) return FlyReward(FlyRewardType::Boost, 0.0);
+        // The multiple and length in the amount line; the desc would sit on top of it.
         o.title = "Income Boost";
-        o.desc = "EVERY SERVICE PAYS MORE WHILE IT RUNS!";
         o.amountText = "x" + std::to_string(static_cast<int>(row->Multiple)) + "  " +
                        ToolMgr::FormatMMSS(std::max(0, row->Time));
         o.icon = "boost_income";
-        o.showBoost = true;
+        o.showCollect = true;
     } else {
         o.type = FlyRewardType::Boost;
         o.title = "Speed Up";

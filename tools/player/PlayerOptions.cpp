@@ -32,6 +32,7 @@ const char* PlayerUsage() {
            "  --script FILE       scripted: lines of \"SECONDS COMMAND ARGS\"\n"
            "  --idle-minutes M    idle: minutes between one-minute visits (default 10)\n"
            "  --save FILE         play on an SQLite save file instead of a memory store\n"
+           "  --fly-rewards       collect the flying reward (cash, speed and income boosts)\n"
            "  --quiet             no progress lines\n";
 }
 
@@ -85,6 +86,8 @@ PlayerOptions ParsePlayerOptions(int argc, char** argv) {
             const auto v = value(a);
             if (!ToDouble(v, o.idleMinutes) || o.idleMinutes <= 0)
                 fail("--idle-minutes wants a number above 0");
+        } else if (a == "--fly-rewards") {
+            o.flyRewards = true;
         } else if (a == "--quiet") {
             o.quiet = true;
         } else {

@@ -15,6 +15,7 @@ struct PlayerOptions {
     std::string save;                // empty: a memory store; else an SQLite file
     std::string record;              // where the action record goes (default: out/actions.jsonl)
     double idleMinutes = 10.0;       // idle: minutes between one-minute visits
+    bool flyRewards = false;         // collect the flying reward (and so use boosts)
     bool quiet = false;
     bool help = false;
     std::string error;

@@ -70,6 +70,7 @@ int PlayerRun::Run() {
         return 1;
     }
     if (m_o.diamonds == "rich") d.GiveDiamonds(kRichDiamonds);
+    d.CollectFlyRewards(m_o.flyRewards);
     ActionLog log;
     if (!recordPath.empty() && !log.Open(recordPath, {m_o.seed, m_o.step, m_o.strategy,
                                                       m_o.diamonds, m_o.hours, setup.startMs})) {

@@ -31,6 +31,8 @@
 #include "rewards/ShopMgr.h"
 #include "ui/AreaRules.h"
 #include "ui/BuildWindowRules.h"
+#include "ui/FlyRewardWindow.h"
+#include "ui/MainWindow.h"
 #include "ui/ResearchWindowRules.h"
 #include "ui/RoomUpgradeRules.h"
 #include "ui/ShopWindowRules.h"
@@ -342,6 +344,28 @@ PlayerAction StudioDriver::Perform(PlayerAction a) {
                 r = PressResult::Done;
             }
         }
+    } else if (a.kind == "flyreward") {
+        // A tap on the flying reward opens its offer; its button pays once the ad has played.
+        MainWindow* main = MainWindow::Instance();
+        eng::GameObject* fly = main && main->gameObject()
+                                   ? main->gameObject()->Find("Root/FlyReward/Button")
+                                   : nullptr;
+        auto* tap =
+            fly && fly->activeInHierarchy() ? fly->GetComponent<eng::ui::Button>() : nullptr;
+        if (tap && tap->IsInteractable()) {
+            tap->Click();
+            FlyRewardWindow* w = FlyRewardWindow::Instance();
+            for (const char* path : {"Root/btnCollect", "Root/btnBoost"}) {
+                eng::GameObject* go = w && w->hasOpen ? w->gameObject()->Find(path) : nullptr;
+                auto* b =
+                    go && go->activeInHierarchy() ? go->GetComponent<eng::ui::Button>() : nullptr;
+                if (b && b->IsInteractable()) {
+                    b->Click();
+                    r = PressResult::Done;
+                    break;
+                }
+            }
+        }
     } else if (a.kind == "away") {
         // Closes the game for `cost` seconds; the offline window is collected on return.
         m_lastAway = AwayFor(a.cost);
@@ -404,6 +428,14 @@ std::vector<PlayerAction> StudioDriver::Collections() const {
         if (!w || !w->hasOpen) {
             PlayerAction p;
             p.kind = "tips";
+            out.push_back(p);
+        }
+    }
+    if (m_flyRewards && BoostMgr::Instance().IsShowFly()) {
+        FlyRewardWindow* w = FlyRewardWindow::Instance();
+        if (!w || !w->hasOpen) {
+            PlayerAction p;
+            p.kind = "flyreward";
             out.push_back(p);
         }
     }

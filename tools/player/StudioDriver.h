@@ -111,6 +111,8 @@ class StudioDriver {
     std::vector<std::pair<float, double>> ActiveBoosts() const;
     double BoostMul() const;
     bool IsBoostItem(int itemId) const;
+    // Collections include the flying reward (cash, the speed boost or an income boost).
+    void CollectFlyRewards(bool on) { m_flyRewards = on; }
     // Sets the diamonds (a player who starts rich).
     void GiveDiamonds(double n);
 
@@ -129,6 +131,7 @@ class StudioDriver {
     int64_t m_frame = 0;
     int64_t m_playFrame = -1;
     double m_awaySeconds = 0;
+    bool m_flyRewards = false;
     Away m_lastAway;
     double m_cashCredited = 0;
     SubscriptionSet m_msgs;
