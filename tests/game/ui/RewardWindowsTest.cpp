@@ -546,7 +546,11 @@ TEST_F(RewardWindowsTest, ShopRowsShowTimeWarpsAndNeverSellOneAtZeroIncome) {
     EXPECT_DOUBLE_EQ(Wallet().GetGold(), cash0 + 900000.0);  // beyond the vault
     EXPECT_DOUBLE_EQ(Wallet().Diamond(), gems0 - 20.0);
     LogCapture log;
-    buy(1);  // too few diamonds
+    buy(1);  // one warp a day
+    EXPECT_DOUBLE_EQ(Wallet().Diamond(), gems0 - 20.0);
+    EXPECT_TRUE(HasTip(ShopItemInfo::kSoldOutTip));
+    clock->AdvanceSeconds(86400);
+    buy(1);  // the next day: too few diamonds
     EXPECT_DOUBLE_EQ(Wallet().Diamond(), gems0 - 20.0);
     EXPECT_TRUE(log.Has("Tip: Not much diamonds"));
 }
