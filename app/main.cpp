@@ -44,6 +44,11 @@ volatile std::sig_atomic_t g_quit = 0;
 void OnSignal(int) {
     g_quit = 1;
 }
+// A closed terminal ends the game like SIGTERM: windowed SDL turns that into a quit, headless
+// OnSignal ends the loop; either way the save is closed and "bye" logged.
+void OnHangUp(int) {
+    std::raise(SIGTERM);
+}
 
 // Checked once a frame: a script's quit ends the run; its shots need a window.
 bool ScriptQuit() {
@@ -125,7 +130,8 @@ int main(int argc, char** argv) {
         std::filesystem::path backup;
         std::string why;
         if (!eng::SaveTransfer::Import(o.importSave, save, SaveSchema::VERSION_KEY,
-                                       SaveSchema::kCurrentVersion, backup, why)) {
+                                       SaveSchema::kCurrentVersion, backup, why,
+                                       SaveSchema::CheckValues)) {
             eng::Log::Error("import of {} refused: {}", o.importSave, why);
             std::fprintf(stderr, "bridal-studio: import refused: %s\n", why.c_str());
             return 1;
@@ -140,6 +146,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bridal-studio: the save %s is in use by another running game\n",
                      save.string().c_str());
         eng::Log::Error("another game is running on {}; not starting", save.string());
+        if (!o.headless && o.screenshot.empty())
+            eng::ErrorDialog::Show("Bridal Studio is already running",
+                                   "Another Bridal Studio is running on this save. Switch to "
+                                   "that window, or close it before starting again.");
         return 3;
     }
     if (!o.exportSave.empty()) {
@@ -178,6 +188,7 @@ int main(int argc, char** argv) {
     if (pseudo) Seam<ILanguageSeam>::Set(pseudo.get());
 
     RegisterDevCommands();
+    std::signal(SIGHUP, OnHangUp);
     GameApp app;
     int rc = 0;
     bool ran = false;

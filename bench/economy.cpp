@@ -45,7 +45,8 @@ void BuildWorld(int shops) {
     }
     FactoryInfo& cur = *FactoryMgr::Instance().GetCurrentFactory();
     (void)CurrencyMgr::Instance().ForceCredit(1e12);
-    cur.GetFirstFloor()->TryUpgrade();
+    if (!cur.GetFirstFloor()->TryUpgrade())
+        eng::Log::Error("bench economy: the first floor could not rank up");
     ResearchGroup* group = ResearchMgr::Instance().GetGroup(cur.FactoryID);
     if (!group->GetAreaGroup(AreaType::Reception)->GetInfoFirst()->StartResearch())
         eng::Log::Error("bench economy: the first research could not be paid");

@@ -9,6 +9,8 @@ PKGS=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei fonts-quicksand fonts-thai-tlwg locales clang-format
   clang-tidy
+  # the layer check of the includes (tools/include_graph.py)
+  python3
   # the .deb: dpkg-shlibdeps computes its dependencies; the launcher entry is validated
   dpkg-dev desktop-file-utils
 )

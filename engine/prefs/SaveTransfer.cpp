@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <fstream>
 #include <limits>
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/prefs/SqlitePrefs.h"
+#include "engine/time/WallClock.h"
 
 namespace eng {
 
@@ -32,15 +33,6 @@ const char* KindName(PrefsKind k) {
             break;
     }
     return "none";
-}
-
-std::string Stamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
-    return buf;
 }
 
 }  // namespace
@@ -76,15 +68,19 @@ std::string SaveTransfer::ToJson(const MemoryPrefs& values, const std::string& v
 }
 
 bool SaveTransfer::FromJson(const std::string& text, const std::string& versionKey, int maxVersion,
-                            MemoryPrefs& values, std::string& why) {
+                            MemoryPrefs& values, std::string& why, const ValueCheck& check) {
     // Every member is type-checked below; a shape the checks missed is still a refusal, never
     // an exception out of the import.
+    MemoryPrefs read;
     try {
-        return Check(text, versionKey, maxVersion, values, why);
+        if (!Check(text, versionKey, maxVersion, read, why)) return false;
     } catch (const json::exception& e) {
         why = std::string("malformed document: ") + e.what();
         return false;
     }
+    if (check && !check(read, why)) return false;
+    values = std::move(read);
+    return true;
 }
 
 bool SaveTransfer::Check(const std::string& text, const std::string& versionKey, int maxVersion,
@@ -197,7 +193,7 @@ bool SaveTransfer::Export(const MemoryPrefs& values, const fs::path& file,
 
 bool SaveTransfer::Import(const fs::path& document, const fs::path& saveFile,
                           const std::string& versionKey, int maxVersion, fs::path& backupTo,
-                          std::string& why) {
+                          std::string& why, const ValueCheck& check) {
     std::ifstream in(document, std::ios::binary);
     if (!in) {
         why = "cannot read " + document.string();
@@ -206,7 +202,7 @@ bool SaveTransfer::Import(const fs::path& document, const fs::path& saveFile,
     std::stringstream text;
     text << in.rdbuf();
     MemoryPrefs values;
-    if (!FromJson(text.str(), versionKey, maxVersion, values, why)) return false;
+    if (!FromJson(text.str(), versionKey, maxVersion, values, why, check)) return false;
 
     std::error_code ec;
     if (fs::exists(saveFile, ec)) {
@@ -218,9 +214,10 @@ bool SaveTransfer::Import(const fs::path& document, const fs::path& saveFile,
                 return false;
             }
         }
-        backupTo = fs::path(saveFile.native() + ".backup-" + Stamp());
+        const std::string stamp = Engine::Get().Clock().UtcStamp();
+        backupTo = fs::path(saveFile.native() + ".backup-" + stamp);
         for (int n = 2; fs::exists(backupTo, ec); ++n)
-            backupTo = fs::path(saveFile.native() + ".backup-" + Stamp() + "-" + std::to_string(n));
+            backupTo = fs::path(saveFile.native() + ".backup-" + stamp + "-" + std::to_string(n));
         fs::copy_file(saveFile, backupTo, ec);
         if (ec) {
             why = "cannot keep a backup at " + backupTo.string() + ": " + ec.message();
@@ -228,19 +225,25 @@ bool SaveTransfer::Import(const fs::path& document, const fs::path& saveFile,
         }
     }
     SqlitePrefs store(saveFile);
-    if (!store.IsPersistent()) {
+    if (!store.IsPersistent() || store.ReadOnly()) {
         why = "the save store cannot be written";
         return false;
     }
-    store.DeleteAll();
-    values.ForEach([&store](const std::string& k, const MemoryPrefs::Value& v) {
-        if (const auto* i = std::get_if<int32_t>(&v)) store.SetInt(k, *i);
-        if (const auto* f = std::get_if<float>(&v)) store.SetFloat(k, *f);
-        if (const auto* s = std::get_if<std::string>(&v)) store.SetString(k, *s);
-    });
-    store.Flush();
-    if (store.UnwrittenCount() != 0) {
-        why = "the disk refused some keys; the backup holds the old store";
+    const fs::path marker = fs::path(store.File().native() + SqlitePrefs::kImportMarker);
+    {
+        std::ofstream out(marker, std::ios::binary | std::ios::trunc);
+        out << backupTo.string() << "\n";
+        out.flush();
+        if (!out) {
+            why = "cannot write " + marker.string();
+            fs::remove(marker, ec);
+            return false;
+        }
+    }
+    const bool replaced = store.ReplaceAll(values, why);
+    fs::remove(marker, ec);
+    if (!replaced) {
+        why = "the save could not be replaced (" + why + "); it is left as it was";
         return false;
     }
     return true;

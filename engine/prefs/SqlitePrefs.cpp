@@ -1,14 +1,25 @@
 #include "engine/prefs/SqlitePrefs.h"
 
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <chrono>
 #include <cmath>
-#include <ctime>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/time/WallClock.h"
 
 namespace eng {
 
@@ -30,15 +41,6 @@ const char* kUpsertSql =
 // An empty string_view may carry a null pointer, which SQLite would bind as NULL.
 const char* TextPtr(std::string_view s) {
     return s.data() ? s.data() : "";
-}
-
-std::string UtcStamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
-    return buf;
 }
 
 // First column of the first row of a one-row statement.
@@ -68,10 +70,29 @@ SqlitePrefs::SqlitePrefs(fs::path file) : m_file(std::move(file)) {
     if (!ec) m_file = abs;
 
     std::string why;
+    // Two games started at the same moment both met SQLite's lock mid-open and both gave up;
+    // a lock of the whole file first lets exactly one of them through.
+    m_lockFd = ::open(WithSuffix(m_file, ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (m_lockFd >= 0 && ::flock(m_lockFd, LOCK_EX | LOCK_NB) != 0) {
+        why = errno == EWOULDBLOCK ? "its lock file is held" : std::strerror(errno);
+        ::close(m_lockFd);
+        m_lockFd = -1;
+        m_lockedByAnother = true;
+        m_problems.push_back(StoreProblem::SecondInstance);
+        Log::Error(
+            "Save store {} is in use by another running game ({}); keeping this run's "
+            "values in memory only",
+            m_file.string(), why);
+        return;
+    }
     OpenResult r = TryOpen(why);
-    if (r == OpenResult::Ok) return;
+    if (r == OpenResult::Ok) {
+        NoteInterruptedImport();
+        return;
+    }
     if (r == OpenResult::Locked) {
         m_lockedByAnother = true;
+        m_problems.push_back(StoreProblem::SecondInstance);
         Log::Error(
             "Save store {} is in use by another running game ({}); keeping this run's "
             "values in memory only",
@@ -82,6 +103,7 @@ SqlitePrefs::SqlitePrefs(fs::path file) : m_file(std::move(file)) {
         // Left as it is: the player's progress is in it.
         if (OpenReadOnly(why)) {
             m_readOnly = true;
+            m_problems.push_back(StoreProblem::ReadOnly);
             Log::Error(
                 "Save store {} is read-only ({}): playing from it, but nothing done in this "
                 "run can be saved; keeping this run's changes in memory only",
@@ -92,6 +114,7 @@ SqlitePrefs::SqlitePrefs(fs::path file) : m_file(std::move(file)) {
             "Save store {} cannot be read ({}); left untouched, keeping this run's values "
             "in memory only",
             m_file.string(), why);
+        m_problems.push_back(StoreProblem::MemoryOnly);
         return;
     }
     if (r == OpenResult::Broken) {
@@ -101,6 +124,7 @@ SqlitePrefs::SqlitePrefs(fs::path file) : m_file(std::move(file)) {
                 "Save store {} is unusable ({}) and could not be moved aside; "
                 "keeping this run's values in memory only",
                 m_file.string(), why);
+            m_problems.push_back(StoreProblem::MemoryOnly);
             return;
         }
         Log::Error("Save store {} is unusable ({}); moved it aside to {} and started a fresh store",
@@ -110,10 +134,12 @@ SqlitePrefs::SqlitePrefs(fs::path file) : m_file(std::move(file)) {
     }
     Log::Error("Save store {} could not be opened ({}); keeping this run's values in memory only",
                m_file.string(), why);
+    m_problems.push_back(StoreProblem::MemoryOnly);
 }
 
 SqlitePrefs::~SqlitePrefs() {
     Close(true);
+    if (m_lockFd >= 0) ::close(m_lockFd);
 }
 
 bool SqlitePrefs::IsIntegrityFailure(int sqliteCode) {
@@ -148,8 +174,43 @@ SqlitePrefs::OpenResult SqlitePrefs::Fail(int rc, std::string& why) {
 }
 
 bool SqlitePrefs::OpenReadOnly(std::string& why) {
+    // A read-only connection to a WAL file makes -wal and -shm with the file's own mode, so a
+    // read-only save would leave them read-only and lock the next (writable) start out.
+    std::error_code ec;
+    const bool hadWal = fs::exists(WithSuffix(m_file, "-wal"), ec);
+    const bool hadShm = fs::exists(WithSuffix(m_file, "-shm"), ec);
+    std::string first;
+    bool ok = LoadReadOnly(SQLITE_OPEN_READONLY, m_file.string(), first);
+    if (!ok) {
+        // Without a writable folder or -shm, SQLite cannot open a WAL file read-only; as an
+        // unchanging file it can (a WAL from a crash is then not replayed: it is not ours to
+        // fold in).
+        std::string uri = "file:";
+        for (const char c : m_file.string()) {
+            if (c == '%' || c == '?' || c == '#')
+                uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+            else
+                uri += c;
+        }
+        uri += "?immutable=1";
+        std::string second;
+        ok = LoadReadOnly(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, uri, second);
+        if (ok)
+            Log::Warning("Save store {}: opened as an unchanging file ({})", m_file.string(),
+                         first);
+        else
+            why = first + "; " + second;
+    }
+    if (!hadWal && fs::file_size(WithSuffix(m_file, "-wal"), ec) == 0 && !ec)
+        fs::remove(WithSuffix(m_file, "-wal"), ec);
+    if (!hadShm && !fs::exists(WithSuffix(m_file, "-wal"), ec))
+        fs::remove(WithSuffix(m_file, "-shm"), ec);
+    return ok;
+}
+
+bool SqlitePrefs::LoadReadOnly(int flags, const std::string& name, std::string& why) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(m_file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close(db);
@@ -164,11 +225,14 @@ bool SqlitePrefs::OpenReadOnly(std::string& why) {
         rc = SQLITE_CORRUPT;
     }
     if (rc == SQLITE_OK) rc = CheckSchema(why, hasTable);
-    if (rc == SQLITE_OK && hasTable && !LoadAll(why, rc)) rc = rc == SQLITE_OK ? SQLITE_ERROR : rc;
+    // LoadAll ends with SQLITE_DONE when every row was read.
+    if (rc == SQLITE_OK && hasTable)
+        rc = LoadAll(why, rc) ? SQLITE_OK
+                              : (rc == SQLITE_OK || rc == SQLITE_DONE ? SQLITE_ERROR : rc);
+    if (rc != SQLITE_OK && why.empty()) why = sqlite3_errmsg(m_db);
     sqlite3_close(m_db);
     m_db = nullptr;
     if (rc != SQLITE_OK) {
-        if (why.empty()) why = sqlite3_errstr(rc);
         m_cache.DeleteAll();
         return false;
     }
@@ -188,6 +252,20 @@ SqlitePrefs::OpenResult SqlitePrefs::TryOpen(std::string& why) {
         Log::Warning("Save store {} is empty (0 bytes): starting from a new game", m_file.string());
     std::error_code walEc;
     const auto walBytes = fs::file_size(WithSuffix(m_file, "-wal"), walEc);
+    const bool walDamaged = existed && !walEc && WalIsDamaged();
+    int64_t mainWritten = 0;
+    if (struct stat sb{}; existed && ::stat(m_file.c_str(), &sb) == 0) mainWritten = sb.st_mtime;
+    if (existed && ::access(m_file.c_str(), W_OK) == 0) {
+        // Side files left read-only by a read-only run would make a writable save read-only.
+        for (const char* side : {"-wal", "-shm"}) {
+            const fs::path p = WithSuffix(m_file, side);
+            if (fs::exists(p, ec) && ::access(p.c_str(), W_OK) != 0) {
+                fs::permissions(p, fs::status(m_file, ec).permissions(), ec);
+                Log::Warning("Save store {}: {} was not writable{}", m_file.string(), p.string(),
+                             ec ? "; " + ec.message() : ", made writable like the save");
+            }
+        }
+    }
 
     int rc =
         sqlite3_open_v2(m_file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -247,6 +325,15 @@ SqlitePrefs::OpenResult SqlitePrefs::TryOpen(std::string& why) {
         "BEGIN EXCLUSIVE; COMMIT;";
     rc = sqlite3_exec(m_db, setup.c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return Fail(rc, why);
+    // A header of a newer format (write version above 2) opens but refuses every write: a
+    // write that changes nothing finds that out now, not at the first set.
+    rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE; DELETE FROM prefs WHERE 0; COMMIT;", nullptr, nullptr,
+                      nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if ((rc & 0xff) == SQLITE_READONLY) why = "its header does not allow writing";
+        return Fail(rc, why);
+    }
 
     rc = sqlite3_prepare_v3(m_db, kUpsertSql, -1, SQLITE_PREPARE_PERSISTENT, &m_upsert, nullptr);
     if (rc == SQLITE_OK)
@@ -268,6 +355,8 @@ SqlitePrefs::OpenResult SqlitePrefs::TryOpen(std::string& why) {
             "Save store {}: found a write-ahead log of {} bytes it could not use; the "
             "changes in it are lost",
             m_file.string(), walBytes);
+    CheckLastRun(walDamaged, existed && !walEc, mainWritten);
+    SetRunOpen(true);
     m_lastCheckpoint = std::chrono::steady_clock::now();
     return OpenResult::Ok;
 }
@@ -353,7 +442,7 @@ bool SqlitePrefs::LoadAll(std::string& why, int& rc) {
 }
 
 bool SqlitePrefs::MoveAside(fs::path& movedTo) {
-    const std::string stamp = ".broken-" + UtcStamp();
+    const std::string stamp = ".broken-" + Engine::Get().Clock().UtcStamp();
     movedTo = WithSuffix(m_file, stamp);
     std::error_code ec;
     for (int n = 2; fs::exists(movedTo, ec) || fs::exists(WithSuffix(movedTo, "-wal"), ec) ||
@@ -384,8 +473,10 @@ void SqlitePrefs::Close(bool checkpoint) {
     sqlite3_finalize(m_deleteAll);
     m_upsert = m_delete = m_deleteAll = nullptr;
     // Leave nothing in the WAL; a rejected file is left as found.
-    if (checkpoint)
+    if (checkpoint) {
+        SetRunOpen(false);
         sqlite3_exec(m_db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    }
     sqlite3_close(m_db);
     m_db = nullptr;
 }
@@ -400,9 +491,15 @@ bool SqlitePrefs::Run(sqlite3_stmt* stmt, std::string_view key) {
     sqlite3_reset(stmt);
     if (rc == SQLITE_DONE) {
         if (auto it = m_dirty.find(key); it != m_dirty.end()) m_dirty.erase(it);
-        m_writeFailing = false;
         if (!m_retrying) {
             RetryUnwritten();
+            // A small write can pass on a full disk while bigger ones still fail: the disk
+            // counts as fine again only once nothing waits.
+            if (m_writeFailing && m_dirty.empty()) {
+                m_writeFailing = false;
+                Log::Info("Save store {}: writing works again, every key is written",
+                          m_file.string());
+            }
             if (std::chrono::steady_clock::now() - m_lastCheckpoint >= kCheckpointEvery)
                 Checkpoint();
         }
@@ -531,9 +628,126 @@ void SqlitePrefs::DeleteAll() {
 
 void SqlitePrefs::Flush() {
     if (!m_db) return;
-    RetryUnwritten();
+    if (RetryUnwritten() && m_writeFailing) {
+        m_writeFailing = false;
+        Log::Info("Save store {}: writing works again, every key is written", m_file.string());
+    }
     // A checkpoint syncs the WAL and copies it into the main file.
     Checkpoint();
+}
+
+bool SqlitePrefs::WalIsDamaged() const {
+    std::ifstream in(WithSuffix(m_file, "-wal"), std::ios::binary);
+    const std::vector<unsigned char> wal{std::istreambuf_iterator<char>(in), {}};
+    if (wal.empty()) return false;
+    if (wal.size() < 32) return true;  // cut inside its header
+    const auto be32 = [&wal](size_t at) {
+        return (uint32_t{wal[at]} << 24) | (uint32_t{wal[at + 1]} << 16) |
+               (uint32_t{wal[at + 2]} << 8) | uint32_t{wal[at + 3]};
+    };
+    const uint32_t magic = be32(0);
+    if (magic != 0x377f0682 && magic != 0x377f0683) return true;
+    const bool bigEndian = (magic & 1) != 0;
+    const auto word = [&](size_t at) {
+        if (bigEndian) return be32(at);
+        return uint32_t{wal[at]} | (uint32_t{wal[at + 1]} << 8) | (uint32_t{wal[at + 2]} << 16) |
+               (uint32_t{wal[at + 3]} << 24);
+    };
+    uint32_t s0 = 0, s1 = 0;
+    const auto sum = [&](size_t from, size_t bytes) {
+        for (size_t i = from; i < from + bytes; i += 8) {
+            s0 += word(i) + s1;
+            s1 += word(i + 4) + s0;
+        }
+    };
+    sum(0, 24);
+    const size_t pageSize = be32(8);
+    const bool framesFollow = wal.size() > 32;
+    if (s0 != be32(24) || s1 != be32(28) || pageSize < 512 || pageSize > 65536 ||
+        (pageSize & (pageSize - 1)) != 0)
+        return framesFollow;  // a broken header hides every frame after it
+    const uint32_t salt1 = be32(16), salt2 = be32(20);
+    size_t at = 32;
+    for (; at + 24 + pageSize <= wal.size(); at += 24 + pageSize) {
+        // Frames of an earlier generation carry other salts: left over, not damaged.
+        if (be32(at + 8) != salt1 || be32(at + 12) != salt2) return false;
+        sum(at, 8);
+        sum(at + 24, pageSize);
+        if (s0 != be32(at + 16) || s1 != be32(at + 20)) return true;
+    }
+    if (at == wal.size()) return false;
+    // A cut frame: damage when it belongs to this generation (or its salts are cut off too).
+    return at + 16 > wal.size() || (be32(at + 8) == salt1 && be32(at + 12) == salt2);
+}
+
+void SqlitePrefs::CheckLastRun(bool walWasDamaged, bool walExisted, int64_t mainWritten) {
+    std::string open;
+    const bool unclean = FirstText(m_db, "PRAGMA user_version", open) == SQLITE_OK && open == "1";
+    if (!walWasDamaged && !(unclean && !walExisted)) return;
+    m_keptUntil = mainWritten;
+    m_problems.push_back(StoreProblem::RolledBack);
+    Log::Error(
+        "Save store {}: the write-ahead log of the last run is {}; the changes made since the "
+        "save file was last written (UTC second {}) are lost",
+        m_file.string(), walWasDamaged ? "damaged" : "missing", mainWritten);
+}
+
+void SqlitePrefs::SetRunOpen(bool open) {
+    // 1 in the file itself while a run holds it, so the next start knows a WAL belongs there.
+    const std::string sql = open ? "PRAGMA user_version=1" : "PRAGMA user_version=0";
+    if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return;
+    if (open) sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+void SqlitePrefs::NoteInterruptedImport() {
+    const fs::path marker = WithSuffix(m_file, kImportMarker);
+    std::error_code ec;
+    if (!fs::exists(marker, ec)) return;
+    std::ifstream in(marker, std::ios::binary);
+    std::string backup{std::istreambuf_iterator<char>(in), {}};
+    while (!backup.empty() && (backup.back() == '\n' || backup.back() == '\r'))
+        backup.pop_back();
+    m_importBackup = backup;
+    m_problems.push_back(StoreProblem::ImportInterrupted);
+    // The import wrote in one transaction, so the save is either the old or the new one.
+    Log::Error(
+        "Save store {}: an import into it was interrupted; the save is whole{}", m_file.string(),
+        backup.empty() ? std::string() : "; the save from before the import is kept as " + backup);
+    fs::remove(marker, ec);
+}
+
+bool SqlitePrefs::ReplaceAll(const MemoryPrefs& values, std::string& why) {
+    if (!m_db) {
+        why = "the save store is not open";
+        return false;
+    }
+    if (!RetryUnwritten()) {
+        why = "the disk refuses writes";
+        return false;
+    }
+    int rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(m_deleteAll) == SQLITE_DONE ? SQLITE_OK : SQLITE_ERROR;
+    sqlite3_reset(m_deleteAll);
+    values.ForEach([&](const std::string& k, const MemoryPrefs::Value& v) {
+        if (rc != SQLITE_OK) return;
+        BindKeyKind(k, static_cast<PrefsKind>(v.index() + 1));
+        if (const auto* i = std::get_if<int32_t>(&v)) sqlite3_bind_int(m_upsert, 3, *i);
+        if (const auto* f = std::get_if<float>(&v))
+            sqlite3_bind_double(m_upsert, 3, static_cast<double>(*f));
+        if (const auto* t = std::get_if<std::string>(&v))
+            sqlite3_bind_text(m_upsert, 3, t->data(), static_cast<int>(t->size()), SQLITE_STATIC);
+        rc = sqlite3_step(m_upsert) == SQLITE_DONE ? SQLITE_OK : SQLITE_ERROR;
+        sqlite3_reset(m_upsert);
+    });
+    if (rc == SQLITE_OK) rc = sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        why = sqlite3_errmsg(m_db);
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    m_cache = values;
+    Checkpoint();
+    return true;
 }
 
 }  // namespace eng

@@ -4,11 +4,13 @@
 // its integrity check is moved aside and a fresh store started; one that is read-only or
 // unreadable is left untouched and the values live in memory for this run, as they do when no
 // file works at all. A write that fails stays marked and is written again with the next one
-// that succeeds, on Flush and on close.
+// that succeeds, on Flush and on close. What the player must be told (progress not kept, play
+// rolled back, an import cut short) is kept in Problems() for the game to show.
 #include <chrono>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/prefs/PrefsStore.h"
@@ -18,8 +20,20 @@ struct sqlite3_stmt;
 
 namespace eng {
 
+// Why this run's progress is, or was, not what the player expects.
+enum class StoreProblem {
+    MemoryOnly,         // no file could be used: nothing is kept
+    ReadOnly,           // the file is read, nothing done now is kept
+    SecondInstance,     // another running game holds the file
+    RolledBack,         // the last run's latest changes were damaged and are gone
+    ImportInterrupted,  // an import was cut short; the save is whole, the old one backed up
+};
+
 class SqlitePrefs : public PrefsStore {
   public:
+    // Beside the save while an import replaces it; holds the backup's path.
+    static constexpr const char* kImportMarker = ".importing";
+
     explicit SqlitePrefs(std::filesystem::path file);
     ~SqlitePrefs() override;
     SqlitePrefs(const SqlitePrefs&) = delete;
@@ -45,6 +59,15 @@ class SqlitePrefs : public PrefsStore {
     bool ReadOnly() const { return m_readOnly; }
     // Keys whose last write failed and waits to be written again.
     size_t UnwrittenCount() const { return m_dirty.size(); }
+    // Writes are failing now (a full disk): this run's latest changes are not kept yet.
+    bool WritesFailing() const { return m_writeFailing; }
+    const std::vector<StoreProblem>& Problems() const { return m_problems; }
+    // RolledBack: UTC seconds of the last state that was kept (0 when unknown).
+    int64_t KeptUntil() const { return m_keptUntil; }
+    // ImportInterrupted: where the save from before the import is kept.
+    const std::filesystem::path& ImportBackup() const { return m_importBackup; }
+    // Every key replaced by values in one transaction: all of them or, on failure, none.
+    bool ReplaceAll(const MemoryPrefs& values, std::string& why);
     // Caps the file at this many pages, as a full disk would (tests and tools).
     void SetMaxPageCount(int pages);
     // Only a file that is not a database or fails its integrity check is moved aside.
@@ -68,7 +91,14 @@ class SqlitePrefs : public PrefsStore {
     bool RetryUnwritten();
     bool WriteFromCache(const std::string& key);
     bool OpenReadOnly(std::string& why);
+    bool LoadReadOnly(int flags, const std::string& name, std::string& why);
     void Checkpoint();
+    // The WAL left beside the file, read before SQLite replays it: damaged frames of its
+    // current generation mean committed changes SQLite will drop.
+    bool WalIsDamaged() const;
+    void CheckLastRun(bool walWasDamaged, bool walExisted, int64_t mainWritten);
+    void SetRunOpen(bool open);
+    void NoteInterruptedImport();
 
     std::filesystem::path m_file;
     sqlite3* m_db = nullptr;
@@ -81,7 +111,11 @@ class SqlitePrefs : public PrefsStore {
     bool m_retrying = false;
     bool m_lockedByAnother = false;
     bool m_readOnly = false;
+    int m_lockFd = -1;  // flock of <file>.lock, held for the store's life
     std::set<std::string, std::less<>> m_dirty;
+    std::vector<StoreProblem> m_problems;
+    int64_t m_keptUntil = 0;
+    std::filesystem::path m_importBackup;
     std::chrono::steady_clock::time_point m_lastCheckpoint = std::chrono::steady_clock::now();
 };
 

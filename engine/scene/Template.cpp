@@ -14,12 +14,35 @@ namespace {
 constexpr std::array<std::string_view, 8> kNodeKeys{"name",   "position", "rotation",   "scale",
                                                     "active", "layer",    "components", "children"};
 
-glm::vec3 Vec3(const nlohmann::json& node, const char* key, glm::vec3 def) {
+// A node key of the wrong JSON type: a template error naming the file and key (logged when
+// given a source, i.e. on the checked first instantiation), and the default in its place.
+void WrongType(const std::string* source, const std::string& object, const char* key,
+               const nlohmann::json& value, const char* want) {
+    if (source)
+        Log::Error("template {}: \"{}\" of {} is {} where {} is expected; the default is used",
+                   *source, key, object, value.type_name(), want);
+}
+
+glm::vec3 Vec3(const nlohmann::json& node, const char* key, glm::vec3 def,
+               const std::string* source, const std::string& object) {
     auto it = node.find(key);
-    if (it == node.end() || !it->is_array() || it->size() != 3) return def;
-    for (auto& v : *it)
-        if (!v.is_number()) return def;
+    if (it == node.end()) return def;
+    bool ok = it->is_array() && it->size() == 3;
+    for (size_t i = 0; ok && i < 3; ++i)
+        ok = (*it)[i].is_number();
+    if (!ok) {
+        WrongType(source, object, key, *it, "three numbers");
+        return def;
+    }
     return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+}
+
+std::string NameOf(const nlohmann::json& node, const std::string* source) {
+    auto it = node.is_object() ? node.find("name") : node.end();
+    if (it == node.end()) return "Object";
+    if (it->is_string()) return it->get<std::string>();
+    WrongType(source, "an object", "name", *it, "a text");
+    return "Object";
 }
 
 }  // namespace
@@ -43,7 +66,10 @@ std::shared_ptr<Template> Template::FromJson(nlohmann::json root, std::string so
 }
 
 std::string Template::name() const {
-    return m_root.value("name", std::string("Object"));
+    // Said once: the name is asked for at every instantiation.
+    const bool say = !m_nameChecked;
+    m_nameChecked = true;
+    return NameOf(m_root, say ? &m_source : nullptr);
 }
 
 // One instantiation: the tree is built first, then every component configured, then the active
@@ -115,16 +141,29 @@ GameObject* Template::Build(Pass& pass, GameObject* parent, const nlohmann::json
             if (std::find(kNodeKeys.begin(), kNodeKeys.end(), key) == kNodeKeys.end())
                 pass.issues->push_back({path + "." + key, "unknown key"});
     Scene& scene = pass.scene;
-    GameObject* obj = scene.CreateObject(node.value("name", std::string("Object")), parent);
-    obj->SetLocalPosition(Vec3(node, "position", glm::vec3(0.0f)));
-    obj->SetLocalEulerAngles(Vec3(node, "rotation", glm::vec3(0.0f)));
-    obj->SetLocalScale(Vec3(node, "scale", glm::vec3(1.0f)));
+    // Wrong types are reported on the checked pass only; a pooled template builds often.
+    const std::string* say = pass.issues ? &m_source : nullptr;
+    const auto wrong = [&](const char* key, const nlohmann::json& value, const char* want) {
+        WrongType(say, path, key, value, want);
+        if (pass.issues)
+            pass.issues->push_back({path + "." + key, std::string(value.type_name()) + " where " +
+                                                          want + " is expected"});
+    };
+    GameObject* obj = scene.CreateObject(NameOf(node, say), parent);
+    obj->SetLocalPosition(Vec3(node, "position", glm::vec3(0.0f), say, path));
+    obj->SetLocalEulerAngles(Vec3(node, "rotation", glm::vec3(0.0f), say, path));
+    obj->SetLocalScale(Vec3(node, "scale", glm::vec3(1.0f), say, path));
     if (auto it = node.find("layer"); it != node.end()) {
         if (it->is_number_integer())
             obj->SetLayer(it->get<int>());
         else if (it->is_string())
             obj->SetLayer(scene.LayerFromName(it->get<std::string>()));
+        else
+            wrong("layer", *it, "a number or a layer name");
     }
+    for (const char* key : {"components", "children"})
+        if (auto it = node.find(key); it != node.end() && !it->is_array())
+            wrong(key, *it, "a list");
     if (auto it = node.find("components"); it != node.end() && it->is_array()) {
         for (size_t i = 0; i < it->size(); ++i) {
             const auto& c = (*it)[i];
@@ -149,10 +188,16 @@ GameObject* Template::Build(Pass& pass, GameObject* parent, const nlohmann::json
     if (auto it = node.find("children"); it != node.end() && it->is_array())
         for (auto& ch : *it)
             Build(pass, obj, ch,
-                  pass.issues ? path + "/" +
-                                    (ch.is_object() ? ch.value("name", std::string("Object")) : "?")
+                  pass.issues ? path + "/" + (ch.is_object() ? NameOf(ch, nullptr) : "?")
                               : std::string());
-    pass.active.emplace_back(obj, node.value("active", true));
+    bool active = true;
+    if (auto it = node.find("active"); it != node.end()) {
+        if (it->is_boolean())
+            active = it->get<bool>();
+        else
+            wrong("active", *it, "true or false");
+    }
+    pass.active.emplace_back(obj, active);
     return obj;
 }
 

@@ -48,6 +48,7 @@ class Template {
     nlohmann::json m_root;
     std::string m_source;
     mutable bool m_checked = false;
+    mutable bool m_nameChecked = false;
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/time/WallClock.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 
 namespace eng {
@@ -65,6 +66,19 @@ int64_t WallClock::FromLocal(const LocalDateTime& l) const {
     int64_t guess = localMs - UtcOffsetSeconds(FloorDiv(localMs, 1000)) * 1000;
     guess = localMs - UtcOffsetSeconds(FloorDiv(guess, 1000)) * 1000;
     return guess;
+}
+
+std::string WallClock::UtcStamp() const {
+    const int64_t secs = NowSeconds();
+    const int64_t days = FloorDiv(secs, 86400);
+    const int64_t inDay = secs - days * 86400;
+    int y, m, d;
+    CivilFromDays(days, y, m, d);
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%04d%02d%02dT%02d%02d%02dZ", y, m, d,
+                  static_cast<int>(inDay / 3600), static_cast<int>(inDay / 60 % 60),
+                  static_cast<int>(inDay % 60));
+    return buf;
 }
 
 int64_t SystemClock::NowMs() const {

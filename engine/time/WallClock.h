@@ -3,6 +3,7 @@
 // tests and tools swap in a ManualClock and move it.
 #include <compare>
 #include <cstdint>
+#include <string>
 
 namespace eng {
 
@@ -31,6 +32,8 @@ class WallClock {
     LocalDateTime ToLocal(int64_t utcMs) const;
     // Local calendar time back to UTC milliseconds.
     int64_t FromLocal(const LocalDateTime& local) const;
+    // Now in UTC as "20270105T031500Z", for names of files set aside.
+    std::string UtcStamp() const;
 
     // Developer shift applied on top of the source (e.g. --clock-offset).
     void SetOffsetSeconds(int64_t seconds) { m_offsetMs = seconds * 1000; }

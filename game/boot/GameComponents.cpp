@@ -17,8 +17,8 @@
 #include "world/rooms/FxEarnProxy.h"
 
 #include "world/CustomerButtonProxy.h"
-#include "world/CustomerProxy.h"
 #include "world/Eyes.h"
+#include "world/FigureProxy.h"
 #include "world/ReceptionArea.h"
 #include "world/WaiterProxy.h"
 
@@ -33,7 +33,7 @@ void RegisterGameComponents() {
     eng::ComponentRegistry::Register<AnimationEventProxy>("AnimationEventProxy");
     RegisterUiComponents();  // the windows and their helpers
     RegisterUpgradeWindows();
-    eng::ComponentRegistry::Register<CustomerProxy>("CustomerProxy");
+    eng::ComponentRegistry::Register<FigureProxy>("FigureProxy");
     eng::ComponentRegistry::Register<WaiterProxy>("WaiterProxy");
     eng::ComponentRegistry::Register<ReceptionArea>("ReceptionArea");
     eng::ComponentRegistry::Register<Eyes>("Eyes");

@@ -25,8 +25,10 @@
 #include "research/ResearchMgr.h"
 #include "rewards/BoostMgr.h"
 #include "rewards/DoubleRVMgr.h"
+#include "rewards/NoAdsMgr.h"
 #include "rewards/OfflineMgr.h"
 #include "services/EventValue.h"
+#include "services/IAdPassSeam.h"
 #include "services/IMsgTipSeam.h"
 #include "services/MyEventManager.h"
 #include "ui/BuildWindow.h"
@@ -101,6 +103,19 @@ class WiredBoostSeam : public IBoostSeam {
   public:
     float TotalMul() override { return BoostMgr::Instance().GetTotalMul(); }
     bool DoubleIncome() override { return DoubleRVMgr::Instance().inUse; }
+};
+
+class WiredAdPassSeam : public IAdPassSeam {
+  public:
+    bool IsRemoveAllAD() override { return NoAdsMgr::Instance().IsRemoveAllAD(); }
+    bool IsMaxRewardPlusCount(AdType t) override {
+        return NoAdsMgr::Instance().IsMaxRewardPlusCount(t);
+    }
+    void AddRewardPlusCount(AdType t, int n) override {
+        NoAdsMgr::Instance().AddRewardPlusCount(t, n);
+    }
+    void RemoveADLimit(int days) override { NoAdsMgr::Instance().RemoveADLimit(days); }
+    void RemoveADPlus() override { NoAdsMgr::Instance().RemoveADPlus(); }
 };
 
 class WiredEconomyEventSeam : public IEconomyEventSeam {
@@ -216,6 +231,7 @@ struct SeamWiring::Wired {
     WiredWindowSeam windows;
     WiredMsgTipSeam msgTips;
     WiredGuideWindowSeam guide;
+    WiredAdPassSeam adPasses;
 };
 
 SeamWiring::SeamWiring() : m_wired(std::make_unique<Wired>()) {}
@@ -239,6 +255,7 @@ SeamWiring::~SeamWiring() {
     Seam<IWindowSeam>::Unset(&m_wired->windows);
     Seam<IMsgTipSeam>::Unset(&m_wired->msgTips);
     Seam<IGuideWindowSeam>::Unset(&m_wired->guide);
+    Seam<IAdPassSeam>::Unset(&m_wired->adPasses);
 }
 
 void SeamWiring::Wire() {
@@ -254,6 +271,8 @@ void SeamWiring::Wire() {
     Plug<IBoostSeam>(&m_wired->boost);
     Plug<IDressTutorialSeam>(&m_wired->dressTutorial);
     Plug<IEconomyEventSeam>(&m_wired->economyEvents);
+    // services -> rewards
+    Plug<IAdPassSeam>(&m_wired->adPasses);
     // missions, world -> the world camera and the shown shop
     Plug<ITutorialCameraSeam>(&m_wired->tutorialCamera);
     Plug<IMissionTargetSeam>(&m_wired->missionTarget);

@@ -4,6 +4,7 @@
 #include "core/ITutorialSeam.h"
 #include "core/IWindowSeam.h"
 #include "core/LoadingGate.h"
+#include "core/LocalSave.h"
 #include "core/Seam.h"
 #include "engine/base/Log.h"
 
@@ -31,6 +32,11 @@ void Open(const std::string& window) {
 }
 }  // namespace
 
+void GameStateMgr::TellSaveProblems() {
+    // In the studio only: the loading screen would hide it.
+    if (curState == GameState::Main && LocalSave::TakeUntoldProblem()) Open("SaveNoticeWindow");
+}
+
 void GameStateMgr::SwitchState(GameState state) {
     if (state == curState) eng::Log::Error("The Same State, Please Check Code");
     preState = curState;
@@ -48,6 +54,7 @@ void GameStateMgr::SwitchState(GameState state) {
             Open("MainWindow");
             Open("TopDataWindow");
             if (Seam<ITutorialSeam>::Get().InBaseTutorial()) Open("GuideWindow");
+            TellSaveProblems();
             BattleMgr::Instance().StartBattle();
             break;
         case GameState::Battle:

@@ -10,6 +10,8 @@ class GameStateMgr : public Singleton<GameStateMgr> {
     void Init() {}
     void Clear() {}
     void SwitchState(GameState state);
+    // Opens the save notice when the save has a problem the player has not been told of.
+    void TellSaveProblems();
 
     GameState curState = GameState::None;
     GameState preState = GameState::None;

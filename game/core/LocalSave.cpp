@@ -5,13 +5,38 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/SaveSchema.h"
 #include "core/Util.h"
 #include "engine/prefs/MemoryPrefs.h"
 
 LocalSave::LocalSave() : m_store(std::make_unique<eng::MemoryPrefs>()) {}
 
 void LocalSave::SetStore(std::unique_ptr<eng::PrefsStore> store) {
-    if (store) Instance().m_store = std::move(store);
+    if (!store) return;
+    Instance().m_store = std::move(store);
+    Instance().m_toldProblems = 0;
+    Instance().m_toldFailing = false;
+}
+
+LocalSave::StoreState LocalSave::State() {
+    StoreState state;
+    if (const auto* sql = dynamic_cast<const eng::SqlitePrefs*>(&Store())) {
+        state.problems = sql->Problems();
+        state.writesFailing = sql->WritesFailing();
+        state.keptUntil = sql->KeptUntil();
+        state.importBackup = sql->ImportBackup().string();
+    }
+    return state;
+}
+
+bool LocalSave::TakeUntoldProblem() {
+    LocalSave& self = Instance();
+    const StoreState state = State();
+    const bool untold =
+        state.problems.size() > self.m_toldProblems || (state.writesFailing && !self.m_toldFailing);
+    self.m_toldProblems = state.problems.size();
+    self.m_toldFailing = state.writesFailing;
+    return untold;
 }
 
 eng::PrefsStore& LocalSave::Store() {
@@ -76,6 +101,11 @@ std::string LocalSave::MoneyText(double value) {
 double LocalSave::GetMoney(const std::string& key, const std::string& defaultText) {
     double v = 0;
     Util::TryDoubleParse(GetString(key, defaultText), v);
+    // Money no play can reach (negative, or past every cap) is damage: read as none.
+    if (v < 0.0 || v > SaveSchema::kMaxMoney) {
+        eng::Log::Error("{} holds {}, money no play can reach; reading it as 0", key, v);
+        v = 0;
+    }
     return v;
 }
 

@@ -11,6 +11,7 @@
 #include "core/Singleton.h"
 #include "engine/base/Log.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/SqlitePrefs.h"
 #include "engine/time/WallClock.h"
 
 class LocalSave : public Singleton<LocalSave> {
@@ -32,6 +33,18 @@ class LocalSave : public Singleton<LocalSave> {
     static void DeleteKey(const std::string& key);
     static void SaveAll();
     static void DeleteAll();
+
+    // What the player must be told about the save file.
+    struct StoreState {
+        std::vector<eng::StoreProblem> problems;  // found when it was opened
+        bool writesFailing = false;               // now (a full disk)
+        int64_t keptUntil = 0;                    // RolledBack: UTC seconds of the kept state
+        std::string importBackup;                 // ImportInterrupted: the old save's copy
+    };
+    static StoreState State();
+    // True once for each problem the player has not been told of yet (a disk that fills
+    // again after it recovered is news again).
+    static bool TakeUntoldProblem();
 
     // 64-bit values as decimal text; text that does not parse gives 0.
     static int64_t GetLong(const std::string& key, int64_t defaultValue = 0);
@@ -110,4 +123,6 @@ class LocalSave : public Singleton<LocalSave> {
 
   private:
     std::unique_ptr<eng::PrefsStore> m_store;
+    size_t m_toldProblems = 0;
+    bool m_toldFailing = false;
 };

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/MemoryPrefs.h"
+
 class SaveSchema {
   public:
     inline static const std::string VERSION_KEY = "SAVE_SCHEMA_VERSION";
@@ -20,4 +22,10 @@ class SaveSchema {
     // Runs before any manager reads its keys. Returns the version found (0 = a new store).
     static int Upgrade();
     static const std::vector<Step>& Steps();
+
+    // The import's check of what no play can reach: money (each shop's cash, the diamonds,
+    // an unpaid offline reward) must be a whole number from 0 to kMaxMoney.
+    static constexpr double kMaxMoney = 1e300;
+    static bool CheckValues(const eng::MemoryPrefs& values, std::string& why);
+    static bool IsMoneyKey(const std::string& key);
 };

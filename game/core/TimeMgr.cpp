@@ -1,7 +1,9 @@
 #include "core/TimeMgr.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "core/GameStateMgr.h"
 #include "core/IIncomeSeam.h"
 #include "core/LocalSave.h"
 #include "core/Seam.h"
@@ -57,11 +59,10 @@ void TimeMgr::Init() {
     }
     m_initToday = TodayMidnight();
     if (SecondsOfLocal(m_lastDateTime) > SecondsOfLocal(m_initToday)) {
-        // A marker in the future (the clock was set back) counts as today: no new day now,
-        // and the next midnight is one.
-        eng::Log::Warning("LAST_DATE_TIME {} is after today, taken as today",
+        // A marker in the future (the clock was set forward, then back) is kept: the next day
+        // starts only once the clock passes it, so moving the clock earns no extra days.
+        eng::Log::Warning("LAST_DATE_TIME {} is after today; the next day starts after it",
                           LocalSave::DateText(m_lastDateTime));
-        SetLastDateTime(m_initToday);
     }
     m_dayInterval = WholeDaysSince(m_lastDateTime, m_initToday);
     secondTime = 1.0f;
@@ -71,7 +72,8 @@ void TimeMgr::Init() {
 
 int TimeMgr::WholeDaysSince(const eng::LocalDateTime& from, const eng::LocalDateTime& to) const {
     const int64_t diff = SecondsOfLocal(to) - SecondsOfLocal(from);
-    return static_cast<int>(diff / 86400);  // whole days, truncated like a time span's days
+    // Whole days, truncated like a time span's days; a marker ahead of the clock is no day.
+    return static_cast<int>(std::clamp<int64_t>(diff / 86400, 0, 1000000));
 }
 
 void TimeMgr::SetCountMinute(int v) {
@@ -94,6 +96,8 @@ void TimeMgr::Update(float dt) {
         m_tick.clear();
         m_tick.emplace_back(GetNexDayIntervalDes());
         Send::SendMsg(SendType::RefreshSecondTime, m_tick);
+        // A disk that fills during play is told within a second.
+        GameStateMgr::Instance().TellSaveProblems();
     }
     const double income = Seam<IIncomeSeam>::Get().IncomePerSecond();
     if (income != 0.0) {
@@ -130,7 +134,6 @@ std::string TimeMgr::GetTimeDesc() const {
 
 bool TimeMgr::IsDayInterval() {
     const eng::LocalDateTime today = TodayMidnight();
-    if (SecondsOfLocal(m_lastDateTime) > SecondsOfLocal(today)) SetLastDateTime(today);
     m_dayInterval = WholeDaysSince(m_lastDateTime, today);
     if (m_dayInterval >= 1) {
         Send::SendMsg(SendType::RefreshDaily);

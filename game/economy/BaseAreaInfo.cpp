@@ -6,9 +6,9 @@
 #include "core/Seam.h"
 #include "core/Send.h"
 #include "core/TimeMgr.h"
+#include "economy/AreaShop.h"
 #include "economy/Countdown.h"
 #include "economy/CurrencyMgr.h"
-#include "economy/FactoryInfo.h"
 #include "economy/IResearchSeam.h"
 #include "economy/ShopScale.h"
 #include "engine/base/Log.h"
@@ -158,9 +158,7 @@ bool BaseAreaInfo::TrySkipTime(UnLockType type) {
     // Run out but not yet checked: it finishes, nothing to pay.
     if (RemainingSeconds() <= 0) return true;
     const double cost = GetSkipUnlockTimeCost();
-    if (CurrencyMgr::Instance().Diamond() < cost) return false;
-    CurrencyMgr::Instance().MinusDiamond(cost);
-    return true;
+    return CurrencyMgr::Instance().SpendDiamond(cost);
 }
 
 std::optional<double> BaseAreaInfo::RankStepCost() const {
@@ -249,14 +247,18 @@ float BaseAreaInfo::ShopResearchBest(::AreaType researchArea, ResearchType type)
     return g ? g->GetResearchRewardWithResearchType(type) : 0.0f;
 }
 
-int BaseAreaInfo::ShopIdOf(const ::FactoryInfo* shop) {
-    return shop ? shop->FactoryID : 0;
+int BaseAreaInfo::ShopIdOf(const AreaShop* shop) {
+    return shop ? shop->ShopID() : 0;
 }
 
-void BaseAreaInfo::LeaveBuildArea(::FactoryInfo* shop) {
-    if (shop) shop->CleanInBuildArea(this);
+::FactoryInfo* BaseAreaInfo::InfoOf(AreaShop* shop) {
+    return shop ? shop->Info() : nullptr;
 }
 
-bool BaseAreaInfo::IsCurrentShop(const ::FactoryInfo* shop) {
-    return shop && shop->IsCurrntChooseFactory();
+void BaseAreaInfo::LeaveBuildArea() {
+    if (m_shop) m_shop->AreaBuilt(this);
+}
+
+bool BaseAreaInfo::IsCurrentShop() const {
+    return m_shop && m_shop->IsShopPlayed();
 }

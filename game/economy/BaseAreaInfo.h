@@ -13,6 +13,7 @@
 #include "refdata/RefRoom.h"
 #include "refdata/UnLockType.h"
 
+class AreaShop;
 class FactoryInfo;
 
 class BaseAreaInfo {
@@ -42,9 +43,9 @@ class BaseAreaInfo {
     virtual int64_t GetUnlockTime() const;
     virtual void RefreshData() {}
     virtual void RefreshIncome() {}
-    virtual bool TryUnlock() { return false; }
+    [[nodiscard]] virtual bool TryUnlock() { return false; }
     virtual void Unlock() {}
-    virtual bool TryUpgrade() { return false; }
+    [[nodiscard]] virtual bool TryUpgrade() { return false; }
     virtual void UpgradeSuccess();
     virtual bool IsLock() const { return false; }
     virtual bool IsUnlock() const { return m_lv > 0; }
@@ -57,10 +58,12 @@ class BaseAreaInfo {
     virtual bool IsMaxLv() const { return m_lv >= curMaxLv; }
     virtual bool IsMaxRank() const { return m_lv >= MaxRank; }
     virtual float GetValue(int /*_lv*/) const { return 0.0f; }
-    virtual bool TrySkipTime(UnLockType type);
+    [[nodiscard]] virtual bool TrySkipTime(UnLockType type);
     virtual float GetRoomLvProgress() const { return 0.0f; }
     virtual double GetPerSecondIncome() const { return 0.0; }
     virtual void Reset();
+    // The id the area's save keys carry: a room's or a floor's own, else the shop's.
+    virtual int AreaID() const { return FactoryID; }
 
     void Init(::AreaType areaType);
     void CheckUnlockTimeProgress();
@@ -106,9 +109,9 @@ class BaseAreaInfo {
     std::optional<int64_t> RankStepTime() const;
     // The shared steps of the concrete areas: start the unlock or the rank-up countdown after
     // paying, and finish a paid skip. false when the step is not possible now.
-    bool StartUnlockCountdown();
-    bool StartUpgradeCountdown();
-    bool FinishSkip(UnLockType type, const Payload& roomUpgrade);
+    [[nodiscard]] bool StartUnlockCountdown();
+    [[nodiscard]] bool StartUpgradeCountdown();
+    [[nodiscard]] bool FinishSkip(UnLockType type, const Payload& roomUpgrade);
     // The key suffix parts the concrete areas format their keys with.
     static std::string Key(const std::string& a, const std::string& b);
     static std::string Key(const std::string& a, const std::string& b, const std::string& c);
@@ -144,11 +147,14 @@ class BaseAreaInfo {
     void ReportDuplicateLine(int type) const;
     // A stored rank outside 0..MaxRank is brought inside, logged and written back.
     void ClampStoredRank();
-    // The shop's side of the areas, for the area templates (the shop includes their headers,
-    // so they cannot include the shop's). All accept a null shop.
-    static int ShopIdOf(const ::FactoryInfo* shop);
-    void LeaveBuildArea(::FactoryInfo* shop);
-    static bool IsCurrentShop(const ::FactoryInfo* shop);
+    // The shop's side of the areas, asked through AreaShop (the shop includes the areas'
+    // headers, so they cannot include the shop's). All accept a null shop.
+    static int ShopIdOf(const AreaShop* shop);
+    static ::FactoryInfo* InfoOf(AreaShop* shop);
+    void LeaveBuildArea();
+    bool IsCurrentShop() const;
+
+    AreaShop* m_shop = nullptr;  // the shop the area belongs to (null: none, as in some tests)
 
     int m_lv = 0;
     int64_t m_unlockTime = 0;

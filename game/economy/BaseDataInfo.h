@@ -52,7 +52,7 @@ class BaseDataInfo {
     double DiscountedCost() const;
     // The shared part of LvUp: pay unless free, then one level up. false (and nothing paid)
     // when the line is at its cap or has no price.
-    bool PayAndLevel(bool isFree);
+    [[nodiscard]] bool PayAndLevel(bool isFree);
     // The discount from the shop's research, kept within 0..1 (above 1 prices would be
     // negative).
     void SetResearchDiscount(float best);

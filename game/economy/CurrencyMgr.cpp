@@ -207,8 +207,14 @@ void CurrencyMgr::AddDiamond(double value) {
     Send::SendMsg(SendType::MissionValueAdd, {MissionType::EarnDiamond, value, 0, 0});
 }
 
-void CurrencyMgr::MinusDiamond(double value) {
-    SetDiamond(m_diamond - value);
+bool CurrencyMgr::SpendDiamond(double cost) {
+    if (!std::isfinite(cost) || cost < 0.0) {
+        eng::Log::Error("CurrencyMgr: a price of {} diamonds is not taken", cost);
+        return false;
+    }
+    if (m_diamond < cost) return false;
+    SetDiamond(m_diamond - cost);
+    return true;
 }
 
 void CurrencyMgr::AddFlyCash(bool isForce, glm::vec3 start, glm::vec3 final, double price,

@@ -16,11 +16,11 @@
 #include "core/Singleton.h"
 #include "core/SubscriptionSet.h"
 #include "economy/CurrencyInfo.h"
-#include "economy/CurrencyType.h"
 #include "economy/EarnWindow.h"
 #include "economy/FlyCoinPayer.h"
 #include "economy/PayRule.h"
 #include "economy/Payment.h"
+#include "refdata/CurrencyType.h"
 
 class FxCoinProxy;
 
@@ -80,7 +80,9 @@ class CurrencyMgr : public Singleton<CurrencyMgr> {
     CurrencyInfo* CurInfo() const { return curInfo; }
 
     void AddDiamond(double value);
-    void MinusDiamond(double value);
+    // Takes cost diamonds; false, with nothing taken, when there are too few (a price that is
+    // no number, or negative, is logged).
+    [[nodiscard]] bool SpendDiamond(double cost);
 
     // A reward as count flying icons; each credits its share (stars: one each) on landing, and
     // what has not landed when the icons go is credited then (see FlyCoinFlight).

@@ -1,17 +1,16 @@
 #include "economy/DiningRoomData.h"
 
 #include "core/Send.h"
-#include "economy/DiningRoomInfo.h"
+#include "economy/BaseAreaInfo.h"
 #include "economy/EconomyEvents.h"
 #include "refdata/MissionType.h"
 
-DiningRoomData::DiningRoomData(::DiningRoomInfo* room, const RefDiningRoom* row,
+DiningRoomData::DiningRoomData(const BaseAreaInfo* room, const RefDiningRoom* row,
                                const ::RefRoomLvCost* costRow)
     : AreaLineData(room, row, costRow, AreaType::DiningRoom),
-      DiningRoomID(room->DiningRoomID),
+      DiningRoomID(room->AreaID()),
       FactoryID(room->FactoryID),
       DiningRoomType(row->DiningRoomType),
-      DiningRoomInfo(room),
       refDiningRoom(row) {
     Load("DiningRoom_Lv_" + EnumName(DiningRoomType) + "_" + std::to_string(DiningRoomID) + "_" +
          std::to_string(FactoryID));

@@ -4,11 +4,9 @@
 #include "refdata/DiningRoomType.h"
 #include "refdata/RefDiningRoom.h"
 
-class DiningRoomInfo;
-
 class DiningRoomData final : public AreaLineData<RefDiningRoom> {
   public:
-    DiningRoomData(::DiningRoomInfo* room, const RefDiningRoom* row,
+    DiningRoomData(const BaseAreaInfo* room, const RefDiningRoom* row,
                    const ::RefRoomLvCost* costRow);
 
     void LvUp(bool isFree) override;
@@ -17,6 +15,5 @@ class DiningRoomData final : public AreaLineData<RefDiningRoom> {
     int DiningRoomID = 0;
     int FactoryID = 0;
     ::DiningRoomType DiningRoomType = ::DiningRoomType::AddProfit;
-    ::DiningRoomInfo* DiningRoomInfo = nullptr;
     const RefDiningRoom* refDiningRoom = nullptr;
 };

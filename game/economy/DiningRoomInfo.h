@@ -12,7 +12,7 @@ class DiningRoomInfo final : public RoomInfo<DiningRoomType, DiningRoomData> {
     inline static const std::string DINING_LV = "DiningRoom_LV";
     inline static const std::string DINING_UNLOCK_TIME = "DiningRoom_UNLOCK_TIME";
 
-    DiningRoomInfo(int index, ::FactoryInfo* shop, const ::RefRoom* refRoom);
+    DiningRoomInfo(int index, AreaShop* shop, const ::RefRoom* refRoom);
 
     int DiningRoomID = 0;
 };

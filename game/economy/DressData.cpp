@@ -3,16 +3,15 @@
 #include "core/ITutorialSeam.h"
 #include "core/Seam.h"
 #include "core/Send.h"
-#include "economy/DressInfo.h"
+#include "economy/BaseAreaInfo.h"
 #include "economy/EconomyEvents.h"
 #include "economy/IDressTutorialSeam.h"
 #include "refdata/MissionType.h"
 
-DressData::DressData(::DressInfo* area, const RefDress* row, const ::RefRoomLvCost* costRow)
+DressData::DressData(const BaseAreaInfo* area, const RefDress* row, const ::RefRoomLvCost* costRow)
     : AreaLineData(area, row, costRow, AreaType::Dress),
       FactoryID(area->FactoryID),
       DressType(row->DressType),
-      DressInfo(area),
       refDress(row) {
     Load("Dress_Lv_" + EnumName(DressType) + "_" + std::to_string(Index) + "_" +
          std::to_string(FactoryID));
@@ -38,7 +37,7 @@ float DressData::GetValue(int _lv) const {
 
 void DressData::LvUp(bool isFree) {
     if (!PayAndLevel(isFree)) return;
-    const bool wedding = DressInfo->AreaType == AreaType::Wedding;
+    const bool wedding = m_area->AreaType == AreaType::Wedding;
     MissionType m = MissionType::Null;
     switch (DressType) {
         case ::DressType::AddDress:
@@ -55,7 +54,6 @@ void DressData::LvUp(bool isFree) {
     if (DressType == ::DressType::AddDress && Seam<ITutorialSeam>::Get().InBaseTutorial()) {
         Seam<IDressTutorialSeam>::Get().DressBought();
     }
-    EconomyEvents::Log("Dress",
-                       {FactoryID, EnumName(DressInfo->AreaType), EnumName(DressType), m_lv});
-    Send::SendMsg(SendType::RoomUpgrade, {DressInfo->AreaType});
+    EconomyEvents::Log("Dress", {FactoryID, EnumName(m_area->AreaType), EnumName(DressType), m_lv});
+    Send::SendMsg(SendType::RoomUpgrade, {m_area->AreaType});
 }

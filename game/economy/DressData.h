@@ -4,17 +4,14 @@
 #include "refdata/DressType.h"
 #include "refdata/RefDress.h"
 
-class DressInfo;
-
 class DressData final : public AreaLineData<RefDress> {
   public:
-    DressData(::DressInfo* area, const RefDress* row, const ::RefRoomLvCost* costRow);
+    DressData(const BaseAreaInfo* area, const RefDress* row, const ::RefRoomLvCost* costRow);
 
     void LvUp(bool isFree) override;
     float GetValue(int _lv) const override;
 
     int FactoryID = 0;
     ::DressType DressType = ::DressType::AddProfit;
-    ::DressInfo* DressInfo = nullptr;
     const RefDress* refDress = nullptr;
 };

@@ -3,7 +3,7 @@
 #include "core/LocalAssetMgr.h"
 #include "economy/CurrencyMgr.h"
 
-DressInfo::DressInfo(::FactoryInfo* shop, bool isFemale, int index, const ::RefRoom* refRoom)
+DressInfo::DressInfo(AreaShop* shop, bool isFemale, int index, const ::RefRoom* refRoom)
     : LinedAreaInfo(index, shop, refRoom, ::AreaType::Dress, DressType::AddProfit, BASE_GAIN,
                     5.0f) {
     LV_KEY = Key(DRESS_LV, std::to_string(Index), std::to_string(FactoryID));
@@ -25,7 +25,7 @@ bool DressInfo::TryUnlock() {
     if (State != RoomState::Lock) return false;
     if (!CurrencyMgr::Instance().Spend(GetUnlockCost())) return false;
     UpgradeSuccess();
-    if (IsCurrentShop(FactoryInfo)) {
+    if (IsCurrentShop()) {
         Send::SendMsg(SendType::RoomUpgrade, {AreaType});
         Send::SendMsg(SendType::ShowNewFloor, {SendValue::Object(this)});
         LocalAssetMgr::Instance().ReleaseUnused();

@@ -13,9 +13,9 @@ class DressInfo final : public LinedAreaInfo<DressType, DressData> {
     inline static const std::string DRESS_LV = "Dress_Lv";
     inline static const std::string DRESS_UNLOCK_TIME = "Dress_UNLOCK_TIME";
 
-    DressInfo(::FactoryInfo* shop, bool isFemale, int index, const ::RefRoom* refRoom);
+    DressInfo(AreaShop* shop, bool isFemale, int index, const ::RefRoom* refRoom);
 
-    bool TryUnlock() override;
+    [[nodiscard]] bool TryUnlock() override;
 
   protected:
     MissionType RankMission() const override;

@@ -7,7 +7,6 @@
 #include "core/Seam.h"
 #include "core/Send.h"
 #include "economy/CurrencyMgr.h"
-#include "economy/FactoryMgr.h"
 #include "economy/IBoostSeam.h"
 #include "economy/IResearchSeam.h"
 #include "economy/ShopScale.h"
@@ -15,7 +14,9 @@
 #include "refdata/MissionType.h"
 #include "refdata/RefRoomLvCost.h"
 
-FactoryInfo::FactoryInfo(const ::RefFactory* refFactory) : RefFactory(refFactory) {
+FactoryInfo::FactoryInfo(const ::RefFactory* refFactory, const int& currentShop)
+    : RefFactory(refFactory), m_currentShop(&currentShop) {
+    m_shop = this;
     FactoryID = refFactory ? refFactory->Index : 0;
     RefRoom = RefRoom::GetRef(kReceptionRoomIndex);
     AreaType = ::AreaType::Reception;
@@ -198,7 +199,12 @@ void FactoryInfo::RefreshFloorData() {
 }
 
 bool FactoryInfo::IsCurrntChooseFactory() const {
-    return FactoryID == FactoryMgr::Instance().CurFactoryID();
+    return FactoryID == *m_currentShop;
+}
+
+std::optional<int> FactoryInfo::FloorRank(int floorIndex) const {
+    if (const FloorInfo* f = GetFloorInfoFromID(floorIndex)) return f->Lv();
+    return std::nullopt;
 }
 
 void FactoryInfo::CleanInBuildArea(const BaseAreaInfo* area) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/AreaShop.h"
 #include "economy/BaseAreaInfo.h"
 #include "economy/DiningRoomInfo.h"
 #include "economy/DressInfo.h"
@@ -16,7 +17,7 @@
 #include "economy/VaultRoomInfo.h"
 #include "refdata/RefFactory.h"
 
-class FactoryInfo final : public BaseAreaInfo {
+class FactoryInfo final : public BaseAreaInfo, public AreaShop {
   public:
     inline static const std::string FACTORY_LEVEL = "FACTORY_LEVEL";
     inline static const std::string UNLOCK_TIME = "FACTORY_UNLOCK_TIME";
@@ -25,7 +26,9 @@ class FactoryInfo final : public BaseAreaInfo {
     static constexpr int MAX_TIPS = 30;
     static constexpr int kReceptionRoomIndex = 100;
 
-    explicit FactoryInfo(const ::RefFactory* refFactory);
+    // currentShop: the id of the shop being played, kept by the owner (FactoryMgr), so a shop
+    // knows whether it is the one played without asking its owner back.
+    FactoryInfo(const ::RefFactory* refFactory, const int& currentShop);
 
     int Tips() const { return m_tips; }
     void SetTips(int value);
@@ -48,12 +51,20 @@ class FactoryInfo final : public BaseAreaInfo {
     bool IsCurrntChooseFactory() const;
     void CleanInBuildArea(const BaseAreaInfo* area);
 
+    // The shop as its areas ask it.
+    int ShopID() const override { return FactoryID; }
+    bool IsShopPlayed() const override { return IsCurrntChooseFactory(); }
+    void AreaBuilt(const BaseAreaInfo* area) override { CleanInBuildArea(area); }
+    void RefreshShopIncome() override { RefreshIncome(); }
+    std::optional<int> FloorRank(int floorIndex) const override;
+    ::FactoryInfo* Info() override { return this; }
+
     bool CanUnlock() const override;
-    bool TryUnlock() override;
+    [[nodiscard]] bool TryUnlock() override;
     void Unlock() override;
-    bool TryUpgrade() override;
+    [[nodiscard]] bool TryUpgrade() override;
     void UpgradeSuccess() override;
-    bool TrySkipTime(UnLockType type) override;
+    [[nodiscard]] bool TrySkipTime(UnLockType type) override;
     bool IsFinished() const;
     void Reset() override;
     void UnlockAll();
@@ -95,4 +106,5 @@ class FactoryInfo final : public BaseAreaInfo {
   private:
     void InitFloorInfoDic();
     int m_tips = 0;
+    const int* m_currentShop;
 };

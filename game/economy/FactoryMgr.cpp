@@ -41,7 +41,7 @@ void FactoryMgr::InitDic() {
     m_factories.clear();
     m_byId.clear();
     for (const auto& [key, row] : RefFactory::cacheMap()) {
-        auto shop = std::make_unique<FactoryInfo>(row.get());
+        auto shop = std::make_unique<FactoryInfo>(row.get(), m_curFactoryID);
         m_byId[key] = shop.get();
         m_factories.push_back(std::move(shop));
     }

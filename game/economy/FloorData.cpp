@@ -1,17 +1,15 @@
 #include "economy/FloorData.h"
 
 #include "core/Send.h"
+#include "economy/BaseAreaInfo.h"
 #include "economy/EconomyEvents.h"
-#include "economy/FloorInfo.h"
 #include "refdata/MissionType.h"
 
-FloorData::FloorData(::FloorInfo* floor, const RefFloor* row, const ::RefRoomLvCost* costRow)
-    : AreaLineData(floor, row, costRow,
-                   floor->IsIndoor() ? AreaType::PhotoStudio : AreaType::OutdoorPhotoStudio),
-      FloorID(floor->FloorID),
+FloorData::FloorData(const BaseAreaInfo* floor, const RefFloor* row, const ::RefRoomLvCost* costRow)
+    : AreaLineData(floor, row, costRow, floor->AreaType),
+      FloorID(floor->AreaID()),
       FactoryID(floor->FactoryID),
       FloorType(row->FloorType),
-      FloorInfo(floor),
       refFloor(row) {
     Load("Floor_Lv_" + EnumName(FloorType) + "_" + std::to_string(FloorID) + "_" +
          std::to_string(FactoryID));
@@ -38,5 +36,5 @@ void FloorData::LvUp(bool isFree) {
         Send::SendMsg(SendType::MissionValueAdd, {m, static_cast<double>(m_lv), Index, FactoryID});
     }
     EconomyEvents::Log("PhotoStudio", {FactoryID, Index, EnumName(FloorType), m_lv});
-    Send::SendMsg(SendType::RoomUpgrade, {FloorInfo->AreaType, Index});
+    Send::SendMsg(SendType::RoomUpgrade, {m_area->AreaType, Index});
 }

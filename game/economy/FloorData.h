@@ -4,11 +4,9 @@
 #include "refdata/FloorType.h"
 #include "refdata/RefFloor.h"
 
-class FloorInfo;
-
 class FloorData final : public AreaLineData<RefFloor> {
   public:
-    FloorData(::FloorInfo* floor, const RefFloor* row, const ::RefRoomLvCost* costRow);
+    FloorData(const BaseAreaInfo* floor, const RefFloor* row, const ::RefRoomLvCost* costRow);
 
     void LvUp(bool isFree) override;
     float GetValue(int _lv) const override;
@@ -16,6 +14,5 @@ class FloorData final : public AreaLineData<RefFloor> {
     int FloorID = 0;
     int FactoryID = 0;
     ::FloorType FloorType = ::FloorType::AddProfit;
-    ::FloorInfo* FloorInfo = nullptr;
     const RefFloor* refFloor = nullptr;
 };

@@ -5,20 +5,21 @@
 #include "core/Seam.h"
 #include "core/Send.h"
 #include "core/TimeMgr.h"
+#include "economy/AreaShop.h"
 #include "economy/EconomyEvents.h"
-#include "economy/FactoryInfo.h"
-#include "economy/FactoryMgr.h"
 #include "economy/IBoostSeam.h"
 #include "economy/IResearchSeam.h"
 #include "economy/ShopScale.h"
 #include "refdata/MissionType.h"
 #include "refdata/RefRoomLvCost.h"
 
-FloorInfo::FloorInfo(int index, ::FactoryInfo* shop, const ::RefRoom* refRoom) : FactoryInfo(shop) {
+FloorInfo::FloorInfo(int index, AreaShop* shop, const ::RefRoom* refRoom)
+    : FactoryInfo(InfoOf(shop)) {
+    m_shop = shop;
     Index = index;
     RefRoom = refRoom;
-    FactoryID = shop ? shop->FactoryID : 0;
-    FloorID = index + (shop ? 10 * (shop->FactoryID - 1) : 0);
+    FactoryID = ShopIdOf(shop);
+    FloorID = index + (shop ? 10 * (FactoryID - 1) : 0);
     LV_KEY = Key(FLOOR_LEVEL, std::to_string(FloorID), std::to_string(FactoryID));
     UNLOCK_TIME_KEY = Key(FLOOR_UNLOCK_TIME, std::to_string(FloorID), std::to_string(FactoryID));
     productTime = IsIndoor() ? 6.0f : 20.0f;
@@ -36,10 +37,6 @@ FloorInfo::FloorInfo(int index, ::FactoryInfo* shop, const ::RefRoom* refRoom) :
 FloorData* FloorInfo::GetData(FloorType type) const {
     auto it = dataDic.find(type);
     return it == dataDic.end() ? nullptr : it->second.get();
-}
-
-bool FloorInfo::IsCurrentShop() const {
-    return FactoryInfo && FactoryInfo->IsCurrntChooseFactory();
 }
 
 void FloorInfo::RefreshProfit() {
@@ -101,10 +98,10 @@ bool FloorInfo::TrySkipTime(UnLockType unLockType) {
 
 void FloorInfo::UpgradeSuccess() {
     BaseAreaInfo::UpgradeSuccess();
-    if (FactoryInfo) FactoryInfo->CleanInBuildArea(this);
+    LeaveBuildArea();
     CheckMaxAll(dataDic);
     RefreshData();
-    if (FactoryInfo) FactoryInfo->RefreshIncome();
+    if (m_shop) m_shop->RefreshShopIncome();
     Send::SendMsg(SendType::TrySetTotalSecondIncome);
     if (IsCurrentShop()) Send::SendMsg(SendType::RoomUpgrade, {AreaType, Index});
     if (m_lv == 1) {

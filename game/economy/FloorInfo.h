@@ -20,7 +20,7 @@ class FloorInfo final : public BaseAreaInfo {
     inline static const std::string FLOOR_LEVEL = "FLOOR_LEVEL";
     inline static const std::string FLOOR_UNLOCK_TIME = "FLOOR_UNLOCK_TIME";
 
-    FloorInfo(int index, ::FactoryInfo* shop, const ::RefRoom* refRoom);
+    FloorInfo(int index, AreaShop* shop, const ::RefRoom* refRoom);
 
     bool IsIndoor() const { return Index < kIndoorCount; }
     FloorData* GetData(FloorType type) const;
@@ -30,10 +30,10 @@ class FloorInfo final : public BaseAreaInfo {
     float GetRoomLvProgress() const override { return LinesProgress(dataDic); }
     bool CanUnlockNew() const override;
     int GetResearchInfoConditionStep() const;
-    bool TryUnlock() override;
+    [[nodiscard]] bool TryUnlock() override;
     void Unlock() override;
-    bool TryUpgrade() override;
-    bool TrySkipTime(UnLockType unLockType) override;
+    [[nodiscard]] bool TryUpgrade() override;
+    [[nodiscard]] bool TrySkipTime(UnLockType unLockType) override;
     void UpgradeSuccess() override;
     void Reset() override;
     void CheatMax();
@@ -45,6 +45,6 @@ class FloorInfo final : public BaseAreaInfo {
     float productTime = 6.0f;
 
   private:
+    int AreaID() const override { return FloorID; }
     float BaseGain() const { return IsIndoor() ? InDoorFloorBaseGain : OutDoorFloorBaseGain; }
-    bool IsCurrentShop() const;
 };

@@ -4,7 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "core/SendValue.h"
-#include "economy/CurrencyType.h"
+#include "refdata/CurrencyType.h"
 
 struct FlyCoinRequest {
     CurrencyType type = CurrencyType::Cash;

@@ -55,8 +55,10 @@ class LinedAreaInfo : public BaseAreaInfo {
                Seam<IBoostSeam>::Get().TotalMul();
     }
     float GetRoomLvProgress() const override { return LinesProgress(dataDic); }
-    bool TryUpgrade() override { return StartUpgradeCountdown(); }
-    bool TrySkipTime(UnLockType unLockType) override { return FinishSkip(unLockType, {AreaType}); }
+    [[nodiscard]] bool TryUpgrade() override { return StartUpgradeCountdown(); }
+    [[nodiscard]] bool TrySkipTime(UnLockType unLockType) override {
+        return FinishSkip(unLockType, {AreaType});
+    }
     void UpgradeSuccess() override;
     void Reset() override {
         BaseAreaInfo::Reset();
@@ -71,7 +73,7 @@ class LinedAreaInfo : public BaseAreaInfo {
   protected:
     // An area that earns names its profit line, base gain and product time; one that earns
     // nothing leaves the profit line out. researchArea is the research group it reads.
-    LinedAreaInfo(int index, ::FactoryInfo* shop, const ::RefRoom* refRoom, ::AreaType researchArea,
+    LinedAreaInfo(int index, AreaShop* shop, const ::RefRoom* refRoom, ::AreaType researchArea,
                   std::optional<LineType> profitLine, float baseGain, float productSeconds);
 
     // One line per row of the line table; after the rank is read, which the lines' caps need.
@@ -97,15 +99,16 @@ class LinedAreaInfo : public BaseAreaInfo {
 };
 
 template <typename LineType, typename Line>
-LinedAreaInfo<LineType, Line>::LinedAreaInfo(int index, ::FactoryInfo* shop,
-                                             const ::RefRoom* refRoom, ::AreaType researchArea,
+LinedAreaInfo<LineType, Line>::LinedAreaInfo(int index, AreaShop* shop, const ::RefRoom* refRoom,
+                                             ::AreaType researchArea,
                                              std::optional<LineType> profitLine, float baseGain,
                                              float productSeconds)
-    : FactoryInfo(shop),
+    : FactoryInfo(InfoOf(shop)),
       productTime(productSeconds),
       m_researchArea(researchArea),
       m_profitLine(profitLine),
       m_baseGain(baseGain) {
+    m_shop = shop;
     Index = index;
     RefRoom = refRoom;
     FactoryID = ShopIdOf(shop);
@@ -114,7 +117,7 @@ LinedAreaInfo<LineType, Line>::LinedAreaInfo(int index, ::FactoryInfo* shop,
 template <typename LineType, typename Line>
 void LinedAreaInfo<LineType, Line>::UpgradeSuccess() {
     BaseAreaInfo::UpgradeSuccess();
-    LeaveBuildArea(FactoryInfo);
+    LeaveBuildArea();
     CheckMaxAll(dataDic);
     RefreshData();
     RankedUp();

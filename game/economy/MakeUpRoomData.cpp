@@ -1,17 +1,16 @@
 #include "economy/MakeUpRoomData.h"
 
 #include "core/Send.h"
+#include "economy/BaseAreaInfo.h"
 #include "economy/EconomyEvents.h"
-#include "economy/MakeUpRoomInfo.h"
 #include "refdata/MissionType.h"
 
-MakeUpRoomData::MakeUpRoomData(::MakeUpRoomInfo* room, const RefMakeUpRoom* row,
+MakeUpRoomData::MakeUpRoomData(const BaseAreaInfo* room, const RefMakeUpRoom* row,
                                const ::RefRoomLvCost* costRow)
     : AreaLineData(room, row, costRow, AreaType::MakeUpRoom),
-      MakeUpRoomID(room->MakeUpRoomID),
+      MakeUpRoomID(room->AreaID()),
       FactoryID(room->FactoryID),
       MakeUpRoomType(row->MakeUpRoomType),
-      MakeUpRoomInfo(room),
       refMakeUpRoom(row) {
     Load("MakeUpRoom_Lv_" + EnumName(MakeUpRoomType) + "_" + std::to_string(MakeUpRoomID) + "_" +
          std::to_string(FactoryID));

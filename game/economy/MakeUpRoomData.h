@@ -4,11 +4,9 @@
 #include "refdata/MakeUpRoomType.h"
 #include "refdata/RefMakeUpRoom.h"
 
-class MakeUpRoomInfo;
-
 class MakeUpRoomData final : public AreaLineData<RefMakeUpRoom> {
   public:
-    MakeUpRoomData(::MakeUpRoomInfo* room, const RefMakeUpRoom* row,
+    MakeUpRoomData(const BaseAreaInfo* room, const RefMakeUpRoom* row,
                    const ::RefRoomLvCost* costRow);
 
     void LvUp(bool isFree) override;
@@ -17,6 +15,5 @@ class MakeUpRoomData final : public AreaLineData<RefMakeUpRoom> {
     int MakeUpRoomID = 0;
     int FactoryID = 0;
     ::MakeUpRoomType MakeUpRoomType = ::MakeUpRoomType::AddProfit;
-    ::MakeUpRoomInfo* MakeUpRoomInfo = nullptr;
     const RefMakeUpRoom* refMakeUpRoom = nullptr;
 };

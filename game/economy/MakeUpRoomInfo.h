@@ -13,7 +13,7 @@ class MakeUpRoomInfo final : public RoomInfo<MakeUpRoomType, MakeUpRoomData> {
     inline static const std::string MAKEUP_LV = "MakeupRoom_LV";
     inline static const std::string MAKEUP_UNLOCK_TIME = "MakeupRoom_UNLOCK_TIME";
 
-    MakeUpRoomInfo(int index, ::FactoryInfo* shop, const ::RefRoom* refRoom);
+    MakeUpRoomInfo(int index, AreaShop* shop, const ::RefRoom* refRoom);
 
     int MakeUpRoomID = 0;
 };

@@ -1,16 +1,15 @@
 #include "economy/ReceptionData.h"
 
 #include "core/Send.h"
+#include "economy/BaseAreaInfo.h"
 #include "economy/EconomyEvents.h"
-#include "economy/FactoryInfo.h"
 #include "refdata/MissionType.h"
 
-ReceptionData::ReceptionData(::FactoryInfo* shop, const RefReception* row,
+ReceptionData::ReceptionData(const BaseAreaInfo* shop, const RefReception* row,
                              const ::RefRoomLvCost* costRow)
     : AreaLineData(shop, row, costRow, AreaType::Reception),
       FactoryID(shop->FactoryID),
       ReceptionType(row->ReceptionType),
-      FactoryInfo(shop),
       refReception(row) {
     Load("Reception_Lv_" + EnumName(ReceptionType) + "_" + std::to_string(FactoryID));
 }

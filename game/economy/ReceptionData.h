@@ -4,17 +4,15 @@
 #include "refdata/ReceptionType.h"
 #include "refdata/RefReception.h"
 
-class FactoryInfo;
-
 class ReceptionData final : public AreaLineData<RefReception> {
   public:
-    ReceptionData(::FactoryInfo* shop, const RefReception* row, const ::RefRoomLvCost* costRow);
+    ReceptionData(const BaseAreaInfo* shop, const RefReception* row,
+                  const ::RefRoomLvCost* costRow);
 
     void LvUp(bool isFree) override;
     float GetValue(int _lv) const override;
 
     int FactoryID = 0;
     ::ReceptionType ReceptionType = ::ReceptionType::AddProfit;
-    ::FactoryInfo* FactoryInfo = nullptr;
     const RefReception* refReception = nullptr;
 };

@@ -1,16 +1,15 @@
 #include "economy/RestRoomData.h"
 
 #include "core/Send.h"
+#include "economy/BaseAreaInfo.h"
 #include "economy/EconomyEvents.h"
-#include "economy/RestRoomInfo.h"
 
-RestRoomData::RestRoomData(::RestRoomInfo* room, const RefRestRoom* row,
+RestRoomData::RestRoomData(const BaseAreaInfo* room, const RefRestRoom* row,
                            const ::RefRoomLvCost* costRow)
     : AreaLineData(room, row, costRow, AreaType::RestRoom),
-      RestRoomID(room->RestRoomID),
+      RestRoomID(room->AreaID()),
       FactoryID(room->FactoryID),
       RestRoomType(row->RestRoomType),
-      RestRoomInfo(room),
       refRestRoom(row) {
     Load("RestRoom_Lv_" + EnumName(RestRoomType) + "_" + std::to_string(RestRoomID) + "_" +
          std::to_string(FactoryID));

@@ -4,11 +4,9 @@
 #include "refdata/RefRestRoom.h"
 #include "refdata/RestRoomType.h"
 
-class RestRoomInfo;
-
 class RestRoomData final : public AreaLineData<RefRestRoom> {
   public:
-    RestRoomData(::RestRoomInfo* room, const RefRestRoom* row, const ::RefRoomLvCost* costRow);
+    RestRoomData(const BaseAreaInfo* room, const RefRestRoom* row, const ::RefRoomLvCost* costRow);
 
     void LvUp(bool isFree) override;
     float GetValue(int _lv) const override;
@@ -16,6 +14,5 @@ class RestRoomData final : public AreaLineData<RefRestRoom> {
     int RestRoomID = 0;
     int FactoryID = 0;
     ::RestRoomType RestRoomType = ::RestRoomType::Hire;
-    ::RestRoomInfo* RestRoomInfo = nullptr;
     const RefRestRoom* refRestRoom = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "economy/RestRoomInfo.h"
 
-RestRoomInfo::RestRoomInfo(int index, ::FactoryInfo* shop, const ::RefRoom* refRoom)
+RestRoomInfo::RestRoomInfo(int index, AreaShop* shop, const ::RefRoom* refRoom)
     : RoomInfo(index, shop, refRoom, ::AreaType::RestRoom, REST_LV, REST_UNLOCK_TIME,
                MissionType::RestRank, "StaffLoungeUnlock") {
     RestRoomID = RoomID;

@@ -11,7 +11,7 @@ class RestRoomInfo final : public RoomInfo<RestRoomType, RestRoomData> {
     inline static const std::string REST_LV = "RestRoom_LV";
     inline static const std::string REST_UNLOCK_TIME = "RestRoom_UNLOCK_TIME";
 
-    RestRoomInfo(int index, ::FactoryInfo* shop, const ::RefRoom* refRoom);
+    RestRoomInfo(int index, AreaShop* shop, const ::RefRoom* refRoom);
 
     int RestRoomID = 0;
 };

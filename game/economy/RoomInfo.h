@@ -13,10 +13,10 @@ class RoomInfo : public LinedAreaInfo<LineType, Line> {
     using Base = LinedAreaInfo<LineType, Line>;
 
   public:
-    bool TryUnlock() override { return this->StartUnlockCountdown(); }
+    [[nodiscard]] bool TryUnlock() override { return this->StartUnlockCountdown(); }
     void Unlock() override {
         this->UpgradeSuccess();
-        if (BaseAreaInfo::IsCurrentShop(this->FactoryInfo)) {
+        if (this->IsCurrentShop()) {
             Send::SendMsg(SendType::RoomUnlock);
             LocalAssetMgr::Instance().ReleaseUnused();
             if (!m_unlockEvent.empty()) EconomyEvents::Log(m_unlockEvent, {this->FactoryID});
@@ -26,7 +26,7 @@ class RoomInfo : public LinedAreaInfo<LineType, Line> {
   protected:
     // lvKey and unlockTimeKey are the key stems, unlockEvent the analytics event of a first
     // build in the current shop (empty: none).
-    RoomInfo(int index, ::FactoryInfo* shop, const ::RefRoom* refRoom, ::AreaType areaType,
+    RoomInfo(int index, AreaShop* shop, const ::RefRoom* refRoom, ::AreaType areaType,
              const std::string& lvKey, const std::string& unlockTimeKey, MissionType rankMission,
              std::string unlockEvent, std::optional<LineType> profitLine = std::nullopt,
              float baseGain = 0.0f, float productSeconds = 0.0f)
@@ -40,6 +40,7 @@ class RoomInfo : public LinedAreaInfo<LineType, Line> {
         this->UNLOCK_TIME_KEY = BaseAreaInfo::Key(unlockTimeKey, id, shopId);
     }
     MissionType RankMission() const override { return m_rankMission; }
+    int AreaID() const override { return RoomID; }
 
     int RoomID = 0;
 

@@ -1,15 +1,14 @@
 #include "economy/VaultRoomData.h"
 
 #include "core/Send.h"
-#include "economy/VaultRoomInfo.h"
+#include "economy/BaseAreaInfo.h"
 
-VaultRoomData::VaultRoomData(::VaultRoomInfo* room, const RefVaultRoom* row,
+VaultRoomData::VaultRoomData(const BaseAreaInfo* room, const RefVaultRoom* row,
                              const ::RefRoomLvCost* costRow)
     : AreaLineData(room, row, costRow, AreaType::Vault),
-      VaultRoomID(room->VaultRoomID),
+      VaultRoomID(room->AreaID()),
       FactoryID(room->FactoryID),
       VaultRoomType(row->VaultRoomType),
-      VaultRoomInfo(room),
       refVaultRoom(row) {
     Load("VaultRoom_Lv_" + EnumName(VaultRoomType) + "_" + std::to_string(VaultRoomID) + "_" +
          std::to_string(FactoryID));

@@ -4,11 +4,10 @@
 #include "refdata/RefVaultRoom.h"
 #include "refdata/VaultRoomType.h"
 
-class VaultRoomInfo;
-
 class VaultRoomData final : public AreaLineData<RefVaultRoom> {
   public:
-    VaultRoomData(::VaultRoomInfo* room, const RefVaultRoom* row, const ::RefRoomLvCost* costRow);
+    VaultRoomData(const BaseAreaInfo* room, const RefVaultRoom* row,
+                  const ::RefRoomLvCost* costRow);
 
     void LvUp(bool isFree) override;
     float GetValue(int _lv) const override { return static_cast<float>(LvArg(_lv)) + 2.0f; }
@@ -16,6 +15,5 @@ class VaultRoomData final : public AreaLineData<RefVaultRoom> {
     int VaultRoomID = 0;
     int FactoryID = 0;
     ::VaultRoomType VaultRoomType = ::VaultRoomType::Capacity;
-    ::VaultRoomInfo* VaultRoomInfo = nullptr;
     const RefVaultRoom* refVaultRoom = nullptr;
 };

@@ -4,7 +4,7 @@
 #include "economy/CurrencyMgr.h"
 #include "engine/base/Log.h"
 
-VaultRoomInfo::VaultRoomInfo(int index, ::FactoryInfo* shop, const ::RefRoom* refRoom)
+VaultRoomInfo::VaultRoomInfo(int index, AreaShop* shop, const ::RefRoom* refRoom)
     : RoomInfo(index, shop, refRoom, ::AreaType::Vault, VAULT_LV, VAULT_UNLOCK_TIME,
                MissionType::VaultRank, "") {
     VaultRoomID = RoomID;

@@ -12,7 +12,7 @@ class VaultRoomInfo final : public RoomInfo<VaultRoomType, VaultRoomData> {
     inline static const std::string VAULT_LV = "VaultRoom_LV";
     inline static const std::string VAULT_UNLOCK_TIME = "VaultRoom_UNLOCK_TIME";
 
-    VaultRoomInfo(int index, ::FactoryInfo* shop, const ::RefRoom* refRoom);
+    VaultRoomInfo(int index, AreaShop* shop, const ::RefRoom* refRoom);
 
     int VaultRoomID = 0;
 

@@ -4,12 +4,12 @@
 #include "core/Seam.h"
 #include "core/Send.h"
 #include "core/Util.h"
-#include "economy/CurrencyType.h"
 #include "economy/FactoryMgr.h"
 #include "economy/ShopScale.h"
 #include "missions/IMissionTargetSeam.h"
 #include "missions/MissionGroup.h"
 #include "missions/MissionMgr.h"
+#include "refdata/CurrencyType.h"
 #include "services/MyAdManager.h"
 
 MissionInfo::MissionInfo(MissionData* data, MissionGroup* owner)

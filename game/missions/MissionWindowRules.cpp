@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/Send.h"
-#include "economy/CurrencyType.h"
 #include "missions/MissionMgr.h"
 #include "missions/TutorialMgr.h"
+#include "refdata/CurrencyType.h"
 #include "services/MyAdManager.h"
 
 namespace {

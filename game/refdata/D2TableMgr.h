@@ -91,6 +91,13 @@ bool D2TableMgr::LoadByTable(typename T::Map& _table, const TableInfo& tableInfo
         }
         ++r;
     }
+    // A table without rows loads "fine" and its feature silently goes missing: say so like a
+    // damaged table.
+    if (_table.empty())
+        eng::Log::Error(
+            "table {} has no rows (empty, or only its header lines): what it feeds "
+            "is missing",
+            name);
     eng::Log::Info("LoadTable:<{}> end !!! cnt:{}", name, _table.size());
     return true;
 }

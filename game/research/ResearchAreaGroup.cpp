@@ -1,11 +1,11 @@
 #include "research/ResearchAreaGroup.h"
 
-#include "research/ResearchGroup.h"
+#include "research/ResearchTree.h"
 
-ResearchAreaGroup::ResearchAreaGroup(AreaType a, ResearchGroup* g) : area(a), group(g) {}
+ResearchAreaGroup::ResearchAreaGroup(AreaType a, ResearchTree* g) : area(a), group(g) {}
 
 ResearchInfo* ResearchAreaGroup::Add(const RefResearch* row) {
-    auto info = std::make_unique<ResearchInfo>(this, row);
+    auto info = std::make_unique<ResearchInfo>(this, group, area, row);
     ResearchInfo* raw = info.get();
     auto it = std::find_if(stepDic.begin(), stepDic.end(),
                            [row](const auto& s) { return s.first == row->Step; });

@@ -8,11 +8,11 @@
 #include "economy/AreaResearch.h"
 #include "research/ResearchInfo.h"
 
-class ResearchGroup;
+class ResearchTree;
 
 class ResearchAreaGroup final : public AreaResearch {
   public:
-    ResearchAreaGroup(AreaType area, ResearchGroup* group);
+    ResearchAreaGroup(AreaType area, ResearchTree* group);
 
     // Adds a row at its step; steps keep the order they first appear in.
     ResearchInfo* Add(const RefResearch* row);
@@ -38,7 +38,7 @@ class ResearchAreaGroup final : public AreaResearch {
     }
 
     AreaType area;
-    ResearchGroup* group = nullptr;
+    ResearchTree* group = nullptr;  // the shop's tree this group belongs to
     int maxStep = 0;
     std::vector<std::pair<int, std::vector<std::unique_ptr<ResearchInfo>>>> stepDic;
 };

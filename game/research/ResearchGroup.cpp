@@ -45,6 +45,10 @@ ResearchInfo* ResearchGroup::GetInfo(int index) const {
     return it == m_byIndex.end() ? nullptr : it->second;
 }
 
+void ResearchGroup::RefreshArea(AreaType area) {
+    if (ResearchAreaGroup* g = GetAreaGroup(area)) g->RefreshState();
+}
+
 void ResearchGroup::SetResearch(ResearchInfo* info) {
     if (!curResearch && info && info->state == ResearchState::Researching) curResearch = info;
 }

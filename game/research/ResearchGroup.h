@@ -7,8 +7,9 @@
 
 #include "refdata/AreaType.h"
 #include "research/ResearchAreaGroup.h"
+#include "research/ResearchTree.h"
 
-class ResearchGroup {
+class ResearchGroup final : public ResearchTree {
   public:
     explicit ResearchGroup(int factoryID);
     ResearchGroup(const ResearchGroup&) = delete;
@@ -20,9 +21,11 @@ class ResearchGroup {
     void Init();
     void RefreshState();
     ResearchAreaGroup* GetAreaGroup(AreaType area) const;
-    ResearchInfo* GetInfo(int index) const;
-    void SetResearch(ResearchInfo* info);
-    void CleanResearch(const ResearchInfo* info);
+    int ShopID() const override { return FactoryID; }
+    ResearchInfo* GetInfo(int index) const override;
+    void SetResearch(ResearchInfo* info) override;
+    void CleanResearch(const ResearchInfo* info) override;
+    void RefreshArea(AreaType area) override;
     // Researches of this shop in state Researching.
     // The researches of the shop running now, every area kind.
     std::vector<ResearchInfo*> RunningResearches() const;

@@ -12,17 +12,17 @@
 #include "economy/FactoryMgr.h"
 #include "economy/ShopScale.h"
 #include "engine/base/Log.h"
-#include "research/ResearchAreaGroup.h"
-#include "research/ResearchGroup.h"
+#include "research/ResearchTree.h"
 
-ResearchInfo::ResearchInfo(ResearchAreaGroup* owner, const RefResearch* row)
-    : area(owner), refResearch(row) {
+ResearchInfo::ResearchInfo(ResearchAreaGroup* owner, ResearchTree* tree, AreaType groupArea,
+                           const RefResearch* row)
+    : area(owner), refResearch(row), m_tree(tree), m_groupArea(groupArea) {
     m_isUnlock = LocalSave::GetBool(UnlockKey(), false);
     m_researchTime = LocalSave::GetLong(TimeKey(), 0);
 }
 
 int ResearchInfo::FactoryID() const {
-    return area && area->group ? area->group->FactoryID : 0;
+    return m_tree ? m_tree->ShopID() : 0;
 }
 
 std::string ResearchInfo::UnlockKey() const {
@@ -53,7 +53,7 @@ void ResearchInfo::CheckCondition() {
         int index = 0;
         // Unparsable pieces and rows that do not exist were reported once at start-up.
         if (Util::ParseInt(text.substr(start, end - start), index) && index != 0) {
-            if (ResearchInfo* pre = area->group->GetInfo(index)) {
+            if (ResearchInfo* pre = m_tree ? m_tree->GetInfo(index) : nullptr) {
                 conditionsList.push_back(pre);
                 if (pre->refResearch->ResearchType == refResearch->ResearchType)
                     ConditionStep = pre->ConditionStep + 1;
@@ -103,7 +103,7 @@ bool ResearchInfo::StartResearch() {
     if (!CurrencyMgr::Instance().Spend(GetResearchCost())) return false;
     SetResearchTime(TimeMgr::Instance().GetTimeStamp(true));
     state = ResearchState::Researching;
-    area->RefreshState();
+    if (m_tree) m_tree->RefreshArea(m_groupArea);
     if (IsCurWorld()) Send::SendMsg(SendType::ResearchStart);
     return true;
 }
@@ -134,25 +134,29 @@ bool ResearchInfo::CanSkip() {
     return CurrencyMgr::Instance().Diamond() >= GetSkipCost();
 }
 
-void ResearchInfo::Skip() {
-    if (m_isUnlock) return;
+bool ResearchInfo::Skip() {
+    if (m_isUnlock) return false;
     if (m_researchTime == 0) {
         eng::Log::Warning("research {} of shop {}: skip asked before it started, ignored",
                           refResearch->Index, FactoryID());
-        return;
+        return false;
     }
     // Run out but not yet checked: it completes, nothing to pay.
-    if (GetTimeProgress() < 1.0f) CurrencyMgr::Instance().MinusDiamond(GetSkipCost());
+    if (GetTimeProgress() < 1.0f && !CurrencyMgr::Instance().SpendDiamond(GetSkipCost()))
+        return false;
     SetResearchTime(
         Countdown::Sub(TimeMgr::Instance().GetTimeStamp(true), std::max(0, refResearch->Time)));
     Unlock();
+    return true;
 }
 
 void ResearchInfo::Unlock() {
     SetIsUnlock(true);
     state = ResearchState::ResearchComplete;
-    area->group->CleanResearch(this);
-    area->RefreshState();
+    if (m_tree) {
+        m_tree->CleanResearch(this);
+        m_tree->RefreshArea(m_groupArea);
+    }
     if (IsCurWorld()) Send::SendMsg(SendType::ResearchUnlock, {refResearch->AreaType});
 }
 
@@ -165,6 +169,6 @@ std::string ResearchInfo::GetResearchShortDesc() const {
     if (type == ResearchType::Discount || type == ResearchType::UpProfit)
         return refResearch->Title2;
     const std::string name =
-        area->area == AreaType::Dress ? EnumName(refResearch->AreaType) : refResearch->Title2;
+        m_groupArea == AreaType::Dress ? EnumName(refResearch->AreaType) : refResearch->Title2;
     return name + " " + ToolMgr::IntToRoman(ConditionStep);
 }

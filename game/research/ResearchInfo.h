@@ -4,16 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "refdata/AreaType.h"
 #include "refdata/RefResearch.h"
 #include "research/ResearchState.h"
 
 class ResearchAreaGroup;
+class ResearchTree;
 
 class ResearchInfo {
   public:
     static constexpr float maxCheckTime = 1.0f;
 
-    ResearchInfo(ResearchAreaGroup* area, const RefResearch* row);
+    // area: the group holding it (read by the windows); tree: its shop's research tree;
+    // groupArea: the group's area kind.
+    ResearchInfo(ResearchAreaGroup* area, ResearchTree* tree, AreaType groupArea,
+                 const RefResearch* row);
     ResearchInfo(const ResearchInfo&) = delete;
     ResearchInfo& operator=(const ResearchInfo&) = delete;
 
@@ -31,7 +36,9 @@ class ResearchInfo {
     void CheckTime(float deltaTime);
     bool CanSkip();
     double GetSkipCost();
-    void Skip();
+    // Ends the running research now, paying the diamonds left; false when it is not running
+    // or the diamonds do not reach.
+    [[nodiscard]] bool Skip();
     void Unlock();
     bool IsCurWorld() const;
     std::string GetResearchShortDesc() const;
@@ -54,6 +61,8 @@ class ResearchInfo {
     int perMinuteCost = 1;
 
   private:
+    ResearchTree* m_tree = nullptr;
+    AreaType m_groupArea = AreaType::Reception;
     std::string UnlockKey() const;
     std::string TimeKey() const;
 

@@ -11,6 +11,8 @@
 void DoubleRVMgr::Init() {
     m_doubleRvTime = LocalSave::GetLong(DOUBLE_RV_TIME_KEY, 0);
     m_doubleRvCount = LocalSave::GetInt(DOUBLE_RV_COUNT_KEY, 0);
+    m_addedAt = LocalSave::GetLong(DOUBLE_RV_ADD_TIME_KEY, 0);
+    m_lastCheck = 0;
     CheckTime();
     InitMsg();
 }
@@ -41,13 +43,23 @@ int64_t DoubleRVMgr::SecondsLeft() {
 }
 
 void DoubleRVMgr::CheckTime() {
-    // Never more than the five hours from now (the clock may have been set back).
     const int64_t now = TimeMgr::Instance().GetTimeStamp(true);
-    if (Countdown::Sub(m_doubleRvTime, now) > maxRvTime) {
+    // The latest clock this boost has seen: a clock set back since keeps what was left then,
+    // instead of stretching the boost by as much as it went back.
+    const int64_t seen = std::max(m_addedAt, m_lastCheck);
+    if (now < seen) {
+        const int64_t left =
+            std::clamp<int64_t>(Countdown::Sub(m_doubleRvTime, seen), 0, maxRvTime);
+        eng::Log::Warning("the clock moved back {} s: double income keeps the {} s it had left",
+                          seen - now, left);
+        SetDoubleRvTime(Countdown::Add(now, left));
+        SetAddedAt(now);
+    } else if (Countdown::Sub(m_doubleRvTime, now) > maxRvTime) {
         eng::Log::Warning("double income ends at {}, more than {} s from now: cut", m_doubleRvTime,
                           maxRvTime);
         SetDoubleRvTime(now + maxRvTime);
     }
+    m_lastCheck = now;
     const float p = GetTimeProgress();
     inUse = p > 0.0f;
     m_progress.clear();
@@ -60,6 +72,8 @@ void DoubleRVMgr::AddTime() {
     if (now >= m_doubleRvTime) m_doubleRvTime = now;
     SetDoubleRvTime(m_doubleRvTime + perAddTime);
     if (m_doubleRvTime - now > maxRvTime) SetDoubleRvTime(now + maxRvTime);
+    SetAddedAt(now);
+    m_lastCheck = now;
     inUse = true;
 }
 
@@ -73,6 +87,11 @@ bool DoubleRVMgr::GetReward() {
 void DoubleRVMgr::SetDoubleRvTime(int64_t v) {
     m_doubleRvTime = v;
     LocalSave::SetLong(DOUBLE_RV_TIME_KEY, v);
+}
+
+void DoubleRVMgr::SetAddedAt(int64_t v) {
+    m_addedAt = v;
+    LocalSave::SetLong(DOUBLE_RV_ADD_TIME_KEY, v);
 }
 
 void DoubleRVMgr::SetDoubleRvCount(int v) {

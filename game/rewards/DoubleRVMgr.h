@@ -1,6 +1,6 @@
 #pragma once
 // Double income: each rewarded ad watched for it adds ten minutes, up to five hours left;
-// every fifth such ad earns a bonus.
+// every fifth such ad earns a bonus. A clock set back never lengthens what is left.
 #include <cstdint>
 #include <string>
 
@@ -12,6 +12,8 @@ class DoubleRVMgr : public Singleton<DoubleRVMgr> {
   public:
     inline static const std::string DOUBLE_RV_TIME_KEY = "DoubleRvTime";
     inline static const std::string DOUBLE_RV_COUNT_KEY = "DoubleRvCount";
+    // When time was last added: what is left never exceeds what was left right then.
+    inline static const std::string DOUBLE_RV_ADD_TIME_KEY = "DoubleRvAddTime";
     static constexpr int maxCount = 5;
     static constexpr int64_t perAddTime = 600;
     static constexpr int64_t maxRvTime = 18000;
@@ -30,6 +32,7 @@ class DoubleRVMgr : public Singleton<DoubleRVMgr> {
     bool GetReward();
 
     int64_t doubleRvTime() const { return m_doubleRvTime; }
+    int64_t AddedAt() const { return m_addedAt; }
     void SetDoubleRvTime(int64_t v);
     int DoubleRvCount() const { return m_doubleRvCount; }
     void SetDoubleRvCount(int v);
@@ -40,8 +43,11 @@ class DoubleRVMgr : public Singleton<DoubleRVMgr> {
 
   private:
     void OnRefreshSecondTime(const Payload&);
+    void SetAddedAt(int64_t v);
 
     int64_t m_doubleRvTime = 0;
+    int64_t m_addedAt = 0;
+    int64_t m_lastCheck = 0;  // this run's last look at the clock
     int m_doubleRvCount = 0;
     Payload m_progress;      // kept so the per-second check allocates nothing
     SubscriptionSet m_msgs;  // the handlers InitMsg adds and ClearMsg ends

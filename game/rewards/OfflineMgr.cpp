@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/LocalSave.h"
+#include "core/Send.h"
 #include "core/TimeMgr.h"
 #include "economy/Countdown.h"
 #include "engine/base/Log.h"
@@ -16,7 +17,11 @@ void OfflineMgr::Configure(const OfflineSettings& settings) {
 
 void OfflineMgr::Init() {
     m_offlineDate = LocalSave::GetLong(OFFLINE_DATE_KEY, 0);
+    m_clockHigh = std::max(m_offlineDate, LocalSave::GetLong(OFFLINE_CLOCK_HIGH_KEY, 0));
     m_away = true;  // the stored stamp is where the previous run ended
+    m_secondsSinceStamp = 0;
+    m_msgs.Clear();
+    m_msgs.Add<&OfflineMgr::OnRefreshSecondTime>(SendType::RefreshSecondTime, this);
     if (maxOffTime < showWindowTime)
         eng::Log::Warning("Offline cap {} s is below the minimum {} s: no reward will be offered",
                           maxOffTime, showWindowTime);
@@ -25,12 +30,23 @@ void OfflineMgr::Init() {
 }
 
 void OfflineMgr::Stamp(int64_t now) {
-    if (now < m_offlineDate) {
-        eng::Log::Warning("clock {} is behind the offline stamp {}: the stamp is kept", now,
-                          m_offlineDate);
-        return;
+    if (now < m_offlineDate)
+        eng::Log::Warning(
+            "clock {} is behind the offline stamp {}: the stamp follows it, the "
+            "latest clock seen ({}) is kept",
+            now, m_offlineDate, m_clockHigh);
+    if (now > m_clockHigh) {
+        m_clockHigh = now;
+        LocalSave::SetLong(OFFLINE_CLOCK_HIGH_KEY, now);
     }
     SetOfflineDate(now);
+    m_secondsSinceStamp = 0;
+}
+
+void OfflineMgr::OnRefreshSecondTime(const Payload&) {
+    // Not while an absence waits to be counted: the stamp is where it began.
+    if (!hasInit || m_away || ++m_secondsSinceStamp < kStampEvery) return;
+    Stamp(TimeMgr::Instance().GetTimeStamp(true));
 }
 
 void OfflineMgr::SetOfflineDate(int64_t v) {
@@ -40,9 +56,12 @@ void OfflineMgr::SetOfflineDate(int64_t v) {
 
 int64_t OfflineMgr::CountOffTime() const {
     if (m_offlineDate == 0) return 0;
-    const int64_t off = Countdown::Sub(TimeMgr::Instance().GetTimeStamp(true), m_offlineDate);
+    const int64_t now = TimeMgr::Instance().GetTimeStamp(true);
+    // Past the latest clock seen, only the time beyond it is new; below it (the clock was
+    // set back after a run ahead of time) the stamp, which followed the clock back, counts.
+    const int64_t from = now >= m_clockHigh ? m_clockHigh : m_offlineDate;
     // A clock set back counts as no absence.
-    return std::clamp<int64_t>(off, 0, maxOffTime);
+    return std::clamp<int64_t>(Countdown::Sub(now, from), 0, maxOffTime);
 }
 
 void OfflineMgr::OnPause(bool pause) {

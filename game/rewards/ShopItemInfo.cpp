@@ -72,7 +72,11 @@ std::string ShopItemInfo::AmountText() const {
 
 void ShopItemInfo::UnLock() {
     auto& wallet = CurrencyMgr::Instance();
-    if (refShop.UnLockType == UnLockType::Diamond) wallet.MinusDiamond(refShop.Param);
+    if (refShop.UnLockType == UnLockType::Diamond && !wallet.SpendDiamond(refShop.Param)) {
+        eng::Log::Error("shop item {}: {} diamonds cannot pay its price of {}, not unlocked",
+                        refShop.ItemId, wallet.Diamond(), refShop.Param);
+        return;
+    }
     // A cash price is charged too; without it a cash-priced item would be free.
     if (refShop.UnLockType == UnLockType::Gold && !wallet.Spend(refShop.Param)) {
         eng::Log::Error("shop item {}: {} cash cannot pay its price of {}, not unlocked",

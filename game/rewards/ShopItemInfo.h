@@ -27,7 +27,7 @@ class ShopItemInfo {
     double TimeWarpAmount() const;
     std::string AmountText() const;
     std::string PriceText() const { return std::to_string(refShop.Param); }
-    bool Buy(const glm::vec3& rowPos);
+    [[nodiscard]] bool Buy(const glm::vec3& rowPos);
     // Warps (any of them) and each boost: bought once already today.
     bool SoldOutToday() const;
 

@@ -5,8 +5,8 @@
 
 #include "core/Send.h"
 #include "core/ToolMgr.h"
-#include "economy/CurrencyType.h"
 #include "engine/base/Log.h"
+#include "refdata/CurrencyType.h"
 #include "rewards/SpinMgr.h"
 #include "services/MyAdManager.h"
 

@@ -2,9 +2,9 @@
 
 #include <typeindex>
 
-#include "economy/CurrencyType.h"
 #include "refdata/AreaType.h"
 #include "refdata/BoostType.h"
+#include "refdata/CurrencyType.h"
 #include "refdata/DiningRoomType.h"
 #include "refdata/DressType.h"
 #include "refdata/FloorType.h"

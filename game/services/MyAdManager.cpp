@@ -1,7 +1,8 @@
 #include "services/MyAdManager.h"
 
+#include "core/Seam.h"
 #include "engine/base/Log.h"
-#include "rewards/NoAdsMgr.h"
+#include "services/IAdPassSeam.h"
 #include "services/MsgTips.h"
 #include "services/Orvane/AdManager.h"
 #include "services/Services.h"
@@ -22,16 +23,16 @@ void MyAdManager::Clear() {
 
 void MyAdManager::ShowRewardAD(AdType adType, std::function<void()> done,
                                std::function<void()> failed) {
-    auto& noAds = NoAdsMgr::Instance();
-    if (noAds.IsMaxRewardPlusCount(adType)) {
+    IAdPassSeam& passes = Seam<IAdPassSeam>::Get();
+    if (passes.IsMaxRewardPlusCount(adType)) {
         MsgTips::ShowTip(kCapTip);
         return;
     }
     auto success = [adType, done = std::move(done)] {
-        NoAdsMgr::Instance().AddRewardPlusCount(adType, 1);
+        Seam<IAdPassSeam>::Get().AddRewardPlusCount(adType, 1);
         if (done) done();
     };
-    if (noAds.IsRemoveAllAD()) {
+    if (passes.IsRemoveAllAD()) {
         success();
         return;
     }
@@ -42,7 +43,7 @@ void MyAdManager::ShowRewardAD(AdType adType, std::function<void()> done,
 }
 
 void MyAdManager::ShowInterstitialAD(std::function<void()> done) {
-    if (NoAdsMgr::Instance().IsRemoveAllAD()) return;
+    if (Seam<IAdPassSeam>::Get().IsRemoveAllAD()) return;
     interADDoneCallback = std::move(done);
     Orvane::AdManager::Instance().ShowInterstitialAD();
 }

@@ -1,10 +1,13 @@
 #include "services/MyIAPManager.h"
 
+#include <glm/vec3.hpp>
+
+#include "core/Seam.h"
 #include "core/Send.h"
-#include "economy/CurrencyMgr.h"
 #include "engine/base/Log.h"
-#include "rewards/NoAdsMgr.h"
+#include "refdata/CurrencyType.h"
 #include "services/IAPRewardType.h"
+#include "services/IAdPassSeam.h"
 #include "services/Services.h"
 
 void MyIAPManager::InitData() {
@@ -67,13 +70,16 @@ void MyIAPManager::Grant(const IAPData& data) {
     eng::Log::Info("Purchase {}: {} x{}", data.id, data.rewardType, data.rewardNum);
     switch (ParseIAPRewardType(data.rewardType).value_or(IAPRewardType::None)) {
         case IAPRewardType::NoAds7:
-            NoAdsMgr::Instance().RemoveADLimit(7);
+            Seam<IAdPassSeam>::Get().RemoveADLimit(7);
             break;
         case IAPRewardType::NoAdsPlus:
-            NoAdsMgr::Instance().RemoveADPlus();
+            Seam<IAdPassSeam>::Get().RemoveADPlus();
             break;
         case IAPRewardType::Diamond:
-            CurrencyMgr::Instance().AddDiamond(data.rewardNum);
+            // A reward with no icon: the wallet's payer credits it at once.
+            Send::SendMsg(SendType::ShowFlyCoin,
+                          {SendValue(CurrencyType::Diamond), SendValue(glm::vec3(0.0f)),
+                           SendValue(0), SendValue(static_cast<double>(data.rewardNum))});
             break;
         case IAPRewardType::None:
             break;

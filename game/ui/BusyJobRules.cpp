@@ -37,6 +37,5 @@ bool BusyJobRules::FinishArea(BaseAreaInfo& area) {
 
 bool BusyJobRules::FinishResearch(ResearchInfo& research) {
     if (!research.CanSkip()) return false;
-    research.Skip();
-    return true;
+    return research.Skip();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// What the windows ask of the world camera (glide to a point). The camera plugs itself in;
-// until it does, the request is logged so a run shows what a tap asked for.
+// What the windows ask of the world camera (glide to a point). game/boot (SeamWiring) plugs
+// the camera in; until it does, the request is logged so a run shows what a tap asked for.
 #include <glm/glm.hpp>
 
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 // The free reward offer: a minute of income in cash, or 20 diamonds, for a rewarded ad.
-#include "economy/CurrencyType.h"
+#include "refdata/CurrencyType.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/RewardAdRequest.h"
 

@@ -9,7 +9,11 @@
 #include "rewards/DoubleRVMgr.h"
 
 std::string HudRules::FreeOfText(int total, int busy) {
-    return fmt::format("{}/{}", std::max(0, total - busy), total);
+    // Counts come from the save: a negative one shows as none, and the difference of two
+    // extremes must not overflow.
+    const int64_t all = std::max(0, total);
+    const int64_t free = std::clamp<int64_t>(all - std::max(0, busy), 0, all);
+    return fmt::format("{}/{}", free, all);
 }
 
 std::string HudRules::GrowthText(double perSecond) {

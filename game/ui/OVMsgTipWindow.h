@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/SendValue.h"
-#include "economy/CurrencyType.h"
+#include "refdata/CurrencyType.h"
 #include "ui/BaseWindowWrapper.h"
 
 class OVMsgTipWindow : public BaseWindowWrapper<OVMsgTipWindow> {

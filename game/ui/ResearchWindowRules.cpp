@@ -225,7 +225,7 @@ PressResult ResearchWindowRules::Skip(ResearchInfo* info) {
     if (!info || info->state != ResearchState::Researching) return PressResult::None;
     if (!info->CanSkip()) return PressResult::NoDiamond;
     const TimeLine left = ResearchTime(*info);
-    info->Skip();
+    if (!info->Skip()) return PressResult::NoDiamond;
     eng::Log::Info("research {} of shop {} finished now: {} left, {} diamonds", info->Index(),
                    info->FactoryID(), left.time, left.skipCost);
     return PressResult::Done;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "economy/CurrencyType.h"
+#include "refdata/CurrencyType.h"
 
 struct FreeRewardOffer {
     CurrencyType type = CurrencyType::Cash;

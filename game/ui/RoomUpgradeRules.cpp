@@ -7,7 +7,6 @@
 #include "core/Send.h"
 #include "core/ToolMgr.h"
 #include "economy/CurrencyMgr.h"
-#include "economy/CurrencyType.h"
 #include "economy/DiningRoomInfo.h"
 #include "economy/DressInfo.h"
 #include "economy/FactoryInfo.h"
@@ -15,6 +14,7 @@
 #include "economy/MakeUpRoomInfo.h"
 #include "economy/RestRoomInfo.h"
 #include "engine/base/Log.h"
+#include "refdata/CurrencyType.h"
 #include "research/ResearchInfo.h"
 
 namespace {

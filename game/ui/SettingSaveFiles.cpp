@@ -59,7 +59,8 @@ bool SettingSaveFiles::ApplyPendingImport(const fs::path& saveFile, std::string&
     fs::path backup;
     std::string why;
     if (eng::SaveTransfer::Import(pending, saveFile, SaveSchema::VERSION_KEY,
-                                  SaveSchema::kCurrentVersion, backup, why)) {
+                                  SaveSchema::kCurrentVersion, backup, why,
+                                  SaveSchema::CheckValues)) {
         fs::remove(pending, ec);
         note = "the imported save " + pending.string() + " replaced " + saveFile.string() +
                (backup.empty() ? "" : "; the old save is kept as " + backup.string());
@@ -189,7 +190,8 @@ bool SettingSaveFiles::StageImport(const std::string& name, std::string& whyKey)
     eng::MemoryPrefs values;
     std::string why;
     if (!eng::SaveTransfer::FromJson(text.str(), SaveSchema::VERSION_KEY,
-                                     SaveSchema::kCurrentVersion, values, why)) {
+                                     SaveSchema::kCurrentVersion, values, why,
+                                     SaveSchema::CheckValues)) {
         whyKey = kNotASave;
         eng::Log::Warning("import of {} refused: {}", file.string(), why);
         return false;

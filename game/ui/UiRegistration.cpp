@@ -20,6 +20,7 @@
 #include "ui/ResearchStepView.h"
 #include "ui/ResearchWindow.h"
 #include "ui/SafeAdapt.h"
+#include "ui/SaveNoticeWindow.h"
 #include "ui/SettingWindow.h"
 #include "ui/ShopWindow.h"
 #include "ui/SpinWindow.h"
@@ -50,6 +51,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<RateWindow>(RateWindow::kName);
     ComponentRegistry::Register<NotAdsWindow>(NotAdsWindow::kName);
     ComponentRegistry::Register<IAPWaitWindow>(IAPWaitWindow::kName);
+    ComponentRegistry::Register<SaveNoticeWindow>(SaveNoticeWindow::kName);
     ComponentRegistry::Register<SettingWindow>(SettingWindow::kName);
     ComponentRegistry::Register<ResearchWindow>(ResearchWindow::kName);
     ComponentRegistry::Register<ResearchDetailWindow>(ResearchDetailWindow::kName);

@@ -5,15 +5,15 @@
 #include "engine/render/WorldLabel.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "world/CustomerProxy.h"
-#include "world/CustomerView.h"
+#include "world/FigureProxy.h"
 #include "world/ProxyFigureBody.h"
+#include "world/journey/Couple.h"
 #include "world/journey/ReceptionLogic.h"
 
 namespace {
-void Label(CustomerFigure& f, const CustomerView& g, bool on) {
+void Label(CustomerFigure& f, const Couple& g, bool on) {
     auto* body = dynamic_cast<ProxyFigureBody*>(f.body());
-    CustomerProxy* p = body ? body->proxy() : nullptr;
+    FigureProxy* p = body ? body->proxy() : nullptr;
     if (!p) return;
     eng::GameObject* go = p->gameObject();
     eng::GameObject* label = go->Find("CrowdDebug");
@@ -38,7 +38,7 @@ void Label(CustomerFigure& f, const CustomerView& g, bool on) {
 
 void CrowdDebugView::Refresh(ReceptionLogic& reception, bool on) {
     for (auto* list : {&reception.inTaskCustomerList, &reception.waitUseCustomerList})
-        for (CustomerView* g : *list)
+        for (Couple* g : *list)
             if (g->HasFigures()) {
                 const bool show = on && list == &reception.inTaskCustomerList;
                 Label(g->Bride(), *g, show);

@@ -11,7 +11,7 @@ void Eyes::Begin() {
     eng::GameObject* eyes =
         gameObject()->name() == "eyes" ? gameObject() : gameObject()->FindDeep("eyes");
     if (!eyes) return;
-    ani = eyes->GetComponent<eng::Animator>();
+    ani = eng::Handle<eng::Animator>(eyes->GetComponent<eng::Animator>());
     eyeL = eyes->Find("EyeL");
     eyeR = eyes->Find("EyeR");
     if (ani) CoDelegator::Instance().Coroutine(Blink(gameObject()->AliveToken(), this), "Eyes");

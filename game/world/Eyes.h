@@ -2,12 +2,10 @@
 // Blinking: every 3 or 4 s the eyes animator plays one of its looks for a second.
 #include <memory>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Routine.h"
 #include "engine/scene/Component.h"
-
-namespace eng {
-class Animator;
-}
+#include "engine/scene/Handle.h"
 
 class Eyes : public eng::Component {
   public:
@@ -15,7 +13,7 @@ class Eyes : public eng::Component {
     void Begin();
     float eyeOffset = 0.2f;
     float eyeScale = 1.0f;
-    eng::Animator* ani = nullptr;  // on the child "eyes"
+    eng::Handle<eng::Animator> ani;  // on the child "eyes"
     eng::GameObject* eyeL = nullptr;
     eng::GameObject* eyeR = nullptr;
 

@@ -33,7 +33,7 @@ void FaceUI::ShowFace(FaceType type) {
     // The bubble keeps the world rotation that faces the camera.
     go->SetEulerAngles({46.0f, 50.0f, 0.0f});
     const uint32_t id = ++m_showId;
-    SceneRef ref = faceGo;
+    eng::ObjectHandle ref = faceGo;
     ToolMgr::DelayCallBack(
         [this, id, ref] {
             if (ref && id == m_showId) Hide();

@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectHandle.h"
 #include "world/FaceType.h"
-#include "world/SceneRef.h"
 
 class FaceUI {
   public:
@@ -19,7 +20,7 @@ class FaceUI {
     std::vector<int> angryList{2, 8};
 
   private:
-    SceneRef faceGo;
+    eng::ObjectHandle faceGo;
     uint32_t m_showId = 0;  // a later bubble outlives the hiding of an earlier one
     int m_lastEmoji = 0;
 };

@@ -8,11 +8,11 @@
 #include "economy/FactoryMgr.h"
 #include "engine/base/Log.h"
 #include "missions/TutorialMgr.h"
-#include "world/CustomerProxy.h"
-#include "world/CustomerView.h"
+#include "world/FigureProxy.h"
 #include "world/ProxyFigureBody.h"
 #include "world/ReceptionArea.h"
 #include "world/floors/FloorView.h"
+#include "world/journey/Couple.h"
 #include "world/rooms/DiningRoomView.h"
 #include "world/rooms/DiningTableView.h"
 #include "world/rooms/DressRoomView.h"
@@ -23,12 +23,6 @@
 #include "world/rooms/VaultRoomView.h"
 
 namespace SampleView {
-
-namespace {
-Spot SpotOf(const eng::GameObject* o) {
-    return o ? Spot::At(o->position(), o->rotation()) : Spot{};
-}
-}  // namespace
 
 template <typename T>
 T* FactoryView::AddView(const char* path) {
@@ -174,30 +168,32 @@ void FactoryView::Update(float dt) {
     if (auto* v = restRoomView.Get()) v->OnUpdate(dt);
 }
 
+std::vector<BaseRoomView*> FactoryView::BuiltRooms() const {
+    std::vector<BaseRoomView*> out;
+    for (BaseRoomView* v : std::initializer_list<BaseRoomView*>{
+             makeupRoomView.Get(), restRoomView.Get(), vaultRoomView.Get(), diningRoomView.Get()})
+        if (v) out.push_back(v);
+    return out;
+}
+
 void FactoryView::RefreshRoomUnlock() {
     BindFloors();
-    if (auto* v = makeupRoomView.Get()) v->RefreshUnlock(false);
-    if (auto* v = restRoomView.Get()) v->RefreshUnlock(false);
-    if (auto* v = vaultRoomView.Get()) v->RefreshUnlock(false);
-    if (auto* v = diningRoomView.Get()) v->RefreshUnlock(false);
+    for (BaseRoomView* v : BuiltRooms())
+        v->RefreshUnlock(false);
 }
 
 void FactoryView::RefreshUI() {
     for (FloorView* f : BoundFloors())
         f->RefreshUI();
-    if (auto* v = makeupRoomView.Get()) v->RefreshUI();
-    if (auto* v = restRoomView.Get()) v->RefreshUI();
-    if (auto* v = vaultRoomView.Get()) v->RefreshUI();
-    if (auto* v = diningRoomView.Get()) v->RefreshUI();
+    for (BaseRoomView* v : BuiltRooms())
+        v->RefreshUI();
 }
 
 void FactoryView::RefreshUnlock() {
     for (FloorView* f : BoundFloors())
         f->RefreshWaitCutDown();
-    if (auto* v = makeupRoomView.Get()) v->RefreshWaitCutDown();
-    if (auto* v = restRoomView.Get()) v->RefreshWaitCutDown();
-    if (auto* v = vaultRoomView.Get()) v->RefreshWaitCutDown();
-    if (auto* v = diningRoomView.Get()) v->RefreshWaitCutDown();
+    for (BaseRoomView* v : BuiltRooms())
+        v->RefreshWaitCutDown();
 }
 
 void FactoryView::RefreshRoomUpgrade(AreaType areaType, int index) {
@@ -311,126 +307,66 @@ DressRoomView* FactoryView::GetDressViewWithInfo(const DressInfo* dress) const {
 
 // --- the couples' questions ----------------------------------------------------------------
 
-int FactoryView::GetCanUseFloor() {
-    FloorView* f = GetCanUseFloorView();
-    return f ? f->Index : -1;
-}
-
-void FactoryView::SetFloorInUse(int floor, bool inUse) {
-    if (FloorView* f = GetFloorViewWithIndex(floor)) f->InUse = inUse;
-}
-
-Spot FactoryView::FloorStandPlace(int floor) {
-    FloorView* f = GetFloorViewWithIndex(floor);
-    return f ? SpotOf(f->StandPlace()) : Spot{};
-}
-
-void FactoryView::FloorSetCustomer(int floor, CustomerView& group) {
-    if (FloorView* f = GetFloorViewWithIndex(floor)) {
-        f->SetCustomer(group);
-        return;
+ServicePlace* FactoryView::FreePlace(PlaceKind kind) {
+    switch (kind) {
+        case PlaceKind::Floor:
+            return GetCanUseFloorView();
+        case PlaceKind::MakeUp: {
+            MakeUpRoomView* room = makeupRoomView.Get();
+            return room ? room->GetCanUseMakeUp() : nullptr;
+        }
+        case PlaceKind::Table: {
+            DiningRoomView* room = diningRoomView.Get();
+            return room ? room->GetCanUseDiningTable() : nullptr;
+        }
+        case PlaceKind::BrideStand:
+        case PlaceKind::GroomStand: {
+            DressRoomView* room = GetDressViewWithSex(kind == PlaceKind::BrideStand);
+            return room ? room->GetDress(-1) : nullptr;
+        }
+        case PlaceKind::BrideWait:
+        case PlaceKind::GroomWait: {
+            DressRoomView* room = GetDressViewWithSex(kind == PlaceKind::BrideWait);
+            return room ? room->FreeWaitPlace() : nullptr;
+        }
+        case PlaceKind::Reception:
+        case PlaceKind::TipJar:
+            return Place(kind, 0);
     }
-    // The floor went away under the couple: it moves on without a photo.
-    eng::Log::Warning("floor {} has no view; the couple moves on without its photo", floor);
-    group.AddArrived(true);
+    return nullptr;
 }
 
-ShopPort::DressPick FactoryView::GetDress(bool female) {
-    DressPick pick;
-    DressRoomView* room = GetDressViewWithSex(female);
-    DressView* d = room ? room->GetDress(-1) : nullptr;
-    if (!d) return pick;
-    pick.stand = d->Index;
-    pick.spot = SpotOf(d->ItemGO());
-    pick.changingSpeed = room->ChangingSpeed;
-    return pick;
-}
-
-int FactoryView::GetWaitPlace(bool female) {
-    DressRoomView* room = GetDressViewWithSex(female);
-    return room ? room->GetWaitPlace() : -1;
-}
-
-Spot FactoryView::WaitPlace(bool female, int place) {
-    DressRoomView* room = GetDressViewWithSex(female);
-    return room && place >= 0 ? SpotOf(room->WaitPlaceObj(place)) : Spot{};
-}
-
-void FactoryView::ReleaseWaitPlace(bool female, int place) {
-    if (DressRoomView* room = GetDressViewWithSex(female)) room->ReleaseWaitPlace(place);
-}
-
-void FactoryView::DressShowFlyCash(bool female, int stand) {
-    DressRoomView* room = GetDressViewWithSex(female);
-    if (DressView* d = room && stand >= 0 ? room->GetDress(stand) : nullptr) d->ShowFlyCash();
-}
-
-int FactoryView::GetCanUseMakeUp() {
-    MakeUpRoomView* room = makeupRoomView.Get();
-    MakeUpView* m = room ? room->GetCanUseMakeUp() : nullptr;
-    return m ? m->Index : -1;
-}
-
-void FactoryView::SetMakeUpInUse(int place, bool inUse) {
-    MakeUpRoomView* room = makeupRoomView.Get();
-    if (MakeUpView* m = room ? room->GetMakeUp(place) : nullptr) m->InUse = inUse;
-}
-
-Spot FactoryView::MakeUpChair(int place) {
-    MakeUpRoomView* room = makeupRoomView.Get();
-    MakeUpView* m = room ? room->GetMakeUp(place) : nullptr;
-    return m ? SpotOf(m->Chair()) : Spot{};
-}
-
-void FactoryView::MakeUpSetCustomer(int place, CustomerView& group) {
-    MakeUpRoomView* room = makeupRoomView.Get();
-    if (MakeUpView* m = room ? room->GetMakeUp(place) : nullptr) {
-        m->SetCustomer(group);
-        return;
+ServicePlace* FactoryView::Place(PlaceKind kind, int index) {
+    if (index < 0) return nullptr;
+    switch (kind) {
+        case PlaceKind::Floor:
+            return GetFloorViewWithIndex(index);
+        case PlaceKind::MakeUp: {
+            MakeUpRoomView* room = makeupRoomView.Get();
+            return room ? room->GetMakeUp(index) : nullptr;
+        }
+        case PlaceKind::Table: {
+            DiningRoomView* room = diningRoomView.Get();
+            return room ? room->GetTable(index) : nullptr;
+        }
+        case PlaceKind::BrideStand:
+        case PlaceKind::GroomStand: {
+            DressRoomView* room = GetDressViewWithSex(kind == PlaceKind::BrideStand);
+            return room ? room->GetDress(index) : nullptr;
+        }
+        case PlaceKind::BrideWait:
+        case PlaceKind::GroomWait: {
+            DressRoomView* room = GetDressViewWithSex(kind == PlaceKind::BrideWait);
+            return room ? room->WaitPlaceAt(index) : nullptr;
+        }
+        case PlaceKind::Reception:
+            return m_reception.Get();
+        case PlaceKind::TipJar: {
+            ReceptionArea* r = m_reception.Get();
+            return r ? &r->TipJar() : nullptr;
+        }
     }
-    eng::Log::Warning("make-up place {} has no view; the couple moves on", place);
-    group.AddArrived(true);
-}
-
-int FactoryView::GetCanUseDiningTable() {
-    DiningRoomView* room = diningRoomView.Get();
-    DiningTableView* t = room ? room->GetCanUseDiningTable() : nullptr;
-    return t ? t->Index : -1;
-}
-
-void FactoryView::SetTableInUse(int table, bool inUse) {
-    DiningRoomView* room = diningRoomView.Get();
-    if (DiningTableView* t = room ? room->GetTable(table) : nullptr) t->InUse = inUse;
-}
-
-Spot FactoryView::DiningTable(int table) {
-    DiningRoomView* room = diningRoomView.Get();
-    DiningTableView* t = room ? room->GetTable(table) : nullptr;
-    return t ? SpotOf(t->ItemGO()) : Spot{};
-}
-
-void FactoryView::DiningTableSetCustomer(int table, CustomerView& group) {
-    DiningRoomView* room = diningRoomView.Get();
-    if (DiningTableView* t = room ? room->GetTable(table) : nullptr) {
-        t->SetCustomer(group);
-        return;
-    }
-    eng::Log::Warning("table {} has no view; the couple moves on", table);
-    group.AddArrived(true);
-}
-
-Spot FactoryView::TipJar() {
-    ReceptionArea* r = m_reception.Get();
-    return r ? r->TipJarSpot() : Spot{};
-}
-
-void FactoryView::AddTips(const glm::vec3& from) {
-    if (auto* r = m_reception.Get()) r->AddTips(from);
-}
-
-void FactoryView::ReceptionShowFlyCash(const glm::vec3& pos) {
-    ReceptionArea* r = m_reception.Get();
-    if (r && FactoryInfo) r->ShowFlyCash(FactoryInfo->Gain, pos, false);
+    return nullptr;
 }
 
 bool FactoryView::InBaseTutorial() {
@@ -466,8 +402,8 @@ std::unique_ptr<FigureBody> FactoryView::CreateFigure(bool female) {
         eng::Log::Error("no figure template for the {}", female ? "bride" : "groom");
         return std::make_unique<ProxyFigureBody>(nullptr, female);
     }
-    CustomerProxy* p = obj->GetComponent<CustomerProxy>();
-    if (!p) p = obj->AddComponent<CustomerProxy>();
+    FigureProxy* p = obj->GetComponent<FigureProxy>();
+    if (!p) p = obj->AddComponent<FigureProxy>();
     return std::make_unique<ProxyFigureBody>(p, female);
 }
 

@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "engine/scene/BoundChild.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/ObjectHandle.h"
 #include "refdata/AreaType.h"
 #include "world/ItemState.h"
 #include "world/ReceptionArea.h"
-#include "world/SceneRef.h"
 #include "world/floors/FloorView.h"
 #include "world/journey/ShopPort.h"
 #include "world/rooms/DiningRoomView.h"
@@ -74,26 +75,8 @@ class FactoryView : public ShopPort {
     size_t UnboundFloorCount() const { return floorViewList.size(); }
 
     // ShopPort.
-    int GetCanUseFloor() override;
-    void SetFloorInUse(int floor, bool inUse) override;
-    Spot FloorStandPlace(int floor) override;
-    void FloorSetCustomer(int floor, CustomerView& group) override;
-    DressPick GetDress(bool female) override;
-    int GetWaitPlace(bool female) override;
-    Spot WaitPlace(bool female, int place) override;
-    void ReleaseWaitPlace(bool female, int place) override;
-    void DressShowFlyCash(bool female, int stand) override;
-    int GetCanUseMakeUp() override;
-    void SetMakeUpInUse(int place, bool inUse) override;
-    Spot MakeUpChair(int place) override;
-    void MakeUpSetCustomer(int place, CustomerView& group) override;
-    int GetCanUseDiningTable() override;
-    void SetTableInUse(int table, bool inUse) override;
-    Spot DiningTable(int table) override;
-    void DiningTableSetCustomer(int table, CustomerView& group) override;
-    Spot TipJar() override;
-    void AddTips(const glm::vec3& from) override;
-    void ReceptionShowFlyCash(const glm::vec3& pos) override;
+    [[nodiscard]] ServicePlace* FreePlace(PlaceKind kind) override;
+    [[nodiscard]] ServicePlace* Place(PlaceKind kind, int index) override;
     bool InBaseTutorial() override;
     BaseTutorialState TutorialStep() override;
     void NextBaseTutorial(BaseTutorialState state) override;
@@ -108,10 +91,12 @@ class FactoryView : public ShopPort {
 
   private:
     void BindFloors();
+    // The make-up room, the lounge, the vault and the dining room, those the scene has.
+    std::vector<BaseRoomView*> BuiltRooms() const;
     template <typename T>
     T* AddView(const char* path);
 
-    SceneRef m_item;
+    eng::ObjectHandle m_item;
     // Area views live on the shop's own tree.
     std::map<int, eng::Handle<FloorView>> floorViewDic;  // bound, by the floor's Index
     std::vector<int> m_bindOrder;                        // Indexes in the order bound

@@ -5,7 +5,7 @@
 ProgressSlider::ProgressSlider(eng::GameObject* progressUI) : ItemGo(progressUI) {
     if (!progressUI) return;
     if (eng::GameObject* fill = progressUI->Find("Root/FillBG/BG/fill")) {
-        m_fillObj = SceneRef(fill);
+        m_fillObj = eng::ObjectHandle(fill);
         imgFill = fill->GetComponent<eng::WorldBar>();
     }
 }

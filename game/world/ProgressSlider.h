@@ -1,6 +1,7 @@
 #pragma once
 // The bar over a figure or a table: shown with its fill at 0, then filled as the work goes on.
-#include "world/SceneRef.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectHandle.h"
 
 namespace eng {
 class WorldBar;
@@ -15,7 +16,7 @@ class ProgressSlider {
     bool shown() const;
 
   private:
-    SceneRef ItemGo;
-    SceneRef m_fillObj;
+    eng::ObjectHandle ItemGo;
+    eng::ObjectHandle m_fillObj;
     eng::WorldBar* imgFill = nullptr;  // lives on m_fillObj
 };

@@ -4,16 +4,16 @@
 #include "engine/core/Engine.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavSystem.h"
-#include "world/CustomerProxy.h"
+#include "world/FigureProxy.h"
 
-ProxyFigureBody::ProxyFigureBody(CustomerProxy* proxy, bool female)
+ProxyFigureBody::ProxyFigureBody(FigureProxy* proxy, bool female)
     : m_proxy(proxy), m_female(female) {}
 
 void ProxyFigureBody::SetFigure(CustomerFigure* figure) {
     if (auto* p = proxy()) p->Init(figure, m_female);
 }
 
-CustomerProxy* ProxyFigureBody::proxy() const {
+FigureProxy* ProxyFigureBody::proxy() const {
     return m_proxy.Get();
 }
 bool ProxyFigureBody::Alive() const {
@@ -113,7 +113,7 @@ void ProxyFigureBody::SetInt(std::string_view name, int value) {
 
 float ProxyFigureBody::AdmireSeconds() const {
     auto* p = proxy();
-    return p ? p->AdmireSeconds() : CustomerProxy::kDefaultAdmireSeconds;
+    return p ? p->AdmireSeconds() : FigureProxy::kDefaultAdmireSeconds;
 }
 
 void ProxyFigureBody::ShowBar(bool show) {

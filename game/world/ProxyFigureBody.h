@@ -1,13 +1,13 @@
 #pragma once
-// A figure's body in the scene: a pooled CustomerProxy, reached through a handle that reads
+// A figure's body in the scene: a pooled FigureProxy, reached through a handle that reads
 // null once the object is gone.
 #include "engine/scene/Handle.h"
-#include "world/CustomerProxy.h"
+#include "world/FigureProxy.h"
 #include "world/journey/FigureBody.h"
 
 class ProxyFigureBody : public FigureBody {
   public:
-    ProxyFigureBody(CustomerProxy* proxy, bool female);
+    ProxyFigureBody(FigureProxy* proxy, bool female);
     void SetFigure(CustomerFigure* figure) override;
 
     bool Alive() const override;
@@ -36,9 +36,9 @@ class ProxyFigureBody : public FigureBody {
     void SetVisible(bool visible) override;
     void Recycle() override;
 
-    CustomerProxy* proxy() const;
+    FigureProxy* proxy() const;
 
   private:
-    eng::Handle<CustomerProxy> m_proxy;
+    eng::Handle<FigureProxy> m_proxy;
     bool m_female;
 };

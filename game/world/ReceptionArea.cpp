@@ -1,20 +1,18 @@
 #include "world/ReceptionArea.h"
 
 #include "core/ObjectPool.h"
-#include "core/Seam.h"
 #include "economy/FactoryInfo.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "world/ProxyWaiterBody.h"
 #include "world/WaiterProxy.h"
 #include "world/WorldStats.h"
-#include "world/rooms/IAreaTapSeam.h"
 
 std::vector<Spot> ReceptionArea::ChildSpots(eng::GameObject* parent) {
     std::vector<Spot> out;
     if (!parent) return out;
     for (eng::GameObject* c : parent->children())
-        out.push_back(Spot::At(c->position(), c->rotation()));
+        out.push_back(SpotOf(c));
     return out;
 }
 
@@ -30,9 +28,9 @@ void ReceptionArea::Init(int index, ShopPort& shop) {
     for (const eng::BoundChild& c : kChildren)
         if (!go->Find(c.path))
             eng::Log::Warning("ReceptionArea {}: missing child {}", go->Path(), c.path);
-    m_arrow = SceneRef(go->Find("Arrow"));
-    m_moneyTip = SceneRef(go->Find("MoneyTip"));
-    waiterParent = SceneRef(go->Find("Root/ReceptionistPoint"));
+    m_arrow = eng::ObjectHandle(go->Find("Arrow"));
+    m_moneyTip = eng::ObjectHandle(go->Find("MoneyTip"));
+    waiterParent = eng::ObjectHandle(go->Find("Root/ReceptionistPoint"));
     if (eng::GameObject* jar = m_moneyTip.Get()) {
         auto* tips = jar->GetComponent<MoneyTipsView>();
         if (!tips) tips = jar->AddComponent<MoneyTipsView>();
@@ -54,10 +52,8 @@ void ReceptionArea::SetData(::FactoryInfo* info) {
     // Spots are read when the shop is shown: the view sits at the origin by then.
     eng::GameObject* go = gameObject();
     ReceptionLayout l;
-    if (eng::GameObject* q = go->Find("Root/QueueTr"))
-        l.queueOrigin = Spot::At(q->position(), q->rotation());
-    else
-        l.queueOrigin = Spot::At(go->position(), go->rotation());
+    eng::GameObject* queue = go->Find("Root/QueueTr");
+    l.queueOrigin = SpotOf(queue ? queue : go);
     l.receptionSpots = ChildSpots(go->Find("Root/ReceptionistPoint"));
     l.customerSpawns = ChildSpots(go->Find("Root/SpawnPoint"));
     l.sofas = ChildSpots(go->Find("Root/Sofa"));
@@ -105,10 +101,6 @@ void ReceptionArea::RefreshArrow() {
         arrow->SetActive(show);
 }
 
-void ReceptionArea::ClickTarget(bool isForce) {
-    Seam<IAreaTapSeam>::Get().ClickObj(Center(), FactoryInfo, isForce, false);
-}
-
 void ReceptionArea::OnUpdate(float dt) {
     if (State != ItemState::InUse || !m_logic) return;
     m_logic->OnUpdate(dt);
@@ -130,8 +122,18 @@ std::unique_ptr<WaiterBody> ReceptionArea::CreateWaiter(int index, const Spot& s
 }
 
 Spot ReceptionArea::TipJarSpot() const {
-    eng::GameObject* jar = m_moneyTip.Get();
-    return jar ? Spot::At(jar->position(), jar->rotation()) : Spot{};
+    return SpotOf(m_moneyTip.Get());
+}
+
+Spot ReceptionArea::StandSpot() const {
+    return m_logic ? m_logic->layout().queueOrigin : Spot{};
+}
+
+Payment ReceptionArea::Done(const glm::vec3& at) {
+    if (!FactoryInfo) return {};
+    const Payment paid = PayService(FactoryInfo->AreaType, FactoryInfo->Gain, false);
+    ShowFlyCash(paid, at, false);
+    return paid;
 }
 
 void ReceptionArea::AddTips(const glm::vec3& from) {

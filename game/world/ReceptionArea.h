@@ -9,18 +9,21 @@
 #include <span>
 
 #include "engine/scene/BoundChild.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/ObjectHandle.h"
 #include "world/ItemState.h"
-#include "world/SceneRef.h"
+#include "world/TipJarPlace.h"
 #include "world/feedback/ArrowProxy.h"
 #include "world/feedback/MoneyTipsView.h"
 #include "world/journey/ReceptionLogic.h"
+#include "world/journey/ServicePlace.h"
 #include "world/rooms/BaseRoomView.h"
 
 class FactoryInfo;
 class ShopPort;
 
-class ReceptionArea : public BaseRoomView {
+class ReceptionArea : public BaseRoomView, public ServicePlace {
   public:
     static constexpr eng::BoundChild kChildren[] = {
         {"Root", ""},
@@ -44,8 +47,6 @@ class ReceptionArea : public BaseRoomView {
     // Reception lines changed (0 plays the upgrade effect; -1 at binding).
     void Refresh(int index) override;
     void RefreshArrow();
-    // A tap on the reception: its upgrade window, through the camera.
-    void ClickTarget(bool isForce) override;
     void OnUpdate(float dt);
     // The first figure at the jar drops one gem, which flies into the jar and is counted on
     // landing; a full jar takes no more.
@@ -58,15 +59,22 @@ class ReceptionArea : public BaseRoomView {
     // The receptionist's figure for a new service spot.
     std::unique_ptr<WaiterBody> CreateWaiter(int index, const Spot& spot);
     Spot TipJarSpot() const;
+    ServicePlace& TipJar() { return m_tipJar; }
+
+    // ServicePlace, the desk: a receptionist done with a couple pays the reception's gain.
+    int PlaceIndex() const override { return 0; }
+    Spot StandSpot() const override;
+    Payment Done(const glm::vec3& at) override;
 
     ::FactoryInfo* FactoryInfo = nullptr;
-    SceneRef waiterParent;
+    eng::ObjectHandle waiterParent;
 
   private:
     static std::vector<Spot> ChildSpots(eng::GameObject* parent);
     std::unique_ptr<ReceptionLogic> m_logic;
-    SceneRef m_arrow, m_moneyTip;
+    eng::ObjectHandle m_arrow, m_moneyTip;
     eng::Handle<MoneyTipsView> m_tips;
     eng::Handle<ArrowProxy> m_arrowProxy;
+    TipJarPlace m_tipJar{*this};
     bool m_inited = false;
 };

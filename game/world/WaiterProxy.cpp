@@ -9,9 +9,10 @@ void WaiterProxy::Init() {
     if (m_inited) return;
     m_inited = true;
     eng::GameObject* go = gameObject();
-    if (eng::GameObject* a = go->Find("waiter")) m_anim = a->GetComponent<eng::Animator>();
+    if (eng::GameObject* a = go->Find("waiter"))
+        m_anim = eng::Handle<eng::Animator>(a->GetComponent<eng::Animator>());
     if (eng::GameObject* p = go->Find("FX_waiter"))
-        spawnPs = p->GetComponent<eng::ParticleSystem>();
+        spawnPs = eng::Handle<eng::ParticleSystem>(p->GetComponent<eng::ParticleSystem>());
     imgTR = std::make_unique<ProgressSlider>(go->Find("progressUI"));
     imgTR->Show(false);
 }

@@ -7,15 +7,13 @@
 
 #include <span>
 
+#include "engine/anim/Animator.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/BoundChild.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 #include "world/ProgressSlider.h"
 #include "world/journey/Spot.h"
-
-namespace eng {
-class Animator;
-class ParticleSystem;
-}  // namespace eng
 
 class WaiterProxy : public eng::Component {
   public:
@@ -33,8 +31,8 @@ class WaiterProxy : public eng::Component {
     void SetData(const Spot& spawnTr);
     void Recycle();
 
-    eng::Animator* m_anim = nullptr;
-    eng::ParticleSystem* spawnPs = nullptr;
+    eng::Handle<eng::Animator> m_anim;
+    eng::Handle<eng::ParticleSystem> spawnPs;
     std::unique_ptr<ProgressSlider> imgTR;
 
   private:

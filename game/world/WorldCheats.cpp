@@ -10,7 +10,7 @@
 bool WorldCheats::SpawnCoupleNow() {
     ReceptionArea* r = SampleView::FactoryViewMgr::Instance().GetReceptionArea();
     if (!r || !r->logic() || r->State != ItemState::InUse) return false;
-    r->logic()->GetCustomerView(false);
+    r->logic()->GetCouple(false);
     eng::Log::Info("developer console: a couple now");
     return true;
 }

@@ -11,6 +11,8 @@
 #include "core/Seam.h"
 #include "economy/IBoostSeam.h"
 #include "economy/IDressTutorialSeam.h"
+#include "rewards/NoAdsMgr.h"
+#include "services/IAdPassSeam.h"
 #include "services/NullMsgTipSeam.h"
 
 // Base: I, or I's null object when the double overrides only some calls.
@@ -27,6 +29,20 @@ class SeamDouble : public Base {
 
   private:
     I* m_previous;
+};
+
+// The game's own passes and caps (NoAdsMgr), for tests that do not wire the whole boot.
+class NoAdsPassSeam : public SeamDouble<IAdPassSeam> {
+  public:
+    bool IsRemoveAllAD() override { return NoAdsMgr::Instance().IsRemoveAllAD(); }
+    bool IsMaxRewardPlusCount(AdType t) override {
+        return NoAdsMgr::Instance().IsMaxRewardPlusCount(t);
+    }
+    void AddRewardPlusCount(AdType t, int n) override {
+        NoAdsMgr::Instance().AddRewardPlusCount(t, n);
+    }
+    void RemoveADLimit(int days) override { NoAdsMgr::Instance().RemoveADLimit(days); }
+    void RemoveADPlus() override { NoAdsMgr::Instance().RemoveADPlus(); }
 };
 
 class RecordingWindowSeam : public SeamDouble<IWindowSeam> {

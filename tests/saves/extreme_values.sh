@@ -25,8 +25,24 @@ for e in doc["keys"]:
 json.dump(doc, open(sys.argv[2], "w"))
 PY
   cp "$dir/save.db" "$dir/$variant.db"
-  "$game" --save "$dir/$variant.db" --import-save "$dir/$variant.json" --log "$dir/import.log" \
-    >/dev/null
+  if "$game" --save "$dir/$variant.db" --import-save "$dir/$variant.json" \
+    --log "$dir/import.log" >/dev/null 2>&1; then
+    [ "$variant" = max ] || { echo "an import of negative money was accepted"; exit 1; }
+  else
+    # Negative cash is refused at import; a save damaged outside the game can still hold it.
+    [ "$variant" = min ] || { echo "the import of the max values was refused"; exit 1; }
+    grep -q "holds money no play can reach" "$dir/import.log"
+    python3 - "$dir/min.json" "$dir/min.db" <<'PY'
+import json, sqlite3, sys
+doc = json.load(open(sys.argv[1]))
+db = sqlite3.connect(sys.argv[2])
+kinds = {"int": 1, "float": 2, "string": 3}
+for e in doc["keys"]:
+    db.execute("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?, ?, ?)",
+               (e["key"], kinds[e["kind"]], e["value"]))
+db.commit()
+PY
+  fi
   for run in 1 2; do
     "$game" --headless --seconds 120 --save "$dir/$variant.db" --log "$dir/$variant$run.log" \
       >/dev/null 2>"$dir/$variant$run.err" || {

@@ -108,7 +108,8 @@ def bound_b(rich):
             value = f"{at / 3600:.2f} h"
             verdict = "pass" if at >= 8 * 3600 * (1 + MARGIN) else "*tight*" if at >= 8 * 3600 else "**fail**"
         bad |= verdict not in ("pass",)
-        lines.append(f"| {s} | {five / 3600 if five else float('nan'):.2f} h | {value} | {verdict} |")
+        five_text = f"{five / 3600:.2f} h" if five else f"not within {hours:g} h"
+        lines.append(f"| {s} | {five_text} | {value} | {verdict} |")
     return lines + [""], bad
 
 

@@ -1,6 +1,7 @@
 #include "services/Orvane/AdManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/CoDelegator.h"
 #include "core/LocalSave.h"
@@ -13,12 +14,17 @@ namespace {
 const char* BoolText(bool b) {
     return b ? "True" : "False";
 }
+// One more, stopping at the largest count instead of wrapping.
+int CountedOne(int count) {
+    return count < std::numeric_limits<int>::max() ? count + 1 : count;
+}
 }  // namespace
 
 void AdManager::Init() {
     gameObject()->SetPersistent(true);
-    m_rewardAdCount = LocalSave::GetInt(PLAYER_AD_COUNT, 0);
-    m_intertitialAdCount = LocalSave::GetInt(PLAYER_INTERSTITIAL_AD_COUNT, 0);
+    // Counts only grow; a negative one in the save starts again from none.
+    m_rewardAdCount = std::max(0, LocalSave::GetInt(PLAYER_AD_COUNT, 0));
+    m_intertitialAdCount = std::max(0, LocalSave::GetInt(PLAYER_INTERSTITIAL_AD_COUNT, 0));
     m_isRemoveAD = LocalSave::GetInt(REMOVE_NO_KEY, -1) == 1;
     m_isFirstOpen = LocalSave::GetInt(AD_IS_FIRST_OPEN, 1) == 1;
 
@@ -81,7 +87,7 @@ void AdManager::ShowInterstitialAD() {
     auto& ads = Services::Instance().Ads();
     if (ads.IsInterstitialReady()) {
         ads.ShowInterstitial();
-        SetInterstitialAdCount(m_intertitialAdCount + 1);
+        SetInterstitialAdCount(CountedOne(m_intertitialAdCount));
         ResetInterTime();
         IsPlayingAD = true;
     } else if (interLogEvent.IsReadyLogEvent()) {
@@ -124,7 +130,7 @@ void AdManager::ShowRewardAD(const std::string& name, std::function<void()> done
 }
 
 void AdManager::OnRVRewardUser() {
-    SetRewardAdCount(m_rewardAdCount + 1);
+    SetRewardAdCount(CountedOne(m_rewardAdCount));
     SDKBundle::TrackCustomEvent(TOTAL_EVENT, {"ad_" + AdName + "_Reward_Done"});
     AdName.clear();
     // The reward taken now: a request made during the delay sets a callback of its own.

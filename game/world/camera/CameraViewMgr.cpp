@@ -21,7 +21,6 @@
 #include "missions/TutorialMgr.h"
 #include "refdata/EnumTraits.h"
 #include "world/camera/IAreaWindowSeam.h"
-#include "world/rooms/BaseRoomView.h"
 
 namespace SampleView {
 namespace {
@@ -124,12 +123,6 @@ void CameraViewMgr::Init() {
     m_msgs.Add<&CameraViewMgr::OnFactoryRefresh>(SendType::FactoryRefresh, this);
     m_msgs.Add<&CameraViewMgr::OnCameraState>(SendType::ChengeMainCameraState, this);
     m_msgs.Add<&CameraViewMgr::OnTutorialChange>(SendType::TutorialChange, this);
-    auto& colliders = eng::Engine::Get().System<eng::ColliderPointer>();
-    if (m_colliderListener) colliders.RemoveListener(m_colliderListener);
-    m_colliderListener =
-        colliders.AddListener([this](eng::ColliderPhase phase, const eng::ColliderPointerEvent& e) {
-            OnColliderPointer(phase == eng::ColliderPhase::Down, e.hit, e.position);
-        });
     m_inited = true;
     eng::Log::Info("camera rig at ({:.1f}, {:.1f}, {:.1f}), looking at ({:.1f}, 0, {:.1f})",
                    defaultPos.x, defaultPos.y, defaultPos.z, LookPoint().x, LookPoint().z);
@@ -137,11 +130,6 @@ void CameraViewMgr::Init() {
 
 void CameraViewMgr::Clear() {
     m_msgs.Clear();
-    if (m_colliderListener) {
-        if (auto* c = eng::Engine::Get().FindSystem<eng::ColliderPointer>())
-            c->RemoveListener(m_colliderListener);
-        m_colliderListener = 0;
-    }
 }
 
 float CameraViewMgr::zoom() const {
@@ -475,34 +463,6 @@ void CameraViewMgr::OnCameraState(const Payload& p) {
 void CameraViewMgr::OnTutorialChange(const Payload&) {
     // The tutorial's last camera move followed a floor; the player gets the camera back.
     if (!TutorialMgr::Instance().InBaseTutorial()) StopFollowing();
-}
-
-void CameraViewMgr::OnColliderPointer(bool down, eng::GameObject* hit, glm::vec2 pos) {
-    if (down) {
-        m_pressedArea.Reset();
-        // In-world buttons and the tip jar take their own presses.
-        if (!hit || eng::ColliderPointer::HandlerFor(hit)) return;
-        // A press the screen interface took (a window, the guide's mask) is no area tap, even
-        // when what covered the point is gone by the release.
-        auto* ui = eng::Engine::Get().FindSystem<eng::ui::UiSystem>();
-        if (ui && ui->Raycast(pos)) return;
-        // An area's tap collider is its direct child ("ClickArea").
-        eng::GameObject* area = hit->parent();
-        if (!area) return;
-        if (auto* v = area->GetComponent<BaseRoomView>()) {
-            m_pressedArea = eng::Handle<BaseRoomView>(v);
-            v->OnPointerDown(pos);
-        }
-        return;
-    }
-    BaseRoomView* v = m_pressedArea.Get();
-    m_pressedArea.Reset();
-    if (!v) return;
-    auto& input = Input();
-    auto* ui = eng::Engine::Get().FindSystem<eng::ui::UiSystem>();
-    const bool overUi =
-        input.touchCount() > 0 && ui && ui->IsPointerOverUI(input.GetTouch(0).fingerId);
-    v->OnPointerUp(pos, overUi);
 }
 
 }  // namespace SampleView

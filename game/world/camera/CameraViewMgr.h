@@ -1,9 +1,10 @@
 #pragma once
 // The studio camera: a rig high above the floor with the main camera inside it. One finger (or
 // the left mouse button) drags the rig across the shop within fixed limits; a pinch, the mouse
-// wheel or a touchpad pinch slides the camera along its own axis in steps; a tap on an area
-// opens its window and glides there; other parts of the game ask it to follow a figure or to
-// glide to a point. Every screen press is announced (ScreenClick).
+// wheel or a touchpad pinch slides the camera along its own axis in steps; an area that was
+// tapped (AreaTapRouter delivers the tap to it, once) asks through IAreaTapSeam for its window
+// and the glide there (ClickObj); other parts of the game ask it to follow a figure or to glide
+// to a point. Every screen press is announced (ScreenClick).
 #include <glm/glm.hpp>
 
 #include <functional>
@@ -18,10 +19,8 @@
 #include "engine/scene/ObjectHandle.h"
 #include "engine/tween/Tween.h"
 #include "world/camera/CameraAction.h"
-#include "world/rooms/BaseRoomView.h"
 
 class BaseAreaInfo;
-class BaseRoomView;
 namespace eng {
 class GameObject;
 }
@@ -132,10 +131,8 @@ class CameraViewMgr : public Singleton<CameraViewMgr> {
     void OnFactoryRefresh(const Payload& p);
     void OnCameraState(const Payload& p);
     void OnTutorialChange(const Payload& p);
-    void OnColliderPointer(bool down, eng::GameObject* hit, glm::vec2 pos);
 
     std::optional<glm::vec3> m_followPoint;
-    eng::Handle<BaseRoomView> m_pressedArea;
     eng::TweenPtr m_zoomTw;
     float m_zoomEnd = 0.0f;
     int m_pinchDir = 0;
@@ -143,7 +140,6 @@ class CameraViewMgr : public Singleton<CameraViewMgr> {
     float m_padAcc = 0.0f;
     bool m_inited = false;
     bool m_ownRig = false;  // built here, so its lens follows the screen's shape
-    int m_colliderListener = 0;
     SubscriptionSet m_msgs;
 };
 

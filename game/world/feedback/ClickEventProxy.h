@@ -8,6 +8,8 @@
 
 class ClickEventProxy : public eng::Component, public eng::ColliderPointerHandler {
   public:
+    // Presses reach it through the collider pointer, which the first button starts.
+    void Awake() override { eng::Engine::Get().System<eng::ColliderPointer>(); }
     void OnColliderDown(const eng::ColliderPointerEvent&) override {
         if (downAction) downAction();
     }

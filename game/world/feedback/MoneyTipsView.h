@@ -9,6 +9,7 @@
 
 #include "core/SendValue.h"
 #include "core/Subscription.h"
+#include "engine/core/Engine.h"
 #include "engine/input/ColliderPointer.h"
 #include "engine/scene/BoundChild.h"
 #include "engine/scene/Component.h"
@@ -33,6 +34,8 @@ class MoneyTipsView : public eng::Component, public eng::ColliderPointerHandler 
     };
     std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
 
+    // Taps on the jar reach it through the collider pointer, which it starts.
+    void Awake() override { eng::Engine::Get().System<eng::ColliderPointer>(); }
     void Init();
     void SetData(FactoryInfo* shop);
     void RefreshTips();

@@ -1,6 +1,5 @@
 #include "world/floors/FloorView.h"
 
-#include "core/Seam.h"
 #include "core/Send.h"
 #include "economy/FactoryMgr.h"
 #include "economy/FloorInfo.h"
@@ -14,14 +13,13 @@
 #include "missions/TutorialMgr.h"
 #include "refdata/MissionType.h"
 #include "refdata/RefLanguage.h"
-#include "world/CustomerView.h"
 #include "world/FactoryView.h"
 #include "world/ReceptionArea.h"
 #include "world/WorldStats.h"
 #include "world/floors/CameraRender.h"
 #include "world/floors/PhotoPreview.h"
 #include "world/floors/PhotographerProxy.h"
-#include "world/rooms/IAreaTapSeam.h"
+#include "world/journey/Couple.h"
 
 void FloorView::Init(int index) {
     BaseRoomView::Init(index);
@@ -35,10 +33,11 @@ void FloorView::Init(int index) {
     takePlace = HandleOf(go->Find("Root/Camera/TakePlace"));
     standPlace = HandleOf(go->Find("Root/StandPlace"));
     if (eng::GameObject* f = go->Find("Root/Camera/FX_light"))
-        cameraPS = f->GetComponent<eng::ParticleSystem>();
+        cameraPS = eng::Handle<eng::ParticleSystem>(f->GetComponent<eng::ParticleSystem>());
     if (eng::GameObject* f = go->Find("Root/Camera/FPV")) {
-        cameraRender = f->GetComponent<CameraRender>();
-        if (!cameraRender) cameraRender = f->AddComponent<CameraRender>();
+        CameraRender* render = f->GetComponent<CameraRender>();
+        if (!render) render = f->AddComponent<CameraRender>();
+        cameraRender = eng::Handle<CameraRender>(render);
         f->SetActive(false);
     }
     if (eng::GameObject* ui = CameraUI.Get()) {
@@ -58,7 +57,7 @@ void FloorView::Init(int index) {
     for (eng::GameObject* s : showStepList)
         s->SetActive(false);
     if (eng::GameObject* cam = m_camera.Get()) {
-        cameraAnim = cam->GetComponent<eng::Animator>();
+        cameraAnim = eng::Handle<eng::Animator>(cam->GetComponent<eng::Animator>());
         auto* relay = cam->GetComponent<eng::AnimEventRelay>();
         if (!relay) relay = cam->AddComponent<eng::AnimEventRelay>();
         // The relay sits on a child; it cannot outlive this view's object, but the view can
@@ -89,17 +88,12 @@ void FloorView::SetData(SampleView::FactoryView* view, ::FloorInfo* floor) {
     NewGeneration();
     FactoryView = view;
     FloorInfo = floor;
-    if (BuildUI) BuildUI->SetData(floor, AreaType::PhotoStudio);
-    RefreshUnlock(false);
-    Refresh(-1);
-    gameObject()->SetActive(true);
+    ShowBound(AreaType::PhotoStudio);
 }
 
-void FloorView::RefreshUnlock(bool) {
-    if (!FloorInfo) return;
-    const bool open = FloorInfo->IsUnlock();
-    ApplyUnlock(open, FloorInfo->Lv(), curLv, true);
-    if (open && !InUse) OfferToSofa();
+void FloorView::RefreshUnlock(bool init) {
+    BaseRoomView::RefreshUnlock(init);
+    if (FloorInfo && FloorInfo->IsUnlock() && !InUse) OfferToSofa();
 }
 
 void FloorView::OfferToSofa() {
@@ -108,17 +102,6 @@ void FloorView::OfferToSofa() {
     if (!FactoryView) return;
     if (ReceptionArea* r = FactoryView->GetReceptionArea())
         if (ReceptionLogic* logic = r->logic()) logic->CheckSofaCustomer(Index);
-}
-
-void FloorView::RefreshUI() {
-    if (BuildUI) BuildUI->Refresh();
-}
-
-void FloorView::RefreshWaitCutDown() {
-    if (!FloorInfo || !BuildUI) return;
-    if (FloorInfo->State == RoomState::WaitCutDownUnlock ||
-        FloorInfo->State == RoomState::WaitCutDownUpgrade)
-        BuildUI->RefreshWaitCutDown();
 }
 
 void FloorView::Refresh(int index) {
@@ -183,7 +166,14 @@ float FloorView::ShotSeconds() const {
     return len / (cameraSpeed > 0.0f ? cameraSpeed : 1.0f);
 }
 
-void FloorView::SetCustomer(CustomerView& group) {
+Payment FloorView::Done(const glm::vec3& at) {
+    if (!FloorInfo) return {};
+    const Payment paid = PayService(FloorInfo->AreaType, FloorInfo->Gain, false);
+    ShowFlyCash(paid, at, false);
+    return paid;
+}
+
+void FloorView::SetCustomer(Couple& group) {
     curCustomer = group.Ref();
     NeedPhoto = true;
     if (eng::GameObject* b = takePhotoUI.Get()) b->SetActive(true);
@@ -210,7 +200,7 @@ void FloorView::ClickTarget(bool isForce) {
             t.NextBaseTutorial(BaseTutorialState::TakePhoto);
         return;
     }
-    Seam<IAreaTapSeam>::Get().ClickObj(Center(), FloorInfo, isForce, false);
+    BaseRoomView::ClickTarget(isForce);
 }
 
 void FloorView::StartPhoto(bool isPhotographer) {
@@ -248,7 +238,7 @@ void FloorView::PlayFlash() {
 
 void FloorView::AnimEvent(int v) {
     // No couple posing (the shop was cleared or switched mid-shot): nothing happens.
-    CustomerView* group = curCustomer.Get();
+    Couple* group = curCustomer.Get();
     if (!group || !m_shotRunning) return;
     group->ChangePose();
     if (v == 2) {
@@ -286,7 +276,7 @@ void FloorView::ShowPreview() {
 }
 
 void FloorView::TakePhoto(bool) {
-    CustomerView* group = curCustomer.Get();
+    Couple* group = curCustomer.Get();
     if (!group) return;
     ++m_shot;
     m_shotRunning = false;
@@ -299,7 +289,7 @@ void FloorView::TakePhoto(bool) {
     InUse = false;
     SendBack();
     const glm::vec3 flash = cameraPS ? cameraPS->gameObject()->position() : CenterPosition();
-    if (FloorInfo) ShowFlyCash(FloorInfo->Gain, flash, false);
+    Done(flash);
     WorldStats::Instance().PhotoTaken(m_shotByPhotographer);
     Send::SendMsg(SendType::MissionValueAdd,
                   {MissionType::FloorCustomer, 1.0, Index, FactoryMgr::Instance().CurFactoryID()});
@@ -331,8 +321,6 @@ void FloorView::ClearData() {
     if (Room) Room->Rebind();
     // A shot cut off mid-clip must not raise its events for the next couple.
     if (cameraAnim) cameraAnim->Rebind();
-    State = ItemState::None;
     FloorInfo = nullptr;
-    if (BuildUI) BuildUI->ClearData();
-    gameObject()->SetActive(false);
+    HideUnbound();
 }

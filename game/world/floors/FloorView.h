@@ -7,20 +7,21 @@
 #include <vector>
 
 #include "engine/tween/Tween.h"
-#include "world/CustomerRef.h"
 #include "world/feedback/BuildUI.h"
+#include "world/floors/CameraRender.h"
+#include "world/journey/CoupleRef.h"
+#include "world/journey/OneCouplePlace.h"
 #include "world/rooms/BaseRoomView.h"
 #include "world/rooms/ViewRef.h"
 
-class CameraRender;
-class CustomerView;
+class Couple;
 class FloorInfo;
 class PhotographerProxy;
 namespace SampleView {
 class FactoryView;
 }
 
-class FloorView : public BaseRoomView {
+class FloorView : public BaseRoomView, public OneCouplePlace<FloorView> {
   public:
     static constexpr float kIndoorCameraMul = 2.25f;
     static constexpr float kDefaultClipSeconds = 4.0f;
@@ -44,16 +45,18 @@ class FloorView : public BaseRoomView {
 
     void Init(int index) override;
     void SetData(SampleView::FactoryView* view, ::FloorInfo* floor);
-    void RefreshUnlock(bool init);
+    void RefreshUnlock(bool init) override;
     void Refresh(int index) override;
-    void RefreshUI();
-    void RefreshWaitCutDown();
     void ClearData();
     void ClickTarget(bool isForce) override;
     BaseAreaInfo* AreaInfo() const override;
 
+    // ServicePlace: a couple at a time, standing on StandPlace; the shot pays.
+    Spot StandSpot() const override { return SpotOf(standPlace.Get()); }
+    Payment Done(const glm::vec3& at) override;
+
     // Both figures stand on the floor: the shot waits.
-    void SetCustomer(CustomerView& group);
+    void SetCustomer(Couple& group);
     bool IsNeedPhotographer() const;
     void SetPhotographer(PhotographerProxy* p);
     void StartPhoto(bool isPhotographer);
@@ -69,18 +72,16 @@ class FloorView : public BaseRoomView {
     int EquipmentShown() const;
     // The camera model shown (-1 none).
     int CameraModelShown() const;
-    CameraRender* Render() const { return cameraRender; }
+    CameraRender* Render() const { return cameraRender.Get(); }
     // Seconds the shot takes at the floor's camera speed.
     float ShotSeconds() const;
 
     SampleView::FactoryView* FactoryView = nullptr;
     ::FloorInfo* FloorInfo = nullptr;
-    std::unique_ptr<::BuildUI> BuildUI;
     float cameraSpeed = 1.0f;
-    CustomerRef curCustomer;
+    CoupleRef curCustomer;
     ViewRef<PhotographerProxy> curPhotographer;
     bool NeedPhoto = false;
-    int curLv = 0;
 
   private:
     void TakePhoto(bool fromEvent);
@@ -89,10 +90,10 @@ class FloorView : public BaseRoomView {
     void OfferToSofa();
     void PlayFlash();
 
-    eng::Animator* cameraAnim = nullptr;
+    eng::Handle<eng::Animator> cameraAnim;
     eng::ObjectHandle m_camera, CameraUI, takePhotoUI, takePlace, standPlace;
-    eng::ParticleSystem* cameraPS = nullptr;
-    CameraRender* cameraRender = nullptr;
+    eng::Handle<eng::ParticleSystem> cameraPS;
+    eng::Handle<CameraRender> cameraRender;
     std::vector<eng::ObjectHandle> cameraModelList;
     eng::TweenPtr cameraTw, m_previewHide, m_shotTimeout;
     int m_relayValue = 0, m_relayPlain = 0;

@@ -28,10 +28,11 @@ void PhotographerProxy::Init() {
     if (m_inited) return;
     m_inited = true;
     eng::GameObject* go = gameObject();
-    m_agent = go->GetComponent<eng::NavAgent>();
+    m_agent = eng::Handle<eng::NavAgent>(go->GetComponent<eng::NavAgent>());
     if (!m_agent)
         eng::Log::Warning("photographer {} has no NavAgent; it is placed, not walked", go->Path());
-    if (eng::GameObject* a = go->Find("cameraman")) m_anim = a->GetComponent<eng::Animator>();
+    if (eng::GameObject* a = go->Find("cameraman"))
+        m_anim = eng::Handle<eng::Animator>(a->GetComponent<eng::Animator>());
     if (!m_anim) eng::Log::Warning("photographer {}: missing animator cameraman", go->Path());
 }
 

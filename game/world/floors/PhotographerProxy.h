@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/scene/BoundChild.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 #include "world/floors/PhotographerState.h"
 #include "world/journey/ArrivalTest.h"
 #include "world/rooms/ViewRef.h"
@@ -16,11 +19,6 @@
 class FloorView;
 class RestRoomInfo;
 class RestRoomView;
-namespace eng {
-class Animator;
-class NavAgent;
-}  // namespace eng
-
 class PhotographerProxy : public eng::Component {
   public:
     static constexpr float checkTime = 0.2f;
@@ -50,8 +48,8 @@ class PhotographerProxy : public eng::Component {
 
     RestRoomView* roomView = nullptr;
     RestRoomInfo* roomInfo = nullptr;
-    eng::Animator* m_anim = nullptr;
-    eng::NavAgent* m_agent = nullptr;
+    eng::Handle<eng::Animator> m_anim;
+    eng::Handle<eng::NavAgent> m_agent;
     PhotographerState m_state = PhotographerState::Idle;
     eng::ObjectHandle chair;
     ViewRef<FloorView> targetFloor;

@@ -6,7 +6,7 @@
 
 #include "core/ToolMgr.h"
 #include "engine/base/Log.h"
-#include "world/CustomerView.h"
+#include "world/journey/Couple.h"
 #include "world/journey/ReceptionLogic.h"
 
 namespace {
@@ -34,7 +34,7 @@ bool IsWalking(CustomerState s) {
 }
 }  // namespace
 
-CustomerFigure::CustomerFigure(CustomerView& group, bool female, std::unique_ptr<FigureBody> body)
+CustomerFigure::CustomerFigure(Couple& group, bool female, std::unique_ptr<FigureBody> body)
     : m_group(group), m_female(female), m_body(std::move(body)) {
     if (m_body) m_body->SetFigure(this);
 }
@@ -136,7 +136,7 @@ void CustomerFigure::Stop() {
 }
 
 void CustomerFigure::ReleaseWaitPlace() {
-    if (m_waitPlace >= 0) m_group.shop().ReleaseWaitPlace(m_dressFemaleRoom, m_waitPlace);
+    m_group.shop().Release(WaitOf(m_dressFemaleRoom), m_waitPlace);
     m_waitPlace = -1;
 }
 
@@ -241,22 +241,27 @@ void CustomerFigure::ChangeState(CustomerState state, bool isForce) {
         case CustomerState::ToSelectClothes1:
         case CustomerState::ToSelectClothes2: {
             const bool femaleRoom = state == CustomerState::ToSelectClothes1;
-            const ShopPort::DressPick pick = shop.GetDress(femaleRoom);
+            // Both figures look at the stands: the partner stands aside of one.
+            const ServicePlace* stand = shop.FreePlace(StandOf(femaleRoom));
+            const Spot spot = stand ? stand->StandSpot() : Spot{};
             if (m_female == femaleRoom) {
-                DressChangingSpeed = pick.changingSpeed > 0.0f ? pick.changingSpeed : 1.0f;
-                m_selectDress = pick.stand;
-                m_standPos = pick.spot.position;
-                SetTarget(pick.spot.position + pick.spot.forward());
+                const float pace = stand ? stand->Pace() : 1.0f;
+                DressChangingSpeed = pace > 0.0f ? pace : 1.0f;
+                m_selectDress = stand ? stand->PlaceIndex() : -1;
+                m_standPos = spot.position;
+                SetTarget(spot.position + spot.forward());
                 b->SetBool("Idle", false);
                 ReleaseWaitPlace();
             } else {
                 b->SetBool("Idle", false);
                 ReleaseWaitPlace();
-                m_waitPlace = shop.GetWaitPlace(femaleRoom);
+                ServicePlace* wait = shop.FreePlace(WaitOf(femaleRoom));
+                if (wait) wait->Reserve();
+                m_waitPlace = wait ? wait->PlaceIndex() : -1;
                 m_dressFemaleRoom = femaleRoom;
-                const Spot w = shop.WaitPlace(femaleRoom, m_waitPlace);
+                const Spot w = wait ? wait->StandSpot() : Spot{};
                 // A room without wait places: stand aside of the stand.
-                SetTarget(w.valid ? w.position : pick.spot.position + 2.5f * pick.spot.right());
+                SetTarget(w.valid ? w.position : spot.position + 2.5f * spot.right());
             }
             if (b->GetBool("Sit")) b->SetBool("Sit", false);
             Go();
@@ -290,7 +295,7 @@ void CustomerFigure::ChangeState(CustomerState state, bool isForce) {
             b->SetBool("Idle", true);
             Stop();
             if (m_waitPlace >= 0) {
-                const Spot w = shop.WaitPlace(m_dressFemaleRoom, m_waitPlace);
+                const Spot w = shop.SpotOf(WaitOf(m_dressFemaleRoom), m_waitPlace);
                 if (w.valid) FaceTowards(m_targetPos, w.position + w.forward());
             }
             break;
@@ -313,7 +318,7 @@ void CustomerFigure::ChangeState(CustomerState state, bool isForce) {
             ReleaseWaitPlace();
             b->SetCrowdMode(true);
             b->SetBool("Idle", false);
-            const Spot chair = shop.MakeUpChair(m_group.targetMakeUp);
+            const Spot chair = shop.SpotOf(PlaceKind::MakeUp, m_group.targetMakeUp);
             SetTarget(m_female ? chair.position : chair.position - 3.0f * chair.forward());
             Go();
             break;
@@ -325,7 +330,7 @@ void CustomerFigure::ChangeState(CustomerState state, bool isForce) {
                 Stop();
             } else {
                 Stop();
-                Place(shop.MakeUpChair(m_group.targetMakeUp), glm::vec3(0.0f));
+                Place(shop.SpotOf(PlaceKind::MakeUp, m_group.targetMakeUp), glm::vec3(0.0f));
                 b->EnableAgent(false);
                 b->SetBool("Sit", true);
                 m_group.AddArrived(true);
@@ -334,7 +339,7 @@ void CustomerFigure::ChangeState(CustomerState state, bool isForce) {
         case CustomerState::ToPhoto: {
             ReleaseWaitPlace();
             b->SetCrowdMode(true);
-            const Spot stand = shop.FloorStandPlace(m_group.targetFloor);
+            const Spot stand = shop.SpotOf(PlaceKind::Floor, m_group.targetFloor);
             SetTarget(stand.TransformPoint(glm::vec3(side(), 0, 0)));
             b->SetBool("Idle", false);
             if (b->GetBool("Sit")) b->SetBool("Sit", false);
@@ -346,7 +351,7 @@ void CustomerFigure::ChangeState(CustomerState state, bool isForce) {
             b->SetBool("Sex", m_female);
             b->SetBool("Idle", true);
             Stop();
-            const Spot stand = shop.FloorStandPlace(m_group.targetFloor);
+            const Spot stand = shop.SpotOf(PlaceKind::Floor, m_group.targetFloor);
             if (stand.valid) Place(stand, glm::vec3(side(), 0, 0));
             b->EnableAgent(false);
             m_group.AddArrived(false);
@@ -358,7 +363,7 @@ void CustomerFigure::ChangeState(CustomerState state, bool isForce) {
             b->SetCrowdMode(true);
             b->SetBool("Idle", false);
             b->SetInt("pose", 0);
-            const Spot t = shop.DiningTable(m_group.targetDiningTable);
+            const Spot t = shop.SpotOf(PlaceKind::Table, m_group.targetDiningTable);
             glm::vec3 p = t.position + glm::vec3(0, 0, m_female ? 1.0f : -1.0f);
             p.y = Position().y;
             SetTarget(p);
@@ -366,7 +371,7 @@ void CustomerFigure::ChangeState(CustomerState state, bool isForce) {
             break;
         }
         case CustomerState::Dining: {
-            const Spot t = shop.DiningTable(m_group.targetDiningTable);
+            const Spot t = shop.SpotOf(PlaceKind::Table, m_group.targetDiningTable);
             if (t.valid) FaceTowards(m_targetPos, t.position);
             b->SetBool("Eatting", true);
             Stop();
@@ -375,7 +380,7 @@ void CustomerFigure::ChangeState(CustomerState state, bool isForce) {
         }
         case CustomerState::ToGivenTips:
             LeaveSeat();
-            SetTarget(shop.TipJar().position);
+            SetTarget(shop.SpotOf(PlaceKind::TipJar, 0).position);
             Go();
             break;
         case CustomerState::GivenTips:
@@ -428,7 +433,8 @@ void CustomerFigure::OnArrived() {
         case CustomerState::ToGivenTips:
             if (!m_group.tipGiven) {
                 m_group.tipGiven = true;
-                m_group.shop().AddTips(Position());
+                if (ServicePlace* jar = m_group.shop().Place(PlaceKind::TipJar, 0))
+                    jar->Done(Position());
             }
             m_group.AddArrived(true);
             break;
@@ -452,7 +458,8 @@ void CustomerFigure::OnUpdate(float dt) {
             if (curTime >= WaitTime) {
                 curTime = 0.0f;
                 b->WearWedding(m_selectDress);
-                m_group.shop().DressShowFlyCash(m_female, m_selectDress);
+                if (ServicePlace* stand = m_group.shop().Place(StandOf(m_female), m_selectDress))
+                    stand->Done(stand->StandSpot().position);
                 b->ShowBar(false);
                 ChangeState(CustomerState::ToAnother, false);
             }

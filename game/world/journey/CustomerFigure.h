@@ -1,7 +1,7 @@
 #pragma once
 // One figure of a couple (the bride or the groom): its own state, where it walks, when it
 // counts as arrived, the clothes change and the admiring pose. Effects go through its body;
-// the couple (CustomerView) owns it and is told of every arrival.
+// the couple (Couple) owns it and is told of every arrival.
 #include <glm/glm.hpp>
 
 #include <memory>
@@ -12,7 +12,7 @@
 #include "world/journey/FigureBody.h"
 #include "world/journey/Spot.h"
 
-class CustomerView;
+class Couple;
 
 class CustomerFigure {
   public:
@@ -21,7 +21,7 @@ class CustomerFigure {
     // Slack on top of the admiring clip before its event is given up on.
     static constexpr float kEventMargin = 1.0f;
 
-    CustomerFigure(CustomerView& group, bool female, std::unique_ptr<FigureBody> body);
+    CustomerFigure(Couple& group, bool female, std::unique_ptr<FigureBody> body);
 
     void Spawn(const glm::vec3& position, const glm::vec3& exit, bool isVip);
     void ChangeState(CustomerState state, bool isForce);
@@ -62,7 +62,7 @@ class CustomerFigure {
     static float ArrivalDistance(CustomerState s);
     void ApplySpeed();
 
-    CustomerView& m_group;
+    Couple& m_group;
     bool m_female;
     std::unique_ptr<FigureBody> m_body;
     CustomerState m_state = CustomerState::Idle;

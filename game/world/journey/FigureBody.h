@@ -1,6 +1,6 @@
 #pragma once
 // What a figure's journey asks of its body in the scene: walking on the navigation surface,
-// animator parameters, placement and the looks. The scene's CustomerProxy is one; tests use
+// animator parameters, placement and the looks. The scene's FigureProxy is one; tests use
 // a body that walks in straight lines.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>

@@ -67,7 +67,7 @@ void ReceptionLogic::OnUpdate(float dt) {
     m_graveyard.clear();
     const SpawnClock::Result r = clock.Tick(dt, m_shop.SpeedBoost(), TutorialHoldsBack());
     if (r == SpawnClock::Result::HeldBack) return;
-    if (r == SpawnClock::Result::Spawn) GetCustomerView(false);
+    if (r == SpawnClock::Result::Spawn) GetCouple(false);
 
     // A snapshot: couples leave the list (and may be spawned again) while it is walked.
     m_walk = inTaskCustomerList;
@@ -83,13 +83,13 @@ void ReceptionLogic::OnUpdate(float dt) {
     stats.NoteAgents(static_cast<int>(inTaskCustomerList.size()) * 2);
 }
 
-CustomerView* ReceptionLogic::GetCustomerView(bool isVip) {
-    CustomerView* g = nullptr;
+Couple* ReceptionLogic::GetCouple(bool isVip) {
+    Couple* g = nullptr;
     if (!waitUseCustomerList.empty()) {
         g = waitUseCustomerList.front();
         waitUseCustomerList.erase(waitUseCustomerList.begin());
     } else {
-        m_groups.push_back(std::make_unique<CustomerView>(*this));
+        m_groups.push_back(std::make_unique<Couple>(*this));
         g = m_groups.back().get();
     }
     g->Spawn(isVip);
@@ -97,19 +97,19 @@ CustomerView* ReceptionLogic::GetCustomerView(bool isVip) {
     return g;
 }
 
-bool ReceptionLogic::Contains(const std::vector<CustomerView*>& list, const CustomerView* g) {
+bool ReceptionLogic::Contains(const std::vector<Couple*>& list, const Couple* g) {
     return std::find(list.begin(), list.end(), g) != list.end();
 }
 
-void ReceptionLogic::RemoveFrom(std::vector<CustomerView*>& list, const CustomerView* g) {
+void ReceptionLogic::RemoveFrom(std::vector<Couple*>& list, const Couple* g) {
     list.erase(std::remove(list.begin(), list.end(), g), list.end());
 }
 
-bool ReceptionLogic::CustomerInShop(const CustomerView& group) const {
+bool ReceptionLogic::CustomerInShop(const Couple& group) const {
     return Contains(inTaskCustomerList, &group);
 }
 
-int ReceptionLogic::AddClientQueue(CustomerView& group) {
+int ReceptionLogic::AddClientQueue(Couple& group) {
     auto it = std::find(inQueueList.begin(), inQueueList.end(), &group);
     if (it != inQueueList.end()) return static_cast<int>(it - inQueueList.begin());
     if (static_cast<int>(inQueueList.size()) >= MaxQueueCount) return -1;
@@ -117,7 +117,7 @@ int ReceptionLogic::AddClientQueue(CustomerView& group) {
     return static_cast<int>(inQueueList.size()) - 1;
 }
 
-void ReceptionLogic::RemoveClientQueue(CustomerView& group) {
+void ReceptionLogic::RemoveClientQueue(Couple& group) {
     if (!Contains(inQueueList, &group)) return;
     RemoveFrom(inQueueList, &group);
     RefreshQueue();
@@ -131,13 +131,13 @@ void ReceptionLogic::RefreshQueue() {
         return;
     }
     ++m_refreshDepth;
-    std::vector<CustomerView*> queued;
+    std::vector<Couple*> queued;
     do {
         m_refreshAgain = false;
         if (!inQueueList.empty()) inQueueList.front()->AddClientQueue();
         if (m_refreshAgain) continue;
         queued = inQueueList;
-        for (CustomerView* g : queued)
+        for (Couple* g : queued)
             if (Contains(inQueueList, g)) g->ChangeState(CustomerState::ToQueue, true);
     } while (m_refreshAgain);
     --m_refreshDepth;
@@ -149,17 +149,17 @@ WaiterLogic* ReceptionLogic::GetCanUseWaiter() {
     return nullptr;
 }
 
-SofaView* ReceptionLogic::GetCanUseSofa() {
+ReceptionSofa* ReceptionLogic::GetCanUseSofa() {
     for (auto& s : sofaList)
         if (!s.InUse) return &s;
     return nullptr;
 }
 
-void ReceptionLogic::AddWaitPhotoCustomer(CustomerView& group) {
+void ReceptionLogic::AddWaitPhotoCustomer(Couple& group) {
     if (!Contains(waitPhotoCustomerList, &group)) waitPhotoCustomerList.push_back(&group);
 }
 
-void ReceptionLogic::AddWaitUseCustomer(CustomerView& group) {
+void ReceptionLogic::AddWaitUseCustomer(Couple& group) {
     if (!Contains(inTaskCustomerList, &group)) return;
     RemoveFrom(inTaskCustomerList, &group);
     RemoveFrom(inQueueList, &group);
@@ -169,7 +169,7 @@ void ReceptionLogic::AddWaitUseCustomer(CustomerView& group) {
 
 void ReceptionLogic::CheckSofaCustomer(int floorIndex) {
     while (!waitPhotoCustomerList.empty()) {
-        CustomerView* g = waitPhotoCustomerList.front();
+        Couple* g = waitPhotoCustomerList.front();
         waitPhotoCustomerList.erase(waitPhotoCustomerList.begin());
         // Only a couple still waiting for its floor takes it.
         if (g->state() != CustomerState::ToSofa || g->targetFloor >= 0) continue;
@@ -183,7 +183,7 @@ WaiterLogic* ReceptionLogic::Waiter(int index) {
     return aiList[static_cast<size_t>(index)].get();
 }
 
-SofaView* ReceptionLogic::Sofa(int index) {
+ReceptionSofa* ReceptionLogic::Sofa(int index) {
     if (index < 0 || index >= static_cast<int>(sofaList.size())) return nullptr;
     return &sofaList[static_cast<size_t>(index)];
 }
@@ -193,9 +193,9 @@ glm::vec3 ReceptionLogic::QueuePlace(int position) const {
 }
 
 void ReceptionLogic::ClearData() {
-    for (CustomerView* g : waitUseCustomerList)
+    for (Couple* g : waitUseCustomerList)
         g->Recycle();
-    for (CustomerView* g : inTaskCustomerList)
+    for (Couple* g : inTaskCustomerList)
         g->Recycle();
     waitUseCustomerList.clear();
     inTaskCustomerList.clear();

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "world/CustomerView.h"
-#include "world/SofaView.h"
+#include "world/journey/Couple.h"
+#include "world/journey/ReceptionSofa.h"
 #include "world/journey/ShopPort.h"
 #include "world/journey/SpawnClock.h"
 #include "world/journey/Spot.h"
@@ -44,49 +44,49 @@ class ReceptionLogic {
     // Every couple and receptionist back to the pool, every list emptied.
     void ClearData();
 
-    CustomerView* GetCustomerView(bool isVip);
-    int AddClientQueue(CustomerView& group);
-    void RemoveClientQueue(CustomerView& group);
+    Couple* GetCouple(bool isVip);
+    int AddClientQueue(Couple& group);
+    void RemoveClientQueue(Couple& group);
     void RefreshQueue();
     WaiterLogic* GetCanUseWaiter();
-    SofaView* GetCanUseSofa();
-    void AddWaitPhotoCustomer(CustomerView& group);
-    void AddWaitUseCustomer(CustomerView& group);
+    ReceptionSofa* GetCanUseSofa();
+    void AddWaitPhotoCustomer(Couple& group);
+    void AddWaitUseCustomer(Couple& group);
     // A floor is free: the couple waiting longest on a sofa gets it.
     void CheckSofaCustomer(int floorIndex);
 
     WaiterLogic* Waiter(int index);
-    SofaView* Sofa(int index);
+    ReceptionSofa* Sofa(int index);
     glm::vec3 QueuePlace(int position) const;
     const ReceptionLayout& layout() const { return m_layout; }
     ShopPort& shop() { return m_shop; }
     // Holding back for the tutorial (before it waits for the first couple).
     bool TutorialHoldsBack();
     int aiCount() const { return m_aiCount; }
-    bool CustomerInShop(const CustomerView& group) const;
+    bool CustomerInShop(const Couple& group) const;
     // Couples made so far (reused after they leave, so bounded by the busiest moment).
     size_t groupCount() const { return m_groups.size(); }
 
     SpawnClock clock;
-    std::vector<CustomerView*> inQueueList;
-    std::vector<CustomerView*> waitUseCustomerList;
-    std::vector<CustomerView*> inTaskCustomerList;
-    std::vector<CustomerView*> waitPhotoCustomerList;
+    std::vector<Couple*> inQueueList;
+    std::vector<Couple*> waitUseCustomerList;
+    std::vector<Couple*> inTaskCustomerList;
+    std::vector<Couple*> waitPhotoCustomerList;
     std::vector<std::unique_ptr<WaiterLogic>> aiList;
-    std::vector<SofaView> sofaList;
+    std::vector<ReceptionSofa> sofaList;
     int MaxQueueCount = kMaxQueueCount;
     int adLv = 0;
 
   private:
     WaiterLogic* GetAI(int index);
-    static void RemoveFrom(std::vector<CustomerView*>& list, const CustomerView* g);
-    static bool Contains(const std::vector<CustomerView*>& list, const CustomerView* g);
+    static void RemoveFrom(std::vector<Couple*>& list, const Couple* g);
+    static bool Contains(const std::vector<Couple*>& list, const Couple* g);
 
     ShopPort& m_shop;
     ReceptionLayout m_layout;
-    std::vector<std::unique_ptr<CustomerView>> m_groups;  // every couple made so far
-    std::vector<CustomerView*> m_walk;                    // the couples ticked this frame
-    std::vector<std::unique_ptr<CustomerView>> m_graveyard;
+    std::vector<std::unique_ptr<Couple>> m_groups;  // every couple made so far
+    std::vector<Couple*> m_walk;                    // the couples ticked this frame
+    std::vector<std::unique_ptr<Couple>> m_graveyard;
     int m_ticking = 0;
     int m_aiCount = 0;
     int m_refreshDepth = 0;

@@ -1,7 +1,7 @@
 #include "world/journey/WaiterLogic.h"
 
 #include "engine/base/Log.h"
-#include "world/CustomerView.h"
+#include "world/journey/Couple.h"
 #include "world/journey/ReceptionLogic.h"
 
 WaiterLogic::WaiterLogic(ReceptionLogic& reception, int index, const Spot& spawnTr,
@@ -27,7 +27,8 @@ void WaiterLogic::ChangeState(WaiterState state, bool isForce) {
             targetCustomer.Reset();
             inUse = false;
             m_reception.RefreshQueue();
-            m_reception.shop().ReceptionShowFlyCash(b ? b->Position() : m_spawnTr.position);
+            if (ServicePlace* desk = m_reception.shop().Place(PlaceKind::Reception, 0))
+                desk->Done(b ? b->Position() : m_spawnTr.position);
             break;
         case WaiterState::CheckFloor:
             curTime = checkFloorTime;
@@ -44,11 +45,11 @@ void WaiterLogic::ChangeState(WaiterState state, bool isForce) {
 
 void WaiterLogic::OnUpdate(float dt) {
     if (m_state != WaiterState::CheckFloor && m_state != WaiterState::ReceptionCustomer) return;
-    CustomerView* group = targetCustomer.Get();
+    Couple* group = targetCustomer.Get();
     if (!group) {
         // The couple is gone (recycled): free the desk and the sofa, nothing is paid.
         eng::Log::Warning("receptionist {} lost its couple; free again", m_index);
-        if (auto* sofa = m_reception.Sofa(targetSofa)) sofa->InUse = false;
+        if (auto* sofa = m_reception.Sofa(targetSofa)) sofa->Release();
         targetSofa = -1;
         inUse = false;
         if (auto* b = body()) b->ShowBar(false);
@@ -60,8 +61,8 @@ void WaiterLogic::OnUpdate(float dt) {
         curTime += dt;
         if (curTime < checkFloorTime) return;
         curTime = 0.0f;
-        if (SofaView* sofa = m_reception.GetCanUseSofa()) {
-            sofa->InUse = true;
+        if (ReceptionSofa* sofa = m_reception.GetCanUseSofa()) {
+            sofa->Reserve();
             targetSofa = sofa->Index;
             ChangeState(WaiterState::ReceptionCustomer, false);
         }
@@ -76,7 +77,7 @@ void WaiterLogic::OnUpdate(float dt) {
     ChangeState(WaiterState::WaitCustomer, false);
 }
 
-void WaiterLogic::SetCustomer(CustomerView& group) {
+void WaiterLogic::SetCustomer(Couple& group) {
     targetCustomer = group.Ref();
     inUse = true;
 }

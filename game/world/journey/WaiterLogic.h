@@ -3,8 +3,8 @@
 // the couple stands at the desk, then serving it for 5 s / speed, then paying and free again.
 #include <memory>
 
-#include "world/CustomerRef.h"
 #include "world/WaiterState.h"
+#include "world/journey/CoupleRef.h"
 #include "world/journey/Spot.h"
 #include "world/journey/WaiterBody.h"
 
@@ -20,7 +20,7 @@ class WaiterLogic {
 
     void ChangeState(WaiterState state, bool isForce);
     void OnUpdate(float dt);
-    void SetCustomer(CustomerView& group);
+    void SetCustomer(Couple& group);
     // 1 + the reception Speed line's value; the level seen last decides whether it changes.
     void RefreshData(int speedLv, float speedValue);
     void Recycle();
@@ -35,7 +35,7 @@ class WaiterLogic {
     float checkSpeed = 1.0f;
     int speedLv = 0;
     int targetSofa = -1;
-    CustomerRef targetCustomer;
+    CoupleRef targetCustomer;
 
   private:
     ReceptionLogic& m_reception;

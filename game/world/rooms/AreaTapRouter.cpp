@@ -1,6 +1,7 @@
 #include "world/rooms/AreaTapRouter.h"
 
 #include "engine/base/Guard.h"
+#include "engine/input/ColliderPointer.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Physics.h"
 #include "engine/scene/GameObject.h"
@@ -19,7 +20,9 @@ BaseRoomView* AreaTapRouter::HitArea(glm::vec2 screen) {
     const int mask = eng::Physics::LayerMask(scene.LayerFromName("WorldUI"));
     if (!eng::Physics::Raycast(scene, *ray, hit, eng::Physics::Infinity, mask) || !hit.gameObject)
         return nullptr;
-    // Only the area's own collider: markers and buttons deeper in its tree have their own use.
+    // Only the area's own collider: markers and buttons deeper in its tree, and any collider
+    // with a press handler of its own, have their own use.
+    if (eng::ColliderPointer::HandlerFor(hit.gameObject)) return nullptr;
     eng::GameObject* area = hit.gameObject->parent();
     return area ? area->GetComponent<BaseRoomView>() : nullptr;
 }

@@ -1,7 +1,9 @@
 #pragma once
-// Presses and releases on an area's tap collider (a WorldUI collider placed directly under the
-// area, outside its Root, so a locked area can be tapped too) reach that area view's tap test.
-// Created by the first area view; runs after input each frame.
+// The one route of a tap on an area: presses and releases on an area's tap collider (a WorldUI
+// collider placed directly under the area, outside its Root, so a locked area can be tapped
+// too) reach that area view's tap test, once each. What a tap does (a shot, a window, the
+// camera's glide) the area decides in ClickTarget. Created by the first area view; runs after
+// input each frame.
 #include <map>
 
 #include "engine/core/Engine.h"

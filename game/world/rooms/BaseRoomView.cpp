@@ -3,18 +3,18 @@
 #include <cmath>
 
 #include "core/ObjectPool.h"
+#include "core/Seam.h"
 #include "core/ToolMgr.h"
 #include "economy/BaseAreaInfo.h"
-#include "economy/CurrencyMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "refdata/RefLanguage.h"
-#include "world/WorldStats.h"
 #include "world/rooms/AreaTapRouter.h"
 #include "world/rooms/FxEarnProxy.h"
+#include "world/rooms/IAreaTapSeam.h"
 
 void BaseRoomView::Init(int index) {
     Index = index;
@@ -23,12 +23,14 @@ void BaseRoomView::Init(int index) {
     // Taps on the area's collider reach OnPointerDown/Up through the router.
     eng::Engine::Get().System<AreaTapRouter>();
     eng::GameObject* go = gameObject();
-    if (eng::GameObject* fx = go->Find("FX_up2")) ps = fx->GetComponent<eng::ParticleSystem>();
+    if (eng::GameObject* fx = go->Find("FX_up2"))
+        ps = eng::Handle<eng::ParticleSystem>(fx->GetComponent<eng::ParticleSystem>());
     m_root = HandleOf(go->Find("Root"));
     m_center = HandleOf(go->Find("Root/Center"));
     WaitPlace = HandleOf(go->Find("Root/WaitPlace"));
     m_lockUI = HandleOf(go->Find("LockUI"));
-    if (eng::GameObject* r = m_root.Get()) Room = r->GetComponent<eng::Animator>();
+    if (eng::GameObject* r = m_root.Get())
+        Room = eng::Handle<eng::Animator>(r->GetComponent<eng::Animator>());
     // Every child the concrete view binds, so a template missing one names it.
     for (const eng::BoundChild& c : BoundChildren())
         if (!go->Find(c.path)) eng::Log::Warning("area {}: missing child {}", go->Path(), c.path);
@@ -48,25 +50,26 @@ std::string BaseRoomView::FlyCashText(double gain, bool doubled, bool isTips) {
     return text;
 }
 
+std::vector<FxEarnProxy*> BaseRoomView::Labels() const {
+    std::vector<FxEarnProxy*> out;
+    for (const auto& h : itemProxyList)
+        if (FxEarnProxy* fx = h.Get()) out.push_back(fx);
+    return out;
+}
+
 FxEarnProxy* BaseRoomView::GetCanUseFxEarn() {
-    for (size_t i = 0; i < itemProxyList.size(); ++i)
-        if (m_labelRefs[i] && !itemProxyList[i]->shown()) return itemProxyList[i];
+    for (const auto& h : itemProxyList)
+        if (FxEarnProxy* fx = h.Get(); fx && !fx->shown()) return fx;
     eng::GameObject* obj = ObjectPool::Instance().Get("Particle", "FlyTxt", gameObject(), false);
     if (!obj) return nullptr;  // logged by the pool; the payment stands without its label
     FxEarnProxy* fx = obj->GetComponent<FxEarnProxy>();
     if (!fx) fx = obj->AddComponent<FxEarnProxy>();
     fx->Init();
-    itemProxyList.push_back(fx);
-    m_labelRefs.emplace_back(obj);
+    itemProxyList.emplace_back(fx);
     return fx;
 }
 
-double BaseRoomView::ShowFlyCash(double gain, glm::vec3 pos, bool isTips) {
-    // The wallet first: a missing label must never lose the payment.
-    const Payment paid = CurrencyMgr::Instance().Pay(gain);
-    if (BaseAreaInfo* info = AreaInfo())
-        WorldStats::Instance().AddPayout(info->AreaType, paid.credited, isTips);
-    WorldStats::Instance().AddOffered(paid.offered);
+void BaseRoomView::ShowFlyCash(const Payment& paid, glm::vec3 pos, bool isTips) {
     if (FxEarnProxy* fx = GetCanUseFxEarn()) {
         fx->gameObject()->SetPosition(pos + glm::vec3(0.0f, 2.0f, 0.0f));
         std::string text = FlyCashText(paid.gain, paid.doubled, isTips);
@@ -76,7 +79,10 @@ double BaseRoomView::ShowFlyCash(double gain, glm::vec3 pos, bool isTips) {
                     "</color></size>";
         fx->SetData(text);
     }
-    return paid.credited;
+}
+
+void BaseRoomView::ClickTarget(bool isForce) {
+    Seam<IAreaTapSeam>::Get().ClickObj(Center(), AreaInfo(), isForce, false);
 }
 
 void BaseRoomView::OnPointerDown(glm::vec2 screenPos) {
@@ -91,6 +97,35 @@ void BaseRoomView::OnPointerUp(glm::vec2 screenPos, bool firstTouchOverScreenUi)
     if (glm::length(screenPos - inputPos) < kTapSlop) ClickTarget(false);
 }
 
+void BaseRoomView::RefreshUnlock(bool) {
+    if (BaseAreaInfo* info = AreaInfo())
+        ApplyUnlock(info->IsUnlock(), info->Lv(), curLv, AnimatesRankChange());
+}
+
+void BaseRoomView::ShowBound(AreaType type) {
+    if (BuildUI) BuildUI->SetData(AreaInfo(), type);
+    RefreshUnlock(false);
+    Refresh(-1);
+    gameObject()->SetActive(true);
+}
+
+void BaseRoomView::HideUnbound() {
+    State = ItemState::None;
+    if (BuildUI) BuildUI->ClearData();
+    gameObject()->SetActive(false);
+}
+
+void BaseRoomView::RefreshWaitCutDown() {
+    BaseAreaInfo* info = AreaInfo();
+    if (!info || !BuildUI) return;
+    if (info->State == RoomState::WaitCutDownUnlock || info->State == RoomState::WaitCutDownUpgrade)
+        BuildUI->RefreshWaitCutDown();
+}
+
+void BaseRoomView::RefreshUI() {
+    if (BuildUI) BuildUI->Refresh();
+}
+
 void BaseRoomView::ApplyUnlock(bool unlocked, int rank, int& curLv, bool playAnim) {
     State = unlocked ? ItemState::InUse : ItemState::None;
     if (eng::GameObject* r = m_root.Get()) r->SetActive(unlocked);
@@ -100,14 +135,16 @@ void BaseRoomView::ApplyUnlock(bool unlocked, int rank, int& curLv, bool playAni
 }
 
 void BaseRoomView::PlayRoomAnim() {
-    if (!Room) return;
-    Room->Rebind();
-    Room->SetEnabled(true);
+    eng::Animator* anim = Room.Get();
+    if (!anim) return;
+    anim->Rebind();
+    anim->SetEnabled(true);
     if (m_roomAnimStop) m_roomAnimStop->Kill();
-    eng::Animator* anim = Room;
     const uint32_t gen = m_generation;
-    m_roomAnimStop = eng::tw::DelayedCall(kRoomAnimSeconds, [this, anim, gen] {
-        if (gen == m_generation && Room == anim) anim->SetEnabled(false);
+    // The handle reads null if the animator went before the stop.
+    m_roomAnimStop = eng::tw::DelayedCall(kRoomAnimSeconds, [this, h = Room, gen] {
+        if (gen != m_generation || !(Room == h)) return;
+        if (eng::Animator* a = h.Get()) a->SetEnabled(false);
     });
     m_roomAnimStop->SetTarget(this, gameObject()->AliveToken());
 }

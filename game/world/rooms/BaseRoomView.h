@@ -1,7 +1,7 @@
 #pragma once
 // Base of every area view: the room's animated root, its centre (camera target and key of the
-// top tips), the upgrade effect, the tap test, and ShowFlyCash, the one place the studio pays
-// earned cash into the wallet.
+// top tips), the upgrade effect, the tap test and its reaction, the lock marker, and the
+// floating labels of the payments its places make.
 #include <glm/glm.hpp>
 
 #include <cstdint>
@@ -10,18 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "economy/Payment.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/BoundChild.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 #include "engine/tween/Tween.h"
 #include "world/ItemState.h"
+#include "world/feedback/BuildUI.h"
+#include "world/rooms/FxEarnProxy.h"
 #include "world/rooms/ViewRef.h"
 
 class BaseAreaInfo;
-class FxEarnProxy;
-namespace eng {
-class Animator;
-class ParticleSystem;
-}  // namespace eng
 
 class BaseRoomView : public eng::Component {
   public:
@@ -40,31 +41,43 @@ class BaseRoomView : public eng::Component {
     // Virtual operations, in slot order.
     virtual void Init(int index);
     virtual void Refresh(int /*index*/) {}
-    virtual void ClickTarget(bool /*isForce*/) {}
+    // A tap on the area (isForce: a mission's or the tutorial's, through a drag): its window
+    // and the camera's glide, through IAreaTapSeam.
+    virtual void ClickTarget(bool isForce);
 
-    // Pays gain into the current shop's wallet (doubled while double income runs, capped by
-    // the vault) and shows it over pos. Returns what the wallet really took.
-    double ShowFlyCash(double gain, glm::vec3 pos, bool isTips);
+    // The floating label of a payment over pos: the gain, "x2" when doubled, "Vault full" when
+    // the vault turned some away. It pays nothing: the place's Done did (PayService).
+    void ShowFlyCash(const Payment& paid, glm::vec3 pos, bool isTips);
     // The label text for a payment: "+300", the "x2" line, the green tip form.
     static std::string FlyCashText(double gain, bool doubled, bool isTips);
 
-    // The tap test, fed by the pointer on the area's collider.
-    void OnPointerDown(glm::vec2 screenPos);
-    void OnPointerUp(glm::vec2 screenPos, bool firstTouchOverScreenUi);
+    // The tap test, fed once per press and release by AreaTapRouter.
+    virtual void OnPointerDown(glm::vec2 screenPos);
+    virtual void OnPointerUp(glm::vec2 screenPos, bool firstTouchOverScreenUi);
 
     // The model this view is bound to (null while unbound).
     virtual BaseAreaInfo* AreaInfo() const { return nullptr; }
+    // State, the root's visibility and (when the rank moved) the room animation, from the
+    // model; nothing while unbound.
+    virtual void RefreshUnlock(bool init);
+    // The lock marker's countdown, while the model is built or ranked up.
+    void RefreshWaitCutDown();
+    // The lock marker as the model stands.
+    void RefreshUI();
     // Bumped on every binding and clearing: references taken before read null.
     uint32_t generation() const { return m_generation; }
     eng::GameObject* Center() const { return m_center.Get(); }
     glm::vec3 CenterPosition() const;
-    const std::vector<FxEarnProxy*>& Labels() const { return itemProxyList; }
+    // The pooled labels placed under this view that still exist.
+    std::vector<FxEarnProxy*> Labels() const;
 
     int Index = 0;
     ItemState State = ItemState::None;
     bool InUse = false;
     glm::vec2 inputPos{0.0f};
     std::vector<eng::GameObject*> showStepList;  // children of this view's own tree
+    std::unique_ptr<::BuildUI> BuildUI;          // areas that are built: their lock marker
+    int curLv = 0;                               // the rank last shown
 
   protected:
     // State, the root's visibility and (when the rank moved) the room animation.
@@ -72,6 +85,13 @@ class BaseRoomView : public eng::Component {
     void PlayRoomAnim();
     void PlayUpgradeFx();
     void NewGeneration() { ++m_generation; }
+    // Just bound to its model: the lock marker on it (as an area of type), the unlock state, a
+    // full refresh, shown.
+    void ShowBound(AreaType type);
+    // Just unbound: no state, no marker, hidden.
+    void HideUnbound();
+    // A rank change plays the room animation.
+    virtual bool AnimatesRankChange() const { return true; }
     eng::GameObject* RootObj() const { return m_root.Get(); }
     eng::GameObject* LockUIObj() const { return m_lockUI.Get(); }
     // The children of path (none when it is missing).
@@ -79,16 +99,15 @@ class BaseRoomView : public eng::Component {
     // A count from the tables clamped to what the scene holds, with one log line per change.
     int ClampCount(int wanted, int available, const char* what);
 
-    eng::Animator* Room = nullptr;
-    eng::ParticleSystem* ps = nullptr;
+    eng::Handle<eng::Animator> Room;
+    eng::Handle<eng::ParticleSystem> ps;
     eng::ObjectHandle WaitPlace;
 
   private:
     FxEarnProxy* GetCanUseFxEarn();
 
     eng::ObjectHandle m_root, m_lockUI, m_center;
-    std::vector<FxEarnProxy*> itemProxyList;  // pooled labels placed under this view
-    std::vector<eng::ObjectHandle> m_labelRefs;
+    std::vector<eng::Handle<FxEarnProxy>> itemProxyList;  // pooled labels placed under this view
     eng::TweenPtr m_roomAnimStop;
     uint32_t m_generation = 1;
     bool m_baseInited = false;

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "core/Seam.h"
 #include "economy/DiningRoomInfo.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
-#include "world/rooms/IAreaTapSeam.h"
 
 void DiningRoomView::Init(int index) {
     BaseRoomView::Init(index);
@@ -35,28 +33,9 @@ void DiningRoomView::SetData(SampleView::FactoryView* view, ::DiningRoomInfo* in
     NewGeneration();
     FactoryView = view;
     DiningRoomInfo = info;
-    if (BuildUI) BuildUI->SetData(info, AreaType::DiningRoom);
     for (auto& t : tableList)
         t->SetData(this);
-    RefreshUnlock(false);
-    Refresh(-1);
-    gameObject()->SetActive(true);
-}
-
-void DiningRoomView::RefreshUnlock(bool) {
-    if (!DiningRoomInfo) return;
-    ApplyUnlock(DiningRoomInfo->IsUnlock(), DiningRoomInfo->Lv(), curLv, true);
-}
-
-void DiningRoomView::RefreshWaitCutDown() {
-    if (!DiningRoomInfo || !BuildUI) return;
-    if (DiningRoomInfo->State == RoomState::WaitCutDownUnlock ||
-        DiningRoomInfo->State == RoomState::WaitCutDownUpgrade)
-        BuildUI->RefreshWaitCutDown();
-}
-
-void DiningRoomView::RefreshUI() {
-    if (BuildUI) BuildUI->Refresh();
+    ShowBound(AreaType::DiningRoom);
 }
 
 void DiningRoomView::Refresh(int index) {
@@ -104,12 +83,6 @@ void DiningRoomView::ClearData() {
     NewGeneration();
     for (auto& t : tableList)
         t->Recycle();
-    State = ItemState::None;
     DiningRoomInfo = nullptr;
-    if (BuildUI) BuildUI->ClearData();
-    gameObject()->SetActive(false);
-}
-
-void DiningRoomView::ClickTarget(bool isForce) {
-    Seam<IAreaTapSeam>::Get().ClickObj(Center(), DiningRoomInfo, isForce, false);
+    HideUnbound();
 }

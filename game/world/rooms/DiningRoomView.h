@@ -24,12 +24,8 @@ class DiningRoomView : public BaseRoomView {
 
     void Init(int index) override;
     void SetData(SampleView::FactoryView* view, ::DiningRoomInfo* info);
-    void RefreshUnlock(bool init);
-    void RefreshWaitCutDown();
-    void RefreshUI();
     void Refresh(int index) override;
     void ClearData();
-    void ClickTarget(bool isForce) override;
     BaseAreaInfo* AreaInfo() const override;
 
     // The first free, active table in collection order; none while the room is locked.
@@ -40,11 +36,9 @@ class DiningRoomView : public BaseRoomView {
 
     SampleView::FactoryView* FactoryView = nullptr;
     ::DiningRoomInfo* DiningRoomInfo = nullptr;
-    std::unique_ptr<::BuildUI> BuildUI;
     float tipsValue = 0.1f;
     // The meal's length in seconds.
     float EatSpeed = 5.0f;
-    int curLv = 0;
 
   private:
     void StepFurniture();

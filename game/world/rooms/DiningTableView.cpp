@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "refdata/MissionType.h"
-#include "world/CustomerView.h"
+#include "world/journey/Couple.h"
 #include "world/rooms/DiningRoomView.h"
 
 DiningTableView::DiningTableView(eng::GameObject* item, int index) : Index(index), m_item(item) {
@@ -36,6 +36,14 @@ glm::vec3 DiningTableView::Position() const {
     return go ? go->position() : glm::vec3(0.0f);
 }
 
+Payment DiningTableView::PayAt(const glm::vec3& at, bool isTips) {
+    if (!areaView || !areaView->DiningRoomInfo) return {};
+    const ::DiningRoomInfo& info = *areaView->DiningRoomInfo;
+    const Payment paid = PayService(info.AreaType, info.Gain, isTips);
+    areaView->ShowFlyCash(paid, at, isTips);
+    return paid;
+}
+
 void DiningTableView::ShowBar(bool show) {
     if (eng::GameObject* b = FillUI.Get()) b->SetActive(show);
 }
@@ -46,7 +54,7 @@ void DiningTableView::SetFill(float f) {
         if (auto* bar = o->GetComponent<eng::WorldBar>()) bar->SetFill(f);
 }
 
-void DiningTableView::SetCustomer(CustomerView& group) {
+void DiningTableView::SetCustomer(Couple& group) {
     if (m_meal) m_meal->Kill();
     curCustomer = group.Ref();
     InUse = true;
@@ -65,15 +73,14 @@ void DiningTableView::SetCustomer(CustomerView& group) {
 void DiningTableView::MealDone(uint32_t job) {
     if (job != m_job) return;
     ShowBar(false);
-    CustomerView* group = curCustomer.Get();
+    Couple* group = curCustomer.Get();
     if (!group || !areaView || !areaView->DiningRoomInfo) {
         Recycle();
         return;
     }
-    const double gain = areaView->DiningRoomInfo->Gain;
     if (group->HasFigures()) {
-        areaView->ShowFlyCash(gain, group->Bride().Position(), false);
-        areaView->ShowFlyCash(gain, group->Groom().Position(), false);
+        Done(group->Bride().Position());
+        Done(group->Groom().Position());
     }
     m_meal = eng::tw::DelayedCall(kTipDelay, [this, job] { TipDraw(job); });
     if (eng::GameObject* go = m_item.Get()) m_meal->SetTarget(this, go->AliveToken());
@@ -81,7 +88,7 @@ void DiningTableView::MealDone(uint32_t job) {
 
 void DiningTableView::TipDraw(uint32_t job) {
     if (job != m_job) return;
-    CustomerView* group = curCustomer.Get();
+    Couple* group = curCustomer.Get();
     m_meal.reset();
     m_eating = false;
     curCustomer.Reset();
@@ -90,9 +97,8 @@ void DiningTableView::TipDraw(uint32_t job) {
     // One draw for the couple: either both figures tip or neither does.
     const bool tip = ToolMgr::Range(0.0f, 1.0f) < areaView->tipsValue;
     if (tip && group->HasFigures()) {
-        const double gain = areaView->DiningRoomInfo->Gain;
-        areaView->ShowFlyCash(gain, group->Bride().Position(), true);
-        areaView->ShowFlyCash(gain, group->Groom().Position(), true);
+        PayAt(group->Bride().Position(), true);
+        PayAt(group->Groom().Position(), true);
     }
     group->AddArrived(true);
     Send::SendMsg(SendType::MissionValueAdd,

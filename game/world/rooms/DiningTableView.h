@@ -6,25 +6,30 @@
 #include <cstdint>
 
 #include "engine/tween/Tween.h"
-#include "world/CustomerRef.h"
+#include "world/journey/CoupleRef.h"
+#include "world/journey/OneCouplePlace.h"
 #include "world/rooms/ViewRef.h"
 
-class CustomerView;
+class Couple;
 class DiningRoomView;
 
-class DiningTableView {
+class DiningTableView : public OneCouplePlace<DiningTableView> {
   public:
     // Between the meal's payments and the dessert draw.
     static constexpr float kTipDelay = 0.4f;
 
     DiningTableView(eng::GameObject* item, int index);
-    ~DiningTableView();
+    ~DiningTableView() override;
     DiningTableView(const DiningTableView&) = delete;
     DiningTableView& operator=(const DiningTableView&) = delete;
 
     void SetData(DiningRoomView* room);
+
+    // ServicePlace: the couple sits either side; the meal pays each figure where it sits.
+    Spot StandSpot() const override { return SpotOf(m_item.Get()); }
+    Payment Done(const glm::vec3& at) override { return PayAt(at, false); }
     // The couple sits down: the meal starts.
-    void SetCustomer(CustomerView& group);
+    void SetCustomer(Couple& group);
     // Free again, no couple, no meal running.
     void Recycle();
 
@@ -36,7 +41,7 @@ class DiningTableView {
 
     DiningRoomView* areaView = nullptr;
     int Index = 0;
-    CustomerRef curCustomer;
+    CoupleRef curCustomer;
     bool InUse = false;
 
   private:
@@ -44,6 +49,7 @@ class DiningTableView {
     void SetFill(float f);
     void MealDone(uint32_t job);
     void TipDraw(uint32_t job);
+    Payment PayAt(const glm::vec3& at, bool isTips);
 
     eng::ObjectHandle m_item, FillUI, imgFill;
     eng::TweenPtr m_meal;

@@ -1,11 +1,9 @@
 #include "world/rooms/DressRoomView.h"
 
-#include "core/Seam.h"
 #include "core/ToolMgr.h"
 #include "economy/DressInfo.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
-#include "world/rooms/IAreaTapSeam.h"
 
 void DressRoomView::Init(int index) {
     BaseRoomView::Init(index);
@@ -15,7 +13,7 @@ void DressRoomView::Init(int index) {
     for (eng::GameObject* c : ChildrenOf("Root/Floor/Clothes"))
         dressList.push_back(std::make_unique<DressView>(c, i++));
     for (eng::GameObject* w : ChildrenOf("Root/WaitPlace"))
-        waitList.emplace_back(w);
+        waitList.push_back(std::make_unique<DressWaitPlace>(w, static_cast<int>(waitList.size())));
     if (eng::GameObject* u = gameObject()->Find("Root/Floor/UnlockUI")) {
         auto* button = u->GetComponent<::UnlockUI>();
         if (!button) button = u->AddComponent<::UnlockUI>();
@@ -83,29 +81,23 @@ DressView* DressRoomView::GetDress(int index) {
     return dressList[static_cast<size_t>(index)].get();
 }
 
-int DressRoomView::GetWaitPlace() {
+DressWaitPlace* DressRoomView::FreeWaitPlace() {
     if (waitList.empty()) {
         if (!m_warnedNoWait)
             eng::Log::Warning("area {}: no wait places; the partner waits where it stands",
                               gameObject()->Path());
         m_warnedNoWait = true;
-        return -1;
+        return nullptr;
     }
-    for (size_t i = 0; i < waitList.size(); ++i)
-        if (eng::GameObject* w = waitList[i].Get(); w && w->activeSelf()) {
-            w->SetActive(false);
-            return static_cast<int>(i);
-        }
-    return ToolMgr::Range(0, static_cast<int>(waitList.size()));
+    for (auto& w : waitList)
+        if (w->Free()) return w.get();
+    return waitList[static_cast<size_t>(ToolMgr::Range(0, static_cast<int>(waitList.size())))]
+        .get();
 }
 
-void DressRoomView::ReleaseWaitPlace(int place) {
-    if (eng::GameObject* w = WaitPlaceObj(place)) w->SetActive(true);
-}
-
-eng::GameObject* DressRoomView::WaitPlaceObj(int place) const {
+DressWaitPlace* DressRoomView::WaitPlaceAt(int place) const {
     if (place < 0 || place >= static_cast<int>(waitList.size())) return nullptr;
-    return waitList[static_cast<size_t>(place)].Get();
+    return waitList[static_cast<size_t>(place)].get();
 }
 
 void DressRoomView::ClearData() {
@@ -113,10 +105,6 @@ void DressRoomView::ClearData() {
     curLastClothes = -1;
     // Every wait place is free again for the next binding.
     for (auto& w : waitList)
-        if (eng::GameObject* o = w.Get()) o->SetActive(true);
+        w->Release();
     State = ItemState::None;
-}
-
-void DressRoomView::ClickTarget(bool isForce) {
-    Seam<IAreaTapSeam>::Get().ClickObj(Center(), DressInfo, isForce, false);
 }

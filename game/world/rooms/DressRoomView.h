@@ -8,6 +8,7 @@
 #include "world/feedback/UnlockUI.h"
 #include "world/rooms/BaseRoomView.h"
 #include "world/rooms/DressView.h"
+#include "world/rooms/DressWaitPlace.h"
 
 class DressInfo;
 namespace SampleView {
@@ -25,18 +26,15 @@ class DressRoomView : public BaseRoomView {
     void Init(int index) override;
     void SetData(SampleView::FactoryView* view, ::DressInfo* info);
     void Refresh(int index) override;
-    void RefreshUI() {}
     void ClearData();
-    void ClickTarget(bool isForce) override;
     BaseAreaInfo* AreaInfo() const override;
 
     // -1: a stand chosen among those on show (stand 0 when none is); else that stand.
     DressView* GetDress(int index);
-    // A free wait place (taken by hiding its marker), or a random shared one when all are
-    // taken; -1 when the room has none.
-    int GetWaitPlace();
-    void ReleaseWaitPlace(int place);
-    eng::GameObject* WaitPlaceObj(int place) const;
+    // A free wait place, or a random shared one when all are held; null when the room has
+    // none. Reserve takes it.
+    [[nodiscard]] DressWaitPlace* FreeWaitPlace();
+    DressWaitPlace* WaitPlaceAt(int place) const;
     int DressCount() const { return static_cast<int>(dressList.size()); }
     bool UnlockButtonShown() const;
 
@@ -49,7 +47,7 @@ class DressRoomView : public BaseRoomView {
     void LayStands();
 
     std::vector<std::unique_ptr<DressView>> dressList;
-    std::vector<eng::ObjectHandle> waitList;
+    std::vector<std::unique_ptr<DressWaitPlace>> waitList;
     eng::Handle<::UnlockUI> unlockUI;
     bool m_inited = false;
     bool m_warnedNoWait = false;

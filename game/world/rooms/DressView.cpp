@@ -24,9 +24,16 @@ void DressView::Lay(bool shown, int rank) {
             c->SetActive(static_cast<int>(i) + 1 == rank);
 }
 
-double DressView::ShowFlyCash() {
-    if (!areaView || !areaView->DressInfo) return 0.0;
-    return areaView->ShowFlyCash(areaView->DressInfo->Gain, Position(), false);
+Payment DressView::Done(const glm::vec3& at) {
+    if (!areaView || !areaView->DressInfo) return {};
+    const ::DressInfo& info = *areaView->DressInfo;
+    const Payment paid = PayService(info.AreaType, info.Gain, false);
+    areaView->ShowFlyCash(paid, at, false);
+    return paid;
+}
+
+float DressView::Pace() const {
+    return areaView ? areaView->ChangingSpeed : 1.0f;
 }
 
 glm::vec3 DressView::Position() const {

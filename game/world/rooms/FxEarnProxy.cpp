@@ -11,10 +11,11 @@ void FxEarnProxy::Init() {
     eng::GameObject* go = gameObject();
     if (!m_inited) {
         m_inited = true;
-        animEarn = go->GetComponent<eng::Animator>();
+        animEarn = eng::Handle<eng::Animator>(go->GetComponent<eng::Animator>());
         if (eng::GameObject* t = go->Find("Text (TMP)"))
-            txtEarn = t->GetComponent<eng::WorldLabel>();
-        if (eng::GameObject* p = go->Find("FX_money")) ps = p->GetComponent<eng::ParticleSystem>();
+            txtEarn = eng::Handle<eng::WorldLabel>(t->GetComponent<eng::WorldLabel>());
+        if (eng::GameObject* p = go->Find("FX_money"))
+            ps = eng::Handle<eng::ParticleSystem>(p->GetComponent<eng::ParticleSystem>());
     }
     // Turned to face the default camera.
     go->SetEulerAngles(glm::vec3(57.21f, 55.64f, 3.67f));
@@ -39,7 +40,7 @@ void FxEarnProxy::SetData(const std::string& gainStr) {
     }
     if (cashCor) cashCor->Kill();
     // The template has no animator: the text floats up by itself, then the label hides.
-    eng::WorldLabel* label = animEarn ? nullptr : txtEarn;
+    eng::WorldLabel* label = animEarn ? nullptr : txtEarn.Get();
     if (label) label->SetOffset(glm::vec3(0.0f));
     cashCor = eng::tw::Progress(
         [label](float t) {

@@ -7,15 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/WorldLabel.h"
 #include "engine/scene/BoundChild.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 #include "engine/tween/Tween.h"
-
-namespace eng {
-class Animator;
-class ParticleSystem;
-class WorldLabel;
-}  // namespace eng
 
 class FxEarnProxy : public eng::Component {
   public:
@@ -33,9 +31,9 @@ class FxEarnProxy : public eng::Component {
     bool shown() const;
 
   private:
-    eng::Animator* animEarn = nullptr;
-    eng::WorldLabel* txtEarn = nullptr;
-    eng::ParticleSystem* ps = nullptr;
+    eng::Handle<eng::Animator> animEarn;
+    eng::Handle<eng::WorldLabel> txtEarn;
+    eng::Handle<eng::ParticleSystem> ps;
     eng::TweenPtr cashCor;
     std::string m_text;
     glm::vec4 m_color{1.0f, 0.88f, 0.4f, 1.0f};  // the template's colour, for cash that is no tip

@@ -1,9 +1,7 @@
 #include "world/rooms/MakeUpRoomView.h"
 
-#include "core/Seam.h"
 #include "economy/MakeUpRoomInfo.h"
 #include "engine/scene/GameObject.h"
-#include "world/rooms/IAreaTapSeam.h"
 
 void MakeUpRoomView::Init(int index) {
     BaseRoomView::Init(index);
@@ -26,31 +24,11 @@ void MakeUpRoomView::SetData(SampleView::FactoryView* view, ::MakeUpRoomInfo* in
     NewGeneration();
     FactoryView = view;
     MakeUpRoomInfo = info;
-    if (BuildUI) BuildUI->SetData(info, AreaType::MakeUpRoom);
     for (auto& m : makeupList) {
         m->SetData(this);
         m->Rebind();
     }
-    RefreshUnlock(false);
-    Refresh(-1);
-    gameObject()->SetActive(true);
-}
-
-void MakeUpRoomView::RefreshUnlock(bool) {
-    if (!MakeUpRoomInfo) return;
-    // Rank above 0 is open, also while a rank-up counts down.
-    ApplyUnlock(MakeUpRoomInfo->IsUnlock(), MakeUpRoomInfo->Lv(), curLv, false);
-}
-
-void MakeUpRoomView::RefreshWaitCutDown() {
-    if (!MakeUpRoomInfo || !BuildUI) return;
-    if (MakeUpRoomInfo->State == RoomState::WaitCutDownUnlock ||
-        MakeUpRoomInfo->State == RoomState::WaitCutDownUpgrade)
-        BuildUI->RefreshWaitCutDown();
-}
-
-void MakeUpRoomView::RefreshUI() {
-    if (BuildUI) BuildUI->Refresh();
+    ShowBound(AreaType::MakeUpRoom);
 }
 
 void MakeUpRoomView::Refresh(int index) {
@@ -89,12 +67,6 @@ void MakeUpRoomView::ClearData() {
     for (auto& m : makeupList)
         m->Recycle();
     InUse = false;
-    State = ItemState::None;
     MakeUpRoomInfo = nullptr;
-    if (BuildUI) BuildUI->ClearData();
-    gameObject()->SetActive(false);
-}
-
-void MakeUpRoomView::ClickTarget(bool isForce) {
-    Seam<IAreaTapSeam>::Get().ClickObj(Center(), MakeUpRoomInfo, isForce, false);
+    HideUnbound();
 }

@@ -27,12 +27,8 @@ class MakeUpRoomView : public BaseRoomView {
 
     void Init(int index) override;
     void SetData(SampleView::FactoryView* view, ::MakeUpRoomInfo* info);
-    void RefreshUnlock(bool init);
-    void RefreshWaitCutDown();
-    void RefreshUI();
     void Refresh(int index) override;
     void ClearData();
-    void ClickTarget(bool isForce) override;
     BaseAreaInfo* AreaInfo() const override;
 
     // The first free, active dressing table; none while the room is locked.
@@ -42,8 +38,9 @@ class MakeUpRoomView : public BaseRoomView {
 
     SampleView::FactoryView* FactoryView = nullptr;
     ::MakeUpRoomInfo* MakeUpRoomInfo = nullptr;
-    std::unique_ptr<::BuildUI> BuildUI;
-    int curLv = 0;
+
+  protected:
+    bool AnimatesRankChange() const override { return false; }
 
   private:
     void StepFurniture();

@@ -10,7 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "refdata/MissionType.h"
-#include "world/CustomerView.h"
+#include "world/journey/Couple.h"
 #include "world/rooms/MakeUpRoomView.h"
 
 MakeUpView::MakeUpView(eng::GameObject* item, int index) : Index(index), m_item(item) {
@@ -32,11 +32,11 @@ void MakeUpView::Rebind() {
         if (auto* relay = old->GetComponent<eng::AnimEventRelay>()) relay->Remove(m_relayId);
     if (!artist) {
         eng::Log::Warning("dressing table {}: missing child Char_dresser/Dresser", item->Path());
-        makeupAnim = nullptr;
+        makeupAnim.Reset();
         m_artist = eng::ObjectHandle();
         return;
     }
-    makeupAnim = artist->GetComponent<eng::Animator>();
+    makeupAnim = eng::Handle<eng::Animator>(artist->GetComponent<eng::Animator>());
     if (m_artist.Get() == artist && m_relayId) return;
     m_artist = HandleOf(artist);
     auto* relay = artist->GetComponent<eng::AnimEventRelay>();
@@ -73,7 +73,15 @@ float MakeUpView::ClipSeconds() const {
     return len / speed;
 }
 
-void MakeUpView::SetCustomer(CustomerView& group) {
+Payment MakeUpView::Done(const glm::vec3& at) {
+    if (!areaView || !areaView->MakeUpRoomInfo) return {};
+    const ::MakeUpRoomInfo& info = *areaView->MakeUpRoomInfo;
+    const Payment paid = PayService(info.AreaType, info.Gain, false);
+    areaView->ShowFlyCash(paid, at, false);
+    return paid;
+}
+
+void MakeUpView::SetCustomer(Couple& group) {
     curCustomer = group.Ref();
     InUse = true;
     const uint32_t job = ++m_job;
@@ -99,7 +107,7 @@ void MakeUpView::AnimEvent() {
 }
 
 void MakeUpView::Finish(bool) {
-    CustomerView* group = curCustomer.Get();
+    Couple* group = curCustomer.Get();
     if (!group) return;
     ++m_job;
     if (m_timeout) {
@@ -109,8 +117,7 @@ void MakeUpView::Finish(bool) {
     curCustomer.Reset();
     InUse = false;
     // Pay before the couple moves on: its next step may already look for a free place.
-    if (areaView && areaView->MakeUpRoomInfo)
-        areaView->ShowFlyCash(areaView->MakeUpRoomInfo->Gain, ArtistPosition(), false);
+    Done(ArtistPosition());
     Send::SendMsg(SendType::MissionValueAdd,
                   {MissionType::MakeupCustomer, 1.0, 0, FactoryMgr::Instance().CurFactoryID()});
     group->AddArrived(true);

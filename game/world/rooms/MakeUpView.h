@@ -7,30 +7,33 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/tween/Tween.h"
-#include "world/CustomerRef.h"
+#include "world/journey/CoupleRef.h"
+#include "world/journey/OneCouplePlace.h"
 #include "world/rooms/ViewRef.h"
 
-class CustomerView;
+class Couple;
 class MakeUpRoomView;
-namespace eng {
-class Animator;
-}
 
-class MakeUpView {
+class MakeUpView : public OneCouplePlace<MakeUpView> {
   public:
     // Slack on top of the artist's clip before its event is given up on.
     static constexpr float kEventMargin = 1.0f;
     static constexpr float kDefaultClipSeconds = 3.0f;
 
     MakeUpView(eng::GameObject* item, int index);
-    ~MakeUpView();
+    ~MakeUpView() override;
     MakeUpView(const MakeUpView&) = delete;
     MakeUpView& operator=(const MakeUpView&) = delete;
 
     void SetData(MakeUpRoomView* room);
+
+    // ServicePlace: the bride sits on the chair; the room's gain is paid at the artist.
+    Spot StandSpot() const override { return SpotOf(chairTr.Get()); }
+    Payment Done(const glm::vec3& at) override;
     // The couple sits down: the artist starts.
-    void SetCustomer(CustomerView& group);
+    void SetCustomer(Couple& group);
     // The artist's clip event: the make-up is done.
     void AnimEvent();
     // Free again, no couple (the shop is cleared).
@@ -47,14 +50,14 @@ class MakeUpView {
 
     MakeUpRoomView* areaView = nullptr;
     int Index = 0;
-    CustomerRef curCustomer;
+    CoupleRef curCustomer;
     bool InUse = false;
 
   private:
     void Finish(bool fromEvent);
 
     eng::ObjectHandle m_item, chairTr, m_artist;
-    eng::Animator* makeupAnim = nullptr;
+    eng::Handle<eng::Animator> makeupAnim;
     int m_relayId = 0;
     // The relay on the artist may outlive this place; its handler checks this first.
     std::shared_ptr<char> m_alive = std::make_shared<char>(0);

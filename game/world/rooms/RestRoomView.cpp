@@ -3,14 +3,12 @@
 #include <algorithm>
 
 #include "core/ObjectPool.h"
-#include "core/Seam.h"
 #include "economy/FloorInfo.h"
 #include "economy/RestRoomInfo.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "world/floors/FloorView.h"
 #include "world/floors/PhotographerProxy.h"
-#include "world/rooms/IAreaTapSeam.h"
 
 void RestRoomView::Init(int index) {
     BaseRoomView::Init(index);
@@ -33,26 +31,7 @@ void RestRoomView::SetData(SampleView::FactoryView* view, ::RestRoomInfo* info) 
     NewGeneration();
     FactoryView = view;
     RestRoomInfo = info;
-    if (BuildUI) BuildUI->SetData(info, AreaType::RestRoom);
-    RefreshUnlock(false);
-    Refresh(-1);
-    gameObject()->SetActive(true);
-}
-
-void RestRoomView::RefreshUnlock(bool) {
-    if (!RestRoomInfo) return;
-    ApplyUnlock(RestRoomInfo->IsUnlock(), RestRoomInfo->Lv(), curLv, true);
-}
-
-void RestRoomView::RefreshWaitCutDown() {
-    if (!RestRoomInfo || !BuildUI) return;
-    if (RestRoomInfo->State == RoomState::WaitCutDownUnlock ||
-        RestRoomInfo->State == RoomState::WaitCutDownUpgrade)
-        BuildUI->RefreshWaitCutDown();
-}
-
-void RestRoomView::RefreshUI() {
-    if (BuildUI) BuildUI->Refresh();
+    ShowBound(AreaType::RestRoom);
 }
 
 void RestRoomView::Refresh(int index) {
@@ -71,7 +50,7 @@ void RestRoomView::Hire() {
 }
 
 PhotographerProxy* RestRoomView::GetAI(int index) {
-    if (index < AICount()) return aiList[static_cast<size_t>(index)];
+    if (index < AICount()) return aiList[static_cast<size_t>(index)].Get();
     if (index >= ChairCount()) return nullptr;
     eng::GameObject* obj =
         ObjectPool::Instance().Get("Character", "Char_cameraman", aiParent.Get(), false);
@@ -80,8 +59,7 @@ PhotographerProxy* RestRoomView::GetAI(int index) {
     if (!p) p = obj->AddComponent<PhotographerProxy>();
     p->Init();
     p->SetData(this, chairList[static_cast<size_t>(AICount())].Get());
-    aiList.push_back(p);
-    m_aiRefs.emplace_back(obj);
+    aiList.emplace_back(p);
     return p;
 }
 
@@ -93,9 +71,9 @@ void RestRoomView::OnUpdate(float dt) {
     for (size_t i = 0; i < m_walk.size(); ++i) {
         // The lounge may be cleared by what a photographer starts.
         if (gen != generation()) break;
-        const size_t at = static_cast<size_t>(std::find(aiList.begin(), aiList.end(), m_walk[i]) -
-                                              aiList.begin());
-        if (at < m_aiRefs.size() && m_aiRefs[at]) m_walk[i]->OnUpdate(dt);
+        PhotographerProxy* p = m_walk[i].Get();
+        if (p && std::find(aiList.begin(), aiList.end(), m_walk[i]) != aiList.end())
+            p->OnUpdate(dt);
     }
 }
 
@@ -116,19 +94,12 @@ void RestRoomView::ClearData() {
     NewGeneration();
     RestRoomInfo = nullptr;
     InUse = false;
-    State = ItemState::None;
-    for (size_t i = 0; i < aiList.size(); ++i)
-        if (m_aiRefs[i]) aiList[i]->Recycle();
+    for (auto& h : aiList)
+        if (PhotographerProxy* p = h.Get()) p->Recycle();
     aiList.clear();
-    m_aiRefs.clear();
     m_walk.clear();
     aiCount = 0;
     for (auto& c : chairList)
         if (eng::GameObject* o = c.Get()) o->SetActive(false);
-    if (BuildUI) BuildUI->ClearData();
-    gameObject()->SetActive(false);
-}
-
-void RestRoomView::ClickTarget(bool isForce) {
-    Seam<IAreaTapSeam>::Get().ClickObj(Center(), RestRoomInfo, isForce, false);
+    HideUnbound();
 }

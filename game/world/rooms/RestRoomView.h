@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Handle.h"
 #include "world/feedback/BuildUI.h"
+#include "world/floors/PhotographerProxy.h"
 #include "world/rooms/BaseRoomView.h"
 
 class FloorView;
-class PhotographerProxy;
 class RestRoomInfo;
 namespace SampleView {
 class FactoryView;
@@ -25,16 +26,13 @@ class RestRoomView : public BaseRoomView {
 
     void Init(int index) override;
     void SetData(SampleView::FactoryView* view, ::RestRoomInfo* info);
-    void RefreshUnlock(bool init);
-    void RefreshWaitCutDown();
-    void RefreshUI();
     void Refresh(int index) override;
     void ClearData();
-    void ClickTarget(bool isForce) override;
     void OnUpdate(float dt);
     BaseAreaInfo* AreaInfo() const override;
 
-    // Photographer i, made (from the pool, seated on chair i) when it does not exist yet.
+    // Photographer i, made (from the pool, seated on chair i) when it does not exist yet; null
+    // when it is gone.
     PhotographerProxy* GetAI(int index);
     int AICount() const { return static_cast<int>(aiList.size()); }
     int ChairCount() const { return static_cast<int>(chairList.size()); }
@@ -44,8 +42,6 @@ class RestRoomView : public BaseRoomView {
 
     SampleView::FactoryView* FactoryView = nullptr;
     ::RestRoomInfo* RestRoomInfo = nullptr;
-    std::unique_ptr<::BuildUI> BuildUI;
-    int curLv = 0;
     int aiCount = 0;
 
   private:
@@ -53,8 +49,7 @@ class RestRoomView : public BaseRoomView {
 
     std::vector<eng::ObjectHandle> chairList;
     eng::ObjectHandle aiParent;
-    std::vector<PhotographerProxy*> aiList;  // components of pooled objects under aiParent
-    std::vector<eng::ObjectHandle> m_aiRefs;
-    std::vector<PhotographerProxy*> m_walk;  // the photographers ticked this frame
+    std::vector<eng::Handle<PhotographerProxy>> aiList;  // pooled objects under aiParent
+    std::vector<eng::Handle<PhotographerProxy>> m_walk;  // the photographers ticked this frame
     bool m_inited = false;
 };

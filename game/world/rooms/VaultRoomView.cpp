@@ -1,9 +1,7 @@
 #include "world/rooms/VaultRoomView.h"
 
-#include "core/Seam.h"
 #include "economy/VaultRoomInfo.h"
 #include "engine/scene/GameObject.h"
-#include "world/rooms/IAreaTapSeam.h"
 
 void VaultRoomView::Init(int index) {
     BaseRoomView::Init(index);
@@ -18,26 +16,7 @@ void VaultRoomView::SetData(SampleView::FactoryView* view, ::VaultRoomInfo* info
     NewGeneration();
     FactoryView = view;
     VaultRoomInfo = info;
-    if (BuildUI) BuildUI->SetData(info, AreaType::Vault);
-    RefreshUnlock(false);
-    Refresh(-1);
-    gameObject()->SetActive(true);
-}
-
-void VaultRoomView::RefreshUnlock(bool) {
-    if (!VaultRoomInfo) return;
-    ApplyUnlock(VaultRoomInfo->IsUnlock(), VaultRoomInfo->Lv(), curLv, true);
-}
-
-void VaultRoomView::RefreshWaitCutDown() {
-    if (!VaultRoomInfo || !BuildUI) return;
-    if (VaultRoomInfo->State == RoomState::WaitCutDownUnlock ||
-        VaultRoomInfo->State == RoomState::WaitCutDownUpgrade)
-        BuildUI->RefreshWaitCutDown();
-}
-
-void VaultRoomView::RefreshUI() {
-    if (BuildUI) BuildUI->Refresh();
+    ShowBound(AreaType::Vault);
 }
 
 void VaultRoomView::Refresh(int index) {
@@ -47,12 +26,6 @@ void VaultRoomView::Refresh(int index) {
 
 void VaultRoomView::ClearData() {
     NewGeneration();
-    State = ItemState::None;
     VaultRoomInfo = nullptr;
-    if (BuildUI) BuildUI->ClearData();
-    gameObject()->SetActive(false);
-}
-
-void VaultRoomView::ClickTarget(bool isForce) {
-    Seam<IAreaTapSeam>::Get().ClickObj(Center(), VaultRoomInfo, isForce, false);
+    HideUnbound();
 }

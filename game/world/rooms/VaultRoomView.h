@@ -14,24 +14,13 @@ class FactoryView;
 
 class VaultRoomView : public BaseRoomView {
   public:
-    static constexpr eng::BoundChild kChildren[] = {{"FX_up2", "ParticleSystem"},
-                                                    {"Root", ""},
-                                                    {"Root/Center", ""},
-                                                    {"Root/WaitPlace", ""},
-                                                    {"LockUI", ""}};
-    std::span<const eng::BoundChild> BoundChildren() const override { return kChildren; }
+    // Binds the children every area has (BaseRoomView::kChildren).
     void Init(int index) override;
     void SetData(SampleView::FactoryView* view, ::VaultRoomInfo* info);
-    void RefreshUnlock(bool init);
-    void RefreshWaitCutDown();
-    void RefreshUI();
     void Refresh(int index) override;
     void ClearData();
-    void ClickTarget(bool isForce) override;
     BaseAreaInfo* AreaInfo() const override;
 
     SampleView::FactoryView* FactoryView = nullptr;
     ::VaultRoomInfo* VaultRoomInfo = nullptr;
-    std::unique_ptr<::BuildUI> BuildUI;
-    int curLv = 0;
 };

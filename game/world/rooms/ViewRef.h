@@ -6,10 +6,16 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/ObjectHandle.h"
+#include "world/journey/Spot.h"
 
 // A handle to obj, empty for null.
 inline eng::ObjectHandle HandleOf(const eng::GameObject* obj) {
     return obj ? obj->handle() : eng::ObjectHandle();
+}
+
+// Where obj stands now, none for null.
+inline Spot SpotOf(const eng::GameObject* obj) {
+    return obj ? Spot::At(obj->position(), obj->rotation()) : Spot{};
 }
 
 template <typename T>

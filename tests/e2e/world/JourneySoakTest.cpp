@@ -22,10 +22,9 @@ TEST_F(JourneySoakTest, AFullShopRunsForLongWithoutStallsOrLeaks) {
     for (int i = 0; i < 10; ++i)
         shop.tables.push_back({true, false, Spot::At({22.0f, 0, -8.0f + 2.0f * i})});
     for (int r = 0; r < 2; ++r) {
-        shop.waitPlaces[r] = {Spot::At({-5.0f + 10.0f * r, 0, 16}),
-                              Spot::At({-4.0f + 10.0f * r, 0, 16}),
-                              Spot::At({-3.0f + 10.0f * r, 0, 16})};
-        shop.waitTaken[r] = std::vector<bool>(3, false);
+        shop.waits[r] = {FakePlace(Spot::At({-5.0f + 10.0f * r, 0, 16})),
+                         FakePlace(Spot::At({-4.0f + 10.0f * r, 0, 16})),
+                         FakePlace(Spot::At({-3.0f + 10.0f * r, 0, 16}))};
     }
     shop.shotSeconds = 4.0f / 2.25f;
     Build(4, 4, 6);

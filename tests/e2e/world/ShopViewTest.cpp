@@ -1,7 +1,10 @@
 // The shop view on the shipped first shop: which floor is offered first, how upgrades are
 // routed to the area views, and what a rank-up countdown does to an open floor.
 #include "e2e/world/StudioFixture.h"
+#include "economy/DiningRoomInfo.h"
+#include "economy/MakeUpRoomInfo.h"
 #include "engine/render/ParticleSystem.h"
+#include "world/FactoryView.h"
 
 class ShopViewTest : public StudioFixture {
   protected:
@@ -48,4 +51,71 @@ TEST_F(ShopViewTest, TheHighestFreeOpenFloorIsOfferedFirstAndUpgradesReachTheirV
     // Dress: nothing at all.
     Send::SendMsg(SendType::RoomUpgrade, {AreaType::Dress});
     EXPECT_FALSE(Fx(v.GetDressViewWithSex(true)));
+}
+
+// The journey asks the shop view for places by kind and index only: every kind resolves to
+// the room it names, and a place found free is found again by its index.
+TEST_F(ShopViewTest, EveryPlaceKindResolvesInItsOwnRoomAndAgainByItsIndex) {
+    BootToMain();
+    FactoryInfo& shop = *FactoryMgr::Instance().GetCurrentFactory();
+    SampleView::FactoryView& v = *World().CurrentView();
+    ReceptionOf().clock.curTime = -1e9f;
+    shop.GetFloorInfoFromID(0)->UpgradeSuccess();
+    shop.makeupRoomInfo->UpgradeSuccess();
+    shop.diningRoomInfo->UpgradeSuccess();
+    Send::SendMsg(SendType::RoomUnlock);
+    // The furniture comes with the rooms' lines; the first dressing table and dining table
+    // are put out by hand, since which places a room offers is not the point here.
+    for (eng::GameObject* o :
+         {v.GetMakeUpRoom()->GetMakeUp(0)->ItemGO(), v.GetDiningRoom()->GetTable(0)->ItemGO()})
+        for (; o; o = o->parent())
+            o->SetActive(true);
+    DressRoomView* bride = v.GetDressViewWithSex(true);
+    DressRoomView* groom = v.GetDressViewWithSex(false);
+    ASSERT_TRUE(bride && groom);
+    const struct {
+        PlaceKind kind;
+        ServicePlace* owner;  // the one place of its kind, else null
+        BaseRoomView* room;   // the room whose tree holds its spot, else null
+    } cases[] = {
+        {PlaceKind::Floor, nullptr, nullptr},
+        {PlaceKind::MakeUp, nullptr, v.GetMakeUpRoom()},
+        {PlaceKind::Table, nullptr, v.GetDiningRoom()},
+        {PlaceKind::BrideStand, nullptr, bride},
+        {PlaceKind::GroomStand, nullptr, groom},
+        {PlaceKind::BrideWait, nullptr, bride},
+        {PlaceKind::GroomWait, nullptr, groom},
+        {PlaceKind::Reception, v.GetReceptionArea(), nullptr},
+        {PlaceKind::TipJar, &v.GetReceptionArea()->TipJar(), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(PlaceName(c.kind));
+        ServicePlace* p = v.FreePlace(c.kind);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(v.Place(c.kind, p->PlaceIndex()), p);
+        EXPECT_EQ(v.Place(c.kind, -1), nullptr);
+        if (c.owner) {
+            EXPECT_EQ(p, c.owner);
+        }
+        EXPECT_TRUE(p->StandSpot().valid);
+        if (!c.room) continue;
+        // The place's spot lies in its room's tree, not in the other dress room's.
+        const glm::vec3 at = p->StandSpot().position;
+        bool inRoom = false;
+        std::vector<eng::GameObject*> open{c.room->gameObject()};
+        while (!open.empty() && !inRoom) {
+            eng::GameObject* o = open.back();
+            open.pop_back();
+            inRoom = glm::distance(o->position(), at) < 1e-4f;
+            for (eng::GameObject* ch : o->children())
+                open.push_back(ch);
+        }
+        EXPECT_TRUE(inRoom);
+    }
+    // Held, the floor is not offered again; given back, it is.
+    ServicePlace* floor = v.FreePlace(PlaceKind::Floor);
+    floor->Reserve();
+    EXPECT_NE(v.FreePlace(PlaceKind::Floor), floor);
+    floor->Release();
+    EXPECT_EQ(v.FreePlace(PlaceKind::Floor), floor);
 }

@@ -16,7 +16,7 @@ class StudioSoakTest : public StudioFixture {
         ReceptionArea* r = v ? v->GetReceptionArea() : nullptr;
         if (!r || !r->logic()) return;
         std::map<int, int> held;
-        for (CustomerView* g : r->logic()->inTaskCustomerList)
+        for (Couple* g : r->logic()->inTaskCustomerList)
             if (g->targetFloor >= 0) ++held[g->targetFloor];
         for (FloorView* f : v->BoundFloors()) {
             const int n = held.count(f->Index) ? held[f->Index] : 0;

@@ -14,7 +14,7 @@ TEST_F(WorldSceneTest, CouplesWalkToTheQueueAreServedAndSitDownWithNoFloorFree) 
     ASSERT_EQ(Reception().aiList.size(), 1u);
     Seconds(1.0);
     ASSERT_EQ(Reception().inTaskCustomerList.size(), 1u);
-    CustomerView* g = Reception().inTaskCustomerList[0];
+    Couple* g = Reception().inTaskCustomerList[0];
     // The scene has no photo floors: each floor model is logged and left without a view.
     EXPECT_TRUE(log.Contains("shop 1: floor 0 has no scene floor; it gets no view"));
     // Placed 7 units along +x from the first spawn point, walking towards the queue.
@@ -111,10 +111,10 @@ TEST_F(WorldSceneTest, SpeedBoostTriplesTheAgentsAndTheReception) {
     BootShops();
     Shops().BoostOpen = true;
     Seconds(0.5);
-    CustomerView* g = Reception().inTaskCustomerList[0];
+    Couple* g = Reception().inTaskCustomerList[0];
     auto* body = dynamic_cast<ProxyFigureBody*>(g->Bride().body());
     ASSERT_NE(body, nullptr);
-    CustomerProxy* p = body->proxy();
+    FigureProxy* p = body->proxy();
     EXPECT_FLOAT_EQ(p->m_agent->speed(), p->baseSpeed * 3.0f);
     // The boost ends: back to the figure's own speed on the next frame.
     Shops().BoostOpen = false;

@@ -123,6 +123,26 @@ TEST_F(TemplateLoad, UnknownKeysAreReportedWithFileAndPath) {
     EXPECT_FALSE(Logged("unknown key"));
 }
 
+TEST_F(TemplateLoad, KeysOfTheWrongTypeAreLoggedWithFileAndKeyAndTheRestStillBuilds) {
+    Scene s;
+    auto tpl = Template::FromJson(nlohmann::json::parse(R"({
+        "name": 7, "position": "left", "active": "yes", "layer": [1],
+        "components": [{"type": "Label", "text": "shown"}],
+        "children": [{"name": ["Seat"], "scale": [1, "a", 1]}, {"name": "Back", "children": 3}]
+    })"),
+                                  "ui/Win_Broken.json");
+    EXPECT_EQ(tpl->name(), "Object");
+    GameObject* obj = tpl->Instantiate(s, nullptr);
+    ASSERT_NE(obj, nullptr);
+    EXPECT_TRUE(obj->activeSelf());
+    ASSERT_NE(obj->GetComponent<Label>(), nullptr);
+    EXPECT_EQ(obj->GetComponent<Label>()->text, "shown");
+    EXPECT_NE(obj->Find("Back"), nullptr);
+    for (const char* key :
+         {"\"name\"", "\"position\"", "\"active\"", "\"layer\"", "\"scale\"", "\"children\""})
+        EXPECT_TRUE(Logged(std::string("template ui/Win_Broken.json: ") + key)) << key;
+}
+
 namespace {
 // How a window class declares the children it binds: one table, returned by BoundChildren.
 struct PanelDeclared : Component {

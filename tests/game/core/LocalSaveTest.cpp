@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/LocalSave.h"
+#include "core/SaveSchema.h"
+#include "engine/prefs/MemoryPrefs.h"
 #include "game/GameFixture.h"
 
 using LocalSaveTest = GameFixture;
@@ -51,6 +53,40 @@ TEST_F(LocalSaveTest, NonNumbersInStoredMoneyAndStampsReadAsZero) {
     EXPECT_EQ(LocalSave::GetLong("t", 5), 1773144000);
     LocalSave::SetString("Diamond", "+12");
     EXPECT_EQ(LocalSave::GetMoney("Diamond", "5"), 12.0);
+    for (const char* text : {"-1e308", "-9223372036854775808", "-1", "1e301"}) {
+        LocalSave::SetString("OfflinePendingReward", text);
+        EXPECT_EQ(LocalSave::GetMoney("OfflinePendingReward", "5"), 0.0) << text;
+    }
+}
+
+TEST_F(LocalSaveTest, AnImportOfMoneyNoPlayCanReachIsRefused) {
+    struct Case {
+        const char* key;
+        eng::MemoryPrefs::Value value;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"1_Gold", std::string("-1e308"), false},
+        {"3_Gold", std::string("-9223372036854775808"), false},
+        {"Diamond", std::string("-1"), false},
+        {"OfflinePendingReward", std::string("abc"), false},
+        {"2_Gold", std::string("1e301"), false},
+        {"Diamond", -5, false},
+        {"1_Gold", std::string("0"), true},
+        {"1_Gold", std::string("9223372036854775807"), true},
+        {"Diamond", 40, true},
+        {"x_Gold", std::string("-1"), true},  // not a shop's cash
+        {"1_StarLv", -7, true},               // not money: the reader clamps it
+    };
+    for (const Case& c : cases) {
+        eng::MemoryPrefs values;
+        values.Put(c.key, c.value);
+        std::string why;
+        EXPECT_EQ(SaveSchema::CheckValues(values, why), c.accepted) << c.key;
+        if (!c.accepted) {
+            EXPECT_NE(why.find(c.key), std::string::npos) << why;
+        }
+    }
 }
 
 TEST_F(LocalSaveTest, DatesRoundTripInUsForm) {

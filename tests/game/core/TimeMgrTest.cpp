@@ -117,17 +117,34 @@ TEST_F(TimeMgrTest, PlayMinutesOnlyWithIncome) {
     EXPECT_EQ(rec.missions, 2);
 }
 
-TEST_F(TimeMgrTest, AFutureDayMarkerCountsAsToday) {
-    // The clock was set back a year after a day was recorded.
-    LocalSave::SetDate(TimeMgr::LAST_DATE_TIME, {2027, 3, 10, 0, 0, 0, 0});
+TEST_F(TimeMgrTest, AFutureDayMarkerIsKeptUntilTheClockPassesIt) {
+    // The clock was a day ahead when a day began, and has been set back.
+    LocalSave::SetDate(TimeMgr::LAST_DATE_TIME, {2026, 3, 11, 0, 0, 0, 0});
     TimeMgr::Instance().Init();
     EXPECT_EQ(TimeMgr::Instance().DayInterval(), 0);
-    Frames(1);
+    Frames(4321, 10.0f);  // past tonight's midnight: that day has been had
     EXPECT_EQ(rec.daily, 0);
-    EXPECT_EQ(rec.seconds.back(), "12:00:00");  // counts down to tonight, not to next year
-    // The rollover at the next midnight is not blocked.
-    Frames(4321, 10.0f);
+    Frames(8640, 10.0f);  // past the next one
     EXPECT_EQ(rec.daily, 1);
+}
+
+TEST_F(TimeMgrTest, TogglingTheClockStartsOneDayAtMost) {
+    int newDays = 0;
+    const auto start = [&] {  // a start as the boot makes it
+        TimeMgr::Instance().Init();
+        if (TimeMgr::Instance().DayInterval() >= 1) ++newDays;
+        TimeMgr::Instance().CloseStartupDay();
+        Frames(3);
+    };
+    start();
+    newDays = 0;
+    for (int i = 0; i < 5; ++i) {
+        clock->AdvanceSeconds(86400);
+        start();
+        clock->AdvanceSeconds(-86400);
+        start();
+    }
+    EXPECT_EQ(newDays + rec.daily, 1);
 }
 
 TEST_F(TimeMgrTest, TheBootClosesTheDayInitMeasured) {

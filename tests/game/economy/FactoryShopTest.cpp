@@ -163,6 +163,8 @@ TEST_F(FactoryShopTest, ALaterShopOpensWhenThePreviousHasTenStarLevels) {
     bus->Watch(SendType::RoomUnlock);
     FactoryInfo& two = Shop(2);
     EXPECT_FALSE(two.TryUnlock());
+    Wallet().GetInfo(1)->SetStarLv(9);
+    EXPECT_FALSE(two.TryUnlock());  // one short
     Wallet().GetInfo(1)->SetStarLv(10);
     ASSERT_TRUE(two.TryUnlock());
     EXPECT_EQ(two.Lv(), 1);

@@ -99,7 +99,7 @@ TEST_F(PayTest, ARewardInFlightPaysTheShopItWasSentInPastTheVaultWhenForced) {
     EXPECT_EQ(Wallet().EarnedPerMinute().offered, 0);
 }
 
-TEST_F(PayTest, SpendTakesThePriceOnlyWhenThePurseCanPay) {
+TEST_F(PayTest, SpendingTakesThePriceOnlyWhenItIsThere) {
     struct Case {
         double cash, cost;
         bool paid;
@@ -111,6 +111,9 @@ TEST_F(PayTest, SpendTakesThePriceOnlyWhenThePurseCanPay) {
         SetCash(c.cash);
         EXPECT_EQ(Wallet().Spend(c.cost), c.paid) << c.cash << " " << c.cost;
         EXPECT_DOUBLE_EQ(Wallet().GetGold(), c.paid ? std::nearbyint(c.cash - c.cost) : c.cash);
+        Wallet().SetDiamond(c.cash);
+        EXPECT_EQ(Wallet().SpendDiamond(c.cost), c.paid) << c.cash << " " << c.cost;
+        EXPECT_DOUBLE_EQ(Wallet().Diamond(), c.paid ? std::nearbyint(c.cash - c.cost) : c.cash);
     }
 }
 

@@ -101,7 +101,7 @@ TEST_F(ServiceRoomTest, TheVaultRanksUpToTen) {
     SetCash(1e6);
     ASSERT_TRUE(vault.TryUpgrade());
     EXPECT_EQ(vault.TotalUnlockTime, 90.0f);
-    vault.TrySkipTime(UnLockType::AD);
+    ASSERT_TRUE(vault.TrySkipTime(UnLockType::AD));
     EXPECT_EQ(vault.Lv(), 10);
     EXPECT_EQ(Wallet().GetGoldCapacity(-1), CurrencyInfo::maxMoneyCapacity[10]);
     EXPECT_TRUE(vault.IsMaxRank());

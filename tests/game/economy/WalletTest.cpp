@@ -83,7 +83,7 @@ TEST_F(WalletTest, DiamondsAndCountersAreStoredAndAnnounced) {
     bus->Watch(SendType::DiamondChange);
     bus->Watch(SendType::MissionValueAdd);
     Wallet().AddDiamond(20);
-    Wallet().MinusDiamond(7.5);  // 17.5 -> 18 (to even)
+    ASSERT_TRUE(Wallet().SpendDiamond(7.5));  // 17.5 -> 18 (to even)
     EXPECT_EQ(Wallet().Diamond(), 18);
     EXPECT_EQ(StoredText("Diamond"), "18");
     EXPECT_EQ(bus->Count(SendType::DiamondChange), 2);

@@ -5,6 +5,7 @@
 
 #include "core/Send.h"
 #include "game/GameFixture.h"
+#include "game/SeamDoubles.h"
 #include "game/rewards/RewardsFixture.h"
 #include "missions/MissionMgr.h"
 #include "refdata/RefMission.h"
@@ -29,6 +30,7 @@ class MissionFixture : public GameFixture {
     }
     void SetUp() override {
         GameFixture::SetUp();
+        adPasses = std::make_unique<NoAdsPassSeam>();
         AddRow(101, 1, MissionType::FloorAddProfit, 2, 10);
         AddRow(102, 1, MissionType::FloorCustomer, 2, 3, RewardType::Diamond, 7);
         AddRow(103, 1, MissionType::ReceptionAddProfit, 0, 2, RewardType::Item, 1);
@@ -47,4 +49,5 @@ class MissionFixture : public GameFixture {
         return nullptr;
     }
     MsgCounter msgs;
+    std::unique_ptr<NoAdsPassSeam> adPasses;
 };

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "core/LocalSave.h"
-#include "economy/CurrencyType.h"
 #include "game/missions/MissionFixture.h"
+#include "refdata/CurrencyType.h"
 
 class MissionMgrTest : public MissionFixture {
   protected:
@@ -166,6 +166,16 @@ TEST_F(MissionMgrTest, CollectingPaysAndTheGroupAdvancesWithTips) {
     EXPECT_EQ(msgs.last[SendType::ShowTopMissionTip][0].AsString(), "desc201");
     EXPECT_EQ(mgr.CompleteCount(), 1);
     EXPECT_EQ(mgr.CanCompleteCount(), 1);
+}
+
+TEST_F(MissionMgrTest, ACollectedMissionNoLongerCountsAsReady) {
+    auto& mgr = Start();
+    Report(MissionType::FloorAddProfit, 10, 2);
+    EXPECT_EQ(mgr.CanCompleteCount(), 1);
+    Find(101)->CompleteMission(glm::vec3(0));
+    Report(MissionType::FloorAddProfit, 1, 2);  // the count is taken again
+    EXPECT_EQ(mgr.CanCompleteCount(), 0);       // the badge drops
+    EXPECT_EQ(mgr.CompleteCount(), 1);
 }
 
 TEST_F(MissionMgrTest, StoredStateAndGroupAreReadBackAndMissingGroupsAreEmpty) {

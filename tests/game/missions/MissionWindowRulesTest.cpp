@@ -3,12 +3,12 @@
 #include <tuple>
 
 #include "core/LocalSave.h"
-#include "economy/CurrencyType.h"
 #include "game/SeamDoubles.h"
 #include "game/missions/MissionFixture.h"
 #include "missions/IMissionTargetSeam.h"
 #include "missions/MissionWindowRules.h"
 #include "missions/TutorialMgr.h"
+#include "refdata/CurrencyType.h"
 #include "rewards/NoAdsMgr.h"
 #include "services/MyAdManager.h"
 

@@ -112,6 +112,22 @@ TEST_F(RefRowsTest, GenericListsParseEachPieceAndReportFailures) {
     EXPECT_EQ(EnumParse<MissionType>("100"), std::nullopt);  // numbers are not names
 }
 
+TEST_F(RefRowsTest, ATableWithoutRowsIsLoggedAsAnError) {
+    for (const std::string& text :
+         {std::string(), std::string("rooms\n"), kRoomHead, kRoomHead + "\n\n"}) {
+        log.lines.clear();
+        LoadText<RefRoom>(text);
+        const bool logged = std::any_of(log.lines.begin(), log.lines.end(), [](const auto& l) {
+            return l.first == eng::LogLevel::Error &&
+                   l.second.starts_with("table room has no rows");
+        });
+        EXPECT_TRUE(logged) << text;
+    }
+    log.lines.clear();
+    LoadText<RefRoom>(kRoomHead + "1\tReception\tReception\t0\t0\t0\ticon\tdesc\t1\t1\t1\n");
+    EXPECT_FALSE(log.Contains("has no rows"));
+}
+
 TEST_F(RefRowsTest, BootLoadsEveryTableInOrderAndMissingOnesStayEmpty) {
     SeamWiring::Instance().Wire();  // amount texts read the units table through its seam
     LocalAssetMgr::Instance().SetRoot(std::string(BS_TEST_DATA_DIR) + "/refdata/mini");

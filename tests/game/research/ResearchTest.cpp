@@ -62,14 +62,38 @@ TEST_F(ResearchTest, ProgressAndSkipPriceOfARunningResearch) {
     EXPECT_EQ(r.GetSkipCost(), 9);  // 1 + 510 / 60
     Wallet().SetDiamond(8);
     EXPECT_FALSE(r.CanSkip());
+    EXPECT_FALSE(r.Skip());  // too few: nothing taken, it runs on
+    EXPECT_EQ(Wallet().Diamond(), 8);
+    EXPECT_EQ(r.state, ResearchState::Researching);
     Wallet().SetDiamond(10);
     ASSERT_TRUE(r.CanSkip());
-    r.Skip();
+    ASSERT_TRUE(r.Skip());
     EXPECT_EQ(Wallet().Diamond(), 1);
     EXPECT_EQ(r.state, ResearchState::ResearchComplete);
     EXPECT_TRUE(LocalSave::GetBool("1_1_ResearchUnlock", false));
     EXPECT_EQ(Info(1, 2).state, ResearchState::CanResearch);  // its prerequisite is done
     EXPECT_EQ(ResearchMgr::Instance().GetGroup(1)->curResearch, nullptr);
+}
+
+TEST_F(ResearchTest, ExactlyTheCostStartsAndExactlyTheSkipPriceSkips) {
+    Boot();
+    ResearchInfo& r = Info(1, 1);
+    SetCash(999);
+    EXPECT_FALSE(r.CanUnlock());
+    EXPECT_FALSE(r.StartResearch());
+    SetCash(1000);
+    EXPECT_TRUE(r.CanUnlock());
+    ASSERT_TRUE(r.StartResearch());
+    EXPECT_EQ(Wallet().GetGold(), 0);
+    AdvanceClock(90);
+    ASSERT_EQ(r.GetSkipCost(), 9);
+    Wallet().SetDiamond(8);
+    EXPECT_FALSE(r.CanSkip());
+    Wallet().SetDiamond(9);
+    EXPECT_TRUE(r.CanSkip());
+    ASSERT_TRUE(r.Skip());
+    EXPECT_EQ(Wallet().Diamond(), 0);
+    EXPECT_EQ(r.state, ResearchState::ResearchComplete);
 }
 
 TEST_F(ResearchTest, TheRunningResearchIsCheckedOnceASecondAndCompletes) {
@@ -121,7 +145,7 @@ TEST_F(ResearchTest, AnotherShopsResearchCompletesWhenItsShopBecomesCurrent) {
     Boot();
     bus->Watch(SendType::ResearchUnlock);
     Wallet().GetInfo(1)->SetStarLv(10);
-    Shop(2).TryUnlock();
+    ASSERT_TRUE(Shop(2).TryUnlock());
     Shops().SetCurFactoryID(2);
     SetCash(5000);
     ASSERT_TRUE(Info(2, 4).StartResearch());
@@ -166,7 +190,7 @@ TEST_F(ResearchTest, AClockMovedAroundAResearchNeitherPaysNorBlocks) {
     ASSERT_TRUE(longer.StartResearch());
     AdvanceClock(365 * 86400);
     EXPECT_GE(longer.GetSkipCost(), 1);
-    longer.Skip();
+    ASSERT_TRUE(longer.Skip());
     EXPECT_EQ(longer.state, ResearchState::ResearchComplete);
     EXPECT_EQ(Wallet().Diamond(), 3);
 }
@@ -201,7 +225,7 @@ TEST_F(ResearchTest, AShopsResearchRaisesOnlyThatShopTheSameAfterARestart) {
     expectShops("first start in shop 1");
     // Switching to shop 2 and back recomputes from each shop's own tree.
     Wallet().GetInfo(1)->SetStarLv(10);
-    Shop(2).TryUnlock();
+    ASSERT_TRUE(Shop(2).TryUnlock());
     Shops().SetCurFactoryID(2);
     Shop(1).RefreshProfit();
     Shop(2).RefreshProfit();

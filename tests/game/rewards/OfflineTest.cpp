@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "core/LocalSave.h"
-#include "economy/CurrencyType.h"
 #include "game/SeamDoubles.h"
 #include "game/rewards/WalletFixture.h"
+#include "refdata/CurrencyType.h"
 #include "rewards/NoAdsMgr.h"
 #include "rewards/OfflineMgr.h"
 #include "rewards/OfflineOffer.h"
@@ -131,6 +131,14 @@ TEST_F(OfflineTest, ThreeChoicesPayOnceTwiceOrThrice) {
     EXPECT_EQ(msgs.Count(SendType::ShowFlyCoin), 3);
 }
 
+TEST_F(OfflineTest, ExactlyFiftyDiamondsTriple) {
+    Away(1000);
+    CurrencyMgr::Instance().SetDiamond(OfflineOffer::diamondCost);
+    EXPECT_TRUE(OfflineOffer::Instance().CollectWithDiamonds(glm::vec3(0)));
+    EXPECT_DOUBLE_EQ(Diamonds(), 0);
+    EXPECT_DOUBLE_EQ(msgs.last[SendType::ShowFlyCoin][3].AsDouble(), 30000.0);
+}
+
 TEST_F(OfflineTest, TooFewDiamondsShowsTheTipAndKeepsTheOffer) {
     CurrencyMgr::Instance().SetDiamond(49);
     Away(1000);
@@ -174,14 +182,45 @@ TEST_F(OfflineTest, TogglingTheClockDoesNotRepeatTheReward) {
     clock->AdvanceSeconds(-10800);  // set back to the real time...
     mgr.OnPause(false);
     mgr.OnPause(true);
-    EXPECT_EQ(mgr.OfflineDate(), stamp);  // ...the stamp never moves back
-    clock->AdvanceSeconds(10800);         // ...and forward again
+    EXPECT_EQ(mgr.ClockHigh(), stamp);  // ...the latest clock seen stays
+    clock->AdvanceSeconds(10800);       // ...and forward again
     mgr.OnPause(false);
     EXPECT_FALSE(OfflineOffer::Instance().IsOpen());
     EXPECT_EQ(msgs.Count(SendType::ShowFlyCoin), 1);
     // A year on is an absence like any other, paid up to the cap.
     Away(365LL * 86400);
     EXPECT_DOUBLE_EQ(OfflineOffer::Instance().reward, 108000);
+}
+
+TEST_F(OfflineTest, ARunFarAheadOfTimeDoesNotSwallowLaterAbsences) {
+    auto& mgr = OfflineMgr::Instance();
+    Away(365LL * 86400);  // one run with the clock a year ahead
+    ASSERT_TRUE(OfflineOffer::Instance().Collect(glm::vec3(0.0f)));
+    mgr.OnPause(true);
+    clock->AdvanceSeconds(-365.0 * 86400);  // the clock put right
+    mgr.OnPause(false);
+    EXPECT_FALSE(OfflineOffer::Instance().IsOpen());
+    for (const int64_t away : {7200, 18000, 86400}) {
+        Away(away);
+        EXPECT_DOUBLE_EQ(OfflineOffer::Instance().reward, 10.0 * std::min<int64_t>(away, 10800))
+            << away;
+        ASSERT_TRUE(OfflineOffer::Instance().Collect(glm::vec3(0.0f)));
+    }
+}
+
+TEST_F(OfflineTest, AKilledRunCountsOnlyTheSecondsAfterItsLastStamp) {
+    auto& mgr = OfflineMgr::Instance();
+    mgr.OnPause(false);              // the main state at start
+    for (int i = 0; i < 600; ++i) {  // ten minutes of play
+        clock->AdvanceSeconds(1);
+        Send::SendMsg(SendType::RefreshSecondTime, {SendValue("")});
+    }
+    // Killed: no pause. The next start, 5 s later, finds the stamp of the last heartbeats.
+    clock->AdvanceSeconds(5);
+    mgr.Init();
+    EXPECT_LE(mgr.CountOffTime(), OfflineMgr::kStampEvery + 5);
+    mgr.OnPause(false);
+    EXPECT_FALSE(OfflineOffer::Instance().IsOpen());
 }
 
 TEST_F(OfflineTest, MinimumAndCapComeFromTheSettings) {

@@ -113,9 +113,10 @@ TEST_F(NoAdsTest, DailyCapsCountAndResetAtRollover) {
     // A start on a later day resets too.
     mgr.AddRewardPlusCount(AdType::Spin, 15);
     mgr.ClearMsg();
-    LocalSave::SetString("LAST_DATE_TIME", "3/8/2026 12:00:00 AM");
+    // A start exactly one day later.
+    LocalSave::SetString("LAST_DATE_TIME", "3/9/2026 12:00:00 AM");
     TimeMgr::Instance().Init();
-    ASSERT_GE(TimeMgr::Instance().DayInterval(), 1);
+    ASSERT_EQ(TimeMgr::Instance().DayInterval(), 1);
     Start();
     EXPECT_EQ(mgr.GetRewardPlusCount(AdType::Spin), 0);
 }
@@ -148,15 +149,27 @@ TEST_F(NoAdsTest, RewardButtonShowsTimeIconOrPlainDescription) {
               glm::vec2(40.0f, 7.0f));
 }
 
-TEST_F(DoubleRVTest, AClockSetBackNeverHoldsMoreThanFiveHours) {
+TEST_F(DoubleRVTest, AClockSetBackKeepsOnlyWhatWasLeft) {
     auto& mgr = DoubleRVMgr::Instance();
     mgr.Init();
     mgr.AddTime();
-    clock->AdvanceSeconds(-86400);  // a day back: the end is now a day and ten minutes away
+    clock->AdvanceSeconds(100);
     Send::SendMsg(SendType::RefreshSecondTime, {SendValue("")});
+    clock->AdvanceSeconds(-14400);  // four hours back: the end is now 4 h 8 min away
+    Send::SendMsg(SendType::RefreshSecondTime, {SendValue("")});
+    EXPECT_EQ(mgr.SecondsLeft(), 500);
+    EXPECT_EQ(LocalSave::GetLong(DoubleRVMgr::DOUBLE_RV_TIME_KEY, 0), Now() + 500);
+    // Across a restart, what was left at the last ad.
+    mgr.AddTime();
+    mgr.Init();
+    clock->AdvanceSeconds(-86400);
+    mgr.Init();
+    EXPECT_EQ(mgr.SecondsLeft(), 1100);
+    // An end far ahead (an old save) is still cut to the five hours.
+    LocalSave::SetLong(DoubleRVMgr::DOUBLE_RV_TIME_KEY, Now() + 86400);
+    LocalSave::SetLong(DoubleRVMgr::DOUBLE_RV_ADD_TIME_KEY, 0);
+    mgr.Init();
     EXPECT_EQ(mgr.SecondsLeft(), DoubleRVMgr::maxRvTime);
-    EXPECT_EQ(LocalSave::GetLong(DoubleRVMgr::DOUBLE_RV_TIME_KEY, 0),
-              Now() + DoubleRVMgr::maxRvTime);
     clock->AdvanceSeconds(365LL * 86400);  // a year on: long over
     Send::SendMsg(SendType::RefreshSecondTime, {SendValue("")});
     EXPECT_FALSE(mgr.inUse);

@@ -76,6 +76,34 @@ TEST_F(ShopItemTest, TimeWarpCreditsIncomeTimesSecondsBeyondTheVault) {
     EXPECT_TRUE(log.Has("Tip: Not much diamonds"));
 }
 
+// A price met exactly buys, and is charged in full; one short is refused.
+TEST_F(ShopItemTest, APriceMetExactlyBuysAndIsCharged) {
+    AddRow(5, UnLockType::Gold, ItemType::Boost, 700, 1, "Cash boost");
+    ShopMgr::Instance().Init();
+    struct Case {
+        int item;
+        double cash, diamonds;
+        bool bought;
+        double cashAfter, diamondsAfter;
+    };
+    const Case cases[] = {
+        {1, 0, 20, true, 900000, 0},  // the 20-diamond warp, with 20 (the warp passes the vault)
+        {1, 0, 19, false, 0, 19},
+        {5, 700, 0, true, 0, 0},  // the 700-cash item, with 700
+        {5, 699, 0, false, 699, 0},
+    };
+    for (const Case& c : cases) {
+        ShopMgr::Instance().Init();
+        CurrencyMgr::Instance().CurInfo()->SetGold(c.cash);
+        CurrencyMgr::Instance().SetDiamond(c.diamonds);
+        EXPECT_EQ(ShopMgr::Instance().GetItemInfo(c.item)->Buy(glm::vec3(0)), c.bought)
+            << c.item << " " << c.cash << " " << c.diamonds;
+        EXPECT_DOUBLE_EQ(Cash(), c.cashAfter) << c.item;
+        EXPECT_DOUBLE_EQ(Diamonds(), c.diamondsAfter) << c.item;
+        LocalSave::DeleteKey(ShopItemInfo::UNLOCK_KEY + std::to_string(c.item));
+    }
+}
+
 TEST_F(ShopItemTest, AdAndTaskItemsNeverUnlock) {
     auto& shop = ShopMgr::Instance();
     for (int i = 0; i < 2; ++i) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <map>
+#include <string>
 
-#include "economy/CurrencyType.h"
+#include "core/GameRandom.h"
 #include "engine/host/Host.h"
 #include "game/rewards/WalletFixture.h"
+#include "refdata/CurrencyType.h"
 #include "refdata/RefSpin.h"
 #include "rewards/NoAdsMgr.h"
 #include "rewards/SpinMgr.h"
@@ -47,6 +50,24 @@ TEST_F(SpinTest, WeightedDrawBoundaries) {
     RefSpin::cacheMap().clear();
     mgr.Init();
     EXPECT_EQ(mgr.GetSpinIndex(), 0);  // an empty table draws nothing
+}
+
+// The draws of one seed, pinned: a draw from 0 instead of 1 would land on the first segment
+// one time in a hundred more than its weight says, and shift every draw after it.
+TEST_F(SpinTest, SeededDrawsArePinned) {
+    GameRandom::Instance().Seed(2024);
+    std::string drawn;
+    std::map<int, int> counts;
+    for (int i = 0; i < 20000; ++i) {
+        const int index = SpinMgr::Instance().GetSpinIndex();
+        if (i < 16) drawn += std::to_string(index) + " ";
+        ++counts[index];
+    }
+    EXPECT_EQ(drawn, "8 8 9 7 7 8 7 7 9 9 7 8 8 7 8 8 ");
+    // Weights 50, 30, 20 of 100: about 10000, 6000 and 4000.
+    EXPECT_EQ(counts[7], 9974);
+    EXPECT_EQ(counts[8], 6061);
+    EXPECT_EQ(counts[9], 20000 - 9974 - 6061);
 }
 
 // Weights whose sum does not fit an int are a table fault: logged, the excess is dropped and

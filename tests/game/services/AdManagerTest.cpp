@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/LocalSave.h"
 #include "game/services/ServicesFixture.h"
 #include "services/Orvane/AdManager.h"
@@ -172,6 +174,20 @@ TEST_F(AdManagerTest, MilestonesAtOneFiveTenFifteenTwenty) {
         EXPECT_EQ(NamedEvents("ad_Reward_Count_" + std::to_string(m)), 1) << m;
     EXPECT_EQ(NamedEvents("ad_Reward_Count_2"), 0);
     EXPECT_EQ(NamedEvents("ad_Reward_Count_21"), 0);
+}
+
+TEST_F(AdManagerTest, CountsFromTheSaveStopAtTheirLimitsAndNeverGoNegative) {
+    settings.pacing.quietPeriodEnabled = false;
+    LocalSave::SetInt(AdManager::REMOVE_NO_KEY, 1);  // every placement ready
+    LocalSave::SetInt(AdManager::PLAYER_AD_COUNT, std::numeric_limits<int>::max());
+    LocalSave::SetInt(AdManager::PLAYER_INTERSTITIAL_AD_COUNT, std::numeric_limits<int>::min());
+    auto& ads = Start();
+    EXPECT_EQ(ads.InterstitialAdCount(), 0);
+    RunSeconds(5);
+    ads.ShowRewardAD(
+        "Spin", [] {}, nullptr);
+    RunSeconds(1);
+    EXPECT_EQ(ads.RewardAdCount(), std::numeric_limits<int>::max());
 }
 
 TEST_F(AdManagerTest, ARequestDuringTheRewardDelayDoesNotTakeTheFirstReward) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "boot/SeamWiring.h"
 #include "core/LocalSave.h"
 #include "game/services/ServicesFixture.h"
 #include "rewards/NoAdsMgr.h"
@@ -10,6 +11,7 @@ class MyAdManagerTest : public ServicesFixture {
   protected:
     void Start() {
         Configure();
+        SeamWiring::Instance().Wire();  // the passes and caps are NoAdsMgr's, as in the game
         NoAdsMgr::Instance().Init();
         MyAdManager::Instance().Init();
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <map>
 #include <memory>
 
@@ -55,8 +57,17 @@ class HudTest : public EconomyFixture {
 }  // namespace
 
 TEST(HudRules, CountersBadgeGrowthTimerAndButtons) {
-    EXPECT_EQ(HudRules::FreeOfText(5, 2), "3/5");
-    EXPECT_EQ(HudRules::FreeOfText(1, 3), "0/1");
+    struct CountCase {
+        int total, busy;
+        const char* text;
+    };
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    // Counts from the save may be anything: never negative, never an overflow.
+    for (const CountCase& c :
+         {CountCase{5, 2, "3/5"}, CountCase{1, 3, "0/1"}, CountCase{kMin, 1, "0/0"},
+          CountCase{kMax, kMin, "2147483647/2147483647"},
+          CountCase{kMax, -1, "2147483647/2147483647"}})
+        EXPECT_EQ(HudRules::FreeOfText(c.total, c.busy), c.text) << c.total << " " << c.busy;
     struct BadgeCase {
         float p;
         bool shown;

@@ -386,3 +386,17 @@ TEST(ResearchLinkProxy, PiecesJoinTheCellEdgesAcrossTheGap) {
         }
     }
 }
+
+TEST(ResearchWindowRules, ACellShowsWholeMinutesFromSixtySecondsOn) {
+    struct Case {
+        int seconds;
+        const char* text;
+    };
+    for (const Case c :
+         {Case{0, "0s"}, Case{59, "59s"}, Case{60, "1m"}, Case{119, "1m"}, Case{120, "2m"}}) {
+        RefResearch row;
+        row.Time = c.seconds;
+        const ResearchInfo info(nullptr, nullptr, AreaType::Reception, &row);
+        EXPECT_EQ(ResearchWindowRules::DescribeCell(info).timeText, c.text) << c.seconds;
+    }
+}

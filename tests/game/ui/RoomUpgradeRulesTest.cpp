@@ -259,7 +259,7 @@ TEST_F(RoomUpgradeRulesTest, RankUpNeedsAFreeBuilderThenCashAndOnlyInUnlock) {
     EXPECT_EQ(Shop(1).State, RoomState::Unlock);
 
     // The builder is free again, though nobody recounted: the press recounts.
-    Shop(1).makeupRoomInfo->TrySkipTime(UnLockType::AD);
+    ASSERT_TRUE(Shop(1).makeupRoomInfo->TrySkipTime(UnLockType::AD));
     EXPECT_EQ(Shop(1).makeupRoomInfo->State, RoomState::Unlock);
     SetCash(999);
     EXPECT_EQ(rules.RankUp(), PressResult::NoCash);

@@ -10,8 +10,8 @@
 
 #include "core/GameRandom.h"
 #include "game/GameFixture.h"
-#include "world/CustomerView.h"
 #include "world/WorldStats.h"
+#include "world/journey/Couple.h"
 #include "world/journey/FigureBody.h"
 #include "world/journey/ReceptionLogic.h"
 #include "world/journey/ShopPort.h"
@@ -107,90 +107,90 @@ class FakeWaiterBody : public WaiterBody {
     float fill = 0.0f;
 };
 
+class FakeShop;
+
+// A place of the fake shop: its service ends on the shop's timers (FakeShop::Step).
+class FakePlace : public ServicePlace {
+  public:
+    FakePlace() = default;
+    FakePlace(bool unlocked, bool inUse, Spot spot)
+        : unlocked(unlocked), inUse(inUse), spot(spot) {}
+    explicit FakePlace(Spot spot) : spot(spot) {}
+
+    int PlaceIndex() const override { return index; }
+    void Reserve() override { inUse = true; }
+    void Release() override { inUse = false; }
+    Spot StandSpot() const override { return spot; }
+    void Begin(Couple& g) override;
+    Payment Done(const glm::vec3& at) override;
+    float Pace() const override;
+
+    bool unlocked = true;
+    bool inUse = false;
+    Spot spot;
+    CoupleRef cur;
+    float left = -1.0f;  // seconds until the service ends
+    // Set each time the shop hands the place out.
+    FakeShop* shop = nullptr;
+    PlaceKind kind = PlaceKind::Floor;
+    int index = 0;
+};
+
 class FakeShop : public ShopPort {
   public:
-    struct Service {
-        bool unlocked = true;
-        bool inUse = false;
-        Spot spot;
-        CustomerRef cur;
-        float left = -1.0f;  // seconds until the service ends
-    };
+    using Service = FakePlace;
 
     FakeShop() {
         for (int i = 0; i < 2; ++i)
-            floors.push_back({true, false, Spot::At({-10.0f - 6.0f * i, 0, 10})});
-        makeups.push_back({true, false, Spot::At({10, 0, 20})});
-        tables.push_back({true, false, Spot::At({20, 0, 0})});
+            floors.emplace_back(Spot::At({-10.0f - 6.0f * i, 0, 10}));
+        makeups.emplace_back(Spot::At({10, 0, 20}));
+        tables.emplace_back(Spot::At({20, 0, 0}));
         for (int r = 0; r < 2; ++r) {
-            stands[r] = {Spot::At({-5.0f + 10.0f * r, 0, 20}),
-                         Spot::At({-3.0f + 10.0f * r, 0, 20})};
-            waitPlaces[r] = {Spot::At({-5.0f + 10.0f * r, 0, 16})};
-            waitTaken[r] = std::vector<bool>(waitPlaces[r].size(), false);
+            stands[r] = {FakePlace(Spot::At({-5.0f + 10.0f * r, 0, 20})),
+                         FakePlace(Spot::At({-3.0f + 10.0f * r, 0, 20}))};
+            waits[r] = {FakePlace(Spot::At({-5.0f + 10.0f * r, 0, 16}))};
         }
+        desk.spot = Spot::At({0, 0, 0});
+        jar.spot = Spot::At({25, 0, -10});
     }
 
-    int GetCanUseFloor() override {
-        for (int i = static_cast<int>(floors.size()); i-- > 0;)
-            if (floors[i].unlocked && !floors[i].inUse) return i;
-        return -1;
+    ServicePlace* FreePlace(PlaceKind kind) override {
+        std::vector<FakePlace>* list = List(kind);
+        if (!list) return Place(kind, 0);
+        switch (kind) {
+            case PlaceKind::Floor:
+                for (int i = static_cast<int>(list->size()); i-- > 0;)
+                    if ((*list)[i].unlocked && !(*list)[i].inUse) return Place(kind, i);
+                return nullptr;
+            case PlaceKind::BrideStand:
+            case PlaceKind::GroomStand:
+                return Place(kind, 0);
+            case PlaceKind::BrideWait:
+            case PlaceKind::GroomWait:
+                // All held: the first is shared.
+                for (size_t i = 0; i < list->size(); ++i)
+                    if (!(*list)[i].inUse) return Place(kind, static_cast<int>(i));
+                return Place(kind, 0);
+            default:
+                for (size_t i = 0; i < list->size(); ++i)
+                    if ((*list)[i].unlocked && !(*list)[i].inUse)
+                        return Place(kind, static_cast<int>(i));
+                return nullptr;
+        }
     }
-    void SetFloorInUse(int f, bool u) override {
-        if (f >= 0 && f < static_cast<int>(floors.size())) floors[f].inUse = u;
+    ServicePlace* Place(PlaceKind kind, int index) override {
+        FakePlace* p = nullptr;
+        if (std::vector<FakePlace>* list = List(kind)) {
+            if (index < 0 || index >= static_cast<int>(list->size())) return nullptr;
+            p = &(*list)[static_cast<size_t>(index)];
+        } else {
+            p = kind == PlaceKind::Reception ? &desk : &jar;
+        }
+        p->shop = this;
+        p->kind = kind;
+        p->index = index;
+        return p;
     }
-    Spot FloorStandPlace(int f) override {
-        return f >= 0 && f < static_cast<int>(floors.size()) ? floors[f].spot : Spot{};
-    }
-    void FloorSetCustomer(int f, CustomerView& g) override {
-        floors[f].cur = g.Ref();
-        if (autoTap) floors[f].left = shotSeconds;
-    }
-    DressPick GetDress(bool female) override {
-        auto& s = stands[female ? 0 : 1];
-        return {0, s[0], dressSpeed};
-    }
-    int GetWaitPlace(bool female) override {
-        auto& t = waitTaken[female ? 0 : 1];
-        for (size_t i = 0; i < t.size(); ++i)
-            if (!t[i]) {
-                t[i] = true;
-                return static_cast<int>(i);
-            }
-        return t.empty() ? -1 : 0;
-    }
-    Spot WaitPlace(bool female, int p) override {
-        auto& w = waitPlaces[female ? 0 : 1];
-        return p >= 0 && p < static_cast<int>(w.size()) ? w[p] : Spot{};
-    }
-    void ReleaseWaitPlace(bool female, int p) override {
-        auto& t = waitTaken[female ? 0 : 1];
-        if (p >= 0 && p < static_cast<int>(t.size())) t[p] = false;
-    }
-    void DressShowFlyCash(bool female, int) override {
-        paid.push_back(female ? "Wedding" : "BusinessSuit");
-    }
-    int GetCanUseMakeUp() override { return FirstFree(makeups); }
-    void SetMakeUpInUse(int p, bool u) override { makeups[p].inUse = u; }
-    Spot MakeUpChair(int p) override {
-        return p >= 0 && p < static_cast<int>(makeups.size()) ? makeups[p].spot : Spot{};
-    }
-    void MakeUpSetCustomer(int p, CustomerView& g) override {
-        makeups[p].cur = g.Ref();
-        makeups[p].left = 3.0f;
-    }
-    int GetCanUseDiningTable() override { return FirstFree(tables); }
-    void SetTableInUse(int t, bool u) override { tables[t].inUse = u; }
-    Spot DiningTable(int t) override {
-        return t >= 0 && t < static_cast<int>(tables.size()) ? tables[t].spot : Spot{};
-    }
-    void DiningTableSetCustomer(int t, CustomerView& g) override {
-        tables[t].cur = g.Ref();
-        tables[t].left = 5.4f;
-        g.ChangeState(CustomerState::Dining, false);
-    }
-    Spot TipJar() override { return Spot::At({25, 0, -10}); }
-    void AddTips(const glm::vec3&) override { ++tipGems; }
-    void ReceptionShowFlyCash(const glm::vec3&) override { paid.push_back("Reception"); }
     bool InBaseTutorial() override { return tutorial; }
     BaseTutorialState TutorialStep() override { return step; }
     void NextBaseTutorial(BaseTutorialState s) override {
@@ -235,9 +235,9 @@ class FakeShop : public ShopPort {
     }
     void Tap(int floor) { floors[floor].left = 0.0f; }
 
-    std::vector<Service> floors, makeups, tables;
-    std::vector<Spot> stands[2], waitPlaces[2];
-    std::vector<bool> waitTaken[2];
+    std::vector<FakePlace> floors, makeups, tables;
+    std::vector<FakePlace> stands[2], waits[2];  // [0] the bride's room, [1] the groom's
+    FakePlace desk, jar;
     std::vector<FakeBody*> bodies;  // owned by the figures; read only while alive
     std::vector<std::shared_ptr<bool>> bodyAlive;
     std::vector<FakeWaiterBody*> waiters;
@@ -249,25 +249,82 @@ class FakeShop : public ShopPort {
     float boost = 1.0f, dressSpeed = 1.0f, shotSeconds = 2.0f, figureSpeed = 3.5f;
 
   private:
-    static int FirstFree(const std::vector<Service>& list) {
-        for (size_t i = 0; i < list.size(); ++i)
-            if (list[i].unlocked && !list[i].inUse) return static_cast<int>(i);
-        return -1;
+    std::vector<FakePlace>* List(PlaceKind kind) {
+        switch (kind) {
+            case PlaceKind::Floor:
+                return &floors;
+            case PlaceKind::MakeUp:
+                return &makeups;
+            case PlaceKind::Table:
+                return &tables;
+            case PlaceKind::BrideStand:
+                return &stands[0];
+            case PlaceKind::GroomStand:
+                return &stands[1];
+            case PlaceKind::BrideWait:
+                return &waits[0];
+            case PlaceKind::GroomWait:
+                return &waits[1];
+            default:
+                return nullptr;
+        }
     }
     // true when the service ends now: the couple moves on and the place is free.
-    static bool Tick(Service& s, float dt) {
+    static bool Tick(FakePlace& s, float dt) {
         if (s.left < 0.0f) return false;
         s.left -= dt;
         if (s.left > 0.0f) return false;
         s.left = -1.0f;
         s.inUse = false;
-        CustomerView* g = s.cur.Get();
+        Couple* g = s.cur.Get();
         s.cur.Reset();
         if (!g) return false;
         g->AddArrived(true);
         return true;
     }
 };
+
+inline void FakePlace::Begin(Couple& g) {
+    cur = g.Ref();
+    switch (kind) {
+        case PlaceKind::Floor:
+            if (shop->autoTap) left = shop->shotSeconds;
+            break;
+        case PlaceKind::MakeUp:
+            left = 3.0f;
+            break;
+        case PlaceKind::Table:
+            left = 5.4f;
+            g.ChangeState(CustomerState::Dining, false);
+            break;
+        default:
+            break;
+    }
+}
+
+inline Payment FakePlace::Done(const glm::vec3&) {
+    switch (kind) {
+        case PlaceKind::BrideStand:
+            shop->paid.push_back("Wedding");
+            break;
+        case PlaceKind::GroomStand:
+            shop->paid.push_back("BusinessSuit");
+            break;
+        case PlaceKind::Reception:
+            shop->paid.push_back("Reception");
+            break;
+        case PlaceKind::TipJar:
+            ++shop->tipGems;
+            break;
+        default:
+            break;
+    }
+    return {};
+}
+
+inline float FakePlace::Pace() const {
+    return shop ? shop->dressSpeed : 1.0f;
+}
 
 class JourneyFixture : public GameFixture {
   protected:
@@ -308,7 +365,7 @@ class JourneyFixture : public GameFixture {
     // No floor, sofa or place is held by two couples at once.
     void CheckReservations() {
         std::map<int, int> floors, sofas;
-        for (CustomerView* g : reception->inTaskCustomerList) {
+        for (Couple* g : reception->inTaskCustomerList) {
             if (g->targetFloor >= 0) {
                 ASSERT_EQ(++floors[g->targetFloor], 1) << "floor held twice";
                 ASSERT_TRUE(shop.floors[g->targetFloor].inUse ||

@@ -81,7 +81,7 @@ class JourneyTest : public JourneyFixture {};
 TEST_F(JourneyTest, OneCoupleWalksTheWholeRoadAndEachServicePaysInOrder) {
     Frames(1);
     ASSERT_EQ(reception->inTaskCustomerList.size(), 1u);
-    CustomerView* g = reception->inTaskCustomerList[0];
+    Couple* g = reception->inTaskCustomerList[0];
     // No other couple for this test.
     reception->clock.curTime = -1e9f;
     std::vector<S> seen;
@@ -120,7 +120,7 @@ TEST_F(JourneyTest, OneCoupleWalksTheWholeRoadAndEachServicePaysInOrder) {
         EXPECT_FALSE(s.InUse);
     EXPECT_FALSE(shop.makeups[0].inUse);
     EXPECT_FALSE(shop.tables[0].inUse);
-    EXPECT_FALSE(shop.waitTaken[0][0] || shop.waitTaken[1][0]);
+    EXPECT_FALSE(shop.waits[0][0].inUse || shop.waits[1][0].inUse);
 }
 
 TEST_F(JourneyTest, TheSixthCoupleFindsTheQueueFullAndLeaves) {
@@ -129,7 +129,7 @@ TEST_F(JourneyTest, TheSixthCoupleFindsTheQueueFullAndLeaves) {
     while (reception->inTaskCustomerList.size() < 6)
         Frames(1);
     reception->clock.curTime = -1e9f;
-    CustomerView* sixth = reception->inTaskCustomerList[5];
+    Couple* sixth = reception->inTaskCustomerList[5];
     Seconds(9.0f);
     EXPECT_EQ(sixth->state(), S::Out);
     EXPECT_EQ(reception->inQueueList.size(), 5u);
@@ -137,7 +137,7 @@ TEST_F(JourneyTest, TheSixthCoupleFindsTheQueueFullAndLeaves) {
     // The queued couples keep their places: front first, 1.2 apart.
     Seconds(3.0f);
     for (size_t i = 0; i < reception->inQueueList.size(); ++i) {
-        CustomerView* g = reception->inQueueList[i];
+        Couple* g = reception->inQueueList[i];
         EXPECT_EQ(g->state(), S::WaitQueue);
         EXPECT_NEAR(g->Bride().Position().x, -1.2f * static_cast<float>(i), 0.05f);
     }
@@ -166,7 +166,7 @@ TEST_F(JourneyTest, TwoReceptionistsTakeTheFrontCoupleAndTheQueueMovesUp) {
     for (auto& w : reception->aiList)
         EXPECT_EQ(w->state(), WaiterState::CheckFloor);
     // A floor unlocks: the couple that sat down first gets it.
-    CustomerView* first = reception->waitPhotoCustomerList[0];
+    Couple* first = reception->waitPhotoCustomerList[0];
     shop.floors[1].unlocked = true;
     reception->CheckSofaCustomer(1);
     EXPECT_EQ(first->targetFloor, 1);
@@ -225,7 +225,7 @@ TEST_F(JourneyTest, ACoupleWaitsOnTheFloorUntilItIsTapped) {
     Frames(1);
     reception->clock.curTime = -1e9f;
     Seconds(60.0f);
-    CustomerView* g = reception->inTaskCustomerList[0];
+    Couple* g = reception->inTaskCustomerList[0];
     EXPECT_EQ(g->state(), S::Photo);
     shop.Tap(g->targetFloor);
     Frames(2);
@@ -267,7 +267,7 @@ TEST_F(JourneyTest, ABlockedFigureIsWarpedAfterABoundedWaitAndLogged) {
     reception->clock.curTime = -1e9f;
     shop.bodies[1]->blocked = true;  // the groom never moves
     Seconds(12.0f);
-    CustomerView* g = reception->inTaskCustomerList[0];
+    Couple* g = reception->inTaskCustomerList[0];
     EXPECT_NE(g->state(), S::ToGate);
     EXPECT_TRUE(log.Contains("made no headway"));
 }
@@ -275,7 +275,7 @@ TEST_F(JourneyTest, ABlockedFigureIsWarpedAfterABoundedWaitAndLogged) {
 TEST_F(JourneyTest, AdmiringEndsOnceEvenWithoutOrWithRepeatedEvents) {
     Frames(1);
     reception->clock.curTime = -1e9f;
-    CustomerView* g = reception->inTaskCustomerList[0];
+    Couple* g = reception->inTaskCustomerList[0];
     int guard = 0;
     while (g->Bride().state() != S::EnjoyClothes && ++guard < 30 * 60)
         Frames(1);
@@ -298,10 +298,10 @@ TEST_F(JourneyTest, RecyclingGivesBackEveryPlaceAndLateEventsTouchNothing) {
     Frames(1);
     reception->clock.curTime = -1e9f;
     Seconds(60.0f);
-    CustomerView* g = reception->inTaskCustomerList[0];
+    Couple* g = reception->inTaskCustomerList[0];
     ASSERT_EQ(g->state(), S::Photo);
     const int floor = g->targetFloor;
-    CustomerRef ref = g->Ref();
+    CoupleRef ref = g->Ref();
     ASSERT_TRUE(ref);
     const size_t paidBefore = shop.paid.size();
     reception->ClearData();
@@ -334,7 +334,7 @@ TEST_F(JourneyTest, WaitingWhileAFreePlaceExistsIsMeasured) {
     Frames(1);
     reception->clock.curTime = -1e9f;
     Seconds(25.0f);
-    CustomerView* g = reception->inTaskCustomerList[0];
+    Couple* g = reception->inTaskCustomerList[0];
     ASSERT_EQ(g->Bride().state(), S::WaitPhotoRoom);
     EXPECT_EQ(WorldStats::Instance().max_wait_s, 0.0);
     // A floor opens but nobody offers it to the sofa: the couple now waits with a free floor.

@@ -8,8 +8,8 @@
 #include "engine/scene/BoundChildCheck.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
-#include "world/CustomerProxy.h"
 #include "world/FactoryView.h"
+#include "world/FigureProxy.h"
 #include "world/ReceptionArea.h"
 #include "world/WaiterProxy.h"
 
@@ -41,8 +41,7 @@ TEST_F(WorldBoundChildrenTest, FiguresReceptionistsAndShopsHaveWhatTheViewsBind)
         eng::GameObject* o = Make(name);
         ASSERT_NE(o, nullptr) << name;
         EXPECT_EQ(
-            Problems(eng::BoundChildCheck::Missing(*o, CustomerProxy::kChildren, "CustomerProxy")),
-            "")
+            Problems(eng::BoundChildCheck::Missing(*o, FigureProxy::kChildren, "FigureProxy")), "")
             << name;
     }
     eng::GameObject* w = Make("Character/Char_waiter");

@@ -64,8 +64,8 @@ class FloorViewTest : public RoomsFixture {
         return *v;
     }
     // A couple posing on the floor, reserved the way the journey reserves it.
-    CustomerView& Pose(FloorView& floor) {
-        CustomerView& g = Couple();
+    Couple& Pose(FloorView& floor) {
+        Couple& g = NewCouple();
         g.ChangeState(CustomerState::ToGivenTips, true);
         floor.InUse = true;
         floor.SetCustomer(g);
@@ -142,7 +142,7 @@ TEST_F(FloorViewTest, ThePhotoEventPaysFreesTheFloorAndMovesTheCoupleOn) {
     Relay(floor).Event();
     EXPECT_DOUBLE_EQ(Gold(), 0);
 
-    CustomerView& g = Pose(floor);
+    Couple& g = Pose(floor);
     floor.ClickTarget(false);
     Relay(floor).ValueEvent(1);
     EXPECT_GE(g.curPoseID, 1);
@@ -174,7 +174,7 @@ TEST_F(FloorViewTest, ThePhotoEventPaysFreesTheFloorAndMovesTheCoupleOn) {
 TEST_F(FloorViewTest, WithoutThePhotoEventTheTimerTakesThePhoto) {
     FloorView& floor = Bound(0);
     SetCash(0);
-    CustomerView& g = Pose(floor);
+    Couple& g = Pose(floor);
     floor.ClickTarget(false);
     Seconds(floor.ShotSeconds() + FloorView::kEventMargin - 0.1);
     EXPECT_EQ(g.state(), CustomerState::ToGivenTips);
@@ -207,8 +207,8 @@ TEST_F(FloorViewTest, APhotographerTakesTheFirstWaitingFloorThenTheNext) {
     ASSERT_EQ(lounge.AICount(), 1);  // Hire starts at level 1
     PhotographerProxy& p = *lounge.GetAI(0);
     EXPECT_EQ(p.state(), PhotographerState::Idle);
-    CustomerView& a = Pose(second);
-    CustomerView& b = Pose(first);
+    Couple& a = Pose(second);
+    Couple& b = Pose(first);
 
     Tick(lounge, 15);  // looks for work every 0.2 s, placed at the floor when it cannot walk
     EXPECT_EQ(p.state(), PhotographerState::Photh);

@@ -61,8 +61,8 @@ class RoomViewsTest : public RoomsFixture {
         return *v;
     }
     // A couple between services: the next report moves it out of the shop.
-    CustomerView& ServedCouple() {
-        CustomerView& g = Couple();
+    Couple& ServedCouple() {
+        Couple& g = NewCouple();
         g.ChangeState(CustomerState::ToGivenTips, true);
         return g;
     }
@@ -97,7 +97,9 @@ TEST_F(RoomViewsTest, PaymentCreditsTheWalletAndShowsTheSingleGain) {
             std::signbit(c.gold) ? CurrencyMgr::Instance().GetGoldCapacity(-1) + c.gold : c.gold;
         SetCash(gold);
         DoubleRVMgr::Instance().inUse = c.doubled;
-        EXPECT_DOUBLE_EQ(vault.ShowFlyCash(300, {1, 0, 2}, c.tip), c.credited);
+        const Payment paid = PayService(AreaType::Vault, 300, c.tip);
+        EXPECT_DOUBLE_EQ(paid.credited, c.credited);
+        vault.ShowFlyCash(paid, {1, 0, 2}, c.tip);
         EXPECT_DOUBLE_EQ(Gold(), gold + c.credited);
         ASSERT_FALSE(vault.Labels().empty());
         // The label just shown is the one placed at the payment, 2 units up.
@@ -112,7 +114,7 @@ TEST_F(RoomViewsTest, PaymentCreditsTheWalletAndShowsTheSingleGain) {
     Seconds(2.1);
     for (const FxEarnProxy* l : vault.Labels())
         EXPECT_FALSE(l->shown());
-    vault.ShowFlyCash(1, {}, false);
+    vault.ShowFlyCash(PayService(AreaType::Vault, 1, false), {}, false);
     EXPECT_EQ(vault.Labels().size(), labels);
 }
 
@@ -121,7 +123,9 @@ TEST_F(RoomViewsTest, APaymentWithoutALabelTemplateStillPays) {
     VaultRoomView& vault = *Make(shopRoot, "OfficeRoom")->AddComponent<VaultRoomView>();
     vault.Init(0);
     SetCash(0);
-    EXPECT_DOUBLE_EQ(vault.ShowFlyCash(250, {}, false), 250);
+    const Payment paid = PayService(AreaType::Vault, 250, false);
+    vault.ShowFlyCash(paid, {}, false);
+    EXPECT_DOUBLE_EQ(paid.credited, 250);
     EXPECT_DOUBLE_EQ(Gold(), 250);
 }
 
@@ -139,7 +143,7 @@ TEST_F(RoomViewsTest, MealLengthPaymentsAndOneDessertDrawPerCouple) {
         SCOPED_TRACE(chance);
         room.tipsValue = chance;
         SetCash(0);
-        CustomerView& g = ServedCouple();
+        Couple& g = ServedCouple();
         DiningTableView* table = room.GetCanUseDiningTable();
         ASSERT_NE(table, nullptr);
         table->InUse = true;
@@ -214,7 +218,7 @@ TEST_F(RoomViewsTest, MakeUpEndsAtTheArtistsEventOrItsTimer) {
 
     MakeUpView* place = room.GetCanUseMakeUp();
     ASSERT_EQ(place, room.GetMakeUp(0));
-    CustomerView& g = ServedCouple();
+    Couple& g = ServedCouple();
     place->InUse = true;
     place->SetCustomer(g);
     EXPECT_EQ(room.GetCanUseMakeUp(), nullptr);  // one dressing table at level 1
@@ -228,7 +232,7 @@ TEST_F(RoomViewsTest, MakeUpEndsAtTheArtistsEventOrItsTimer) {
               (std::vector<std::vector<double>>{{1.0, 0.0, 1.0}}));
 
     // No event at all: the couple moves on once the clip's time and its margin are over.
-    CustomerView& h = ServedCouple();
+    Couple& h = ServedCouple();
     place->InUse = true;
     place->SetCustomer(h);
     Seconds(place->ClipSeconds() + MakeUpView::kEventMargin - 0.1);
@@ -248,8 +252,8 @@ TEST_F(RoomViewsTest, ClearingFreesEveryPlaceForTheNextBinding) {
     DiningRoomView& d = Dining();
     m.SetData(nullptr, &makeup);
     d.SetData(nullptr, &dining);
-    CustomerView& a = ServedCouple();
-    CustomerView& b = ServedCouple();
+    Couple& a = ServedCouple();
+    Couple& b = ServedCouple();
     MakeUpView* place = m.GetCanUseMakeUp();
     place->InUse = true;
     place->SetCustomer(a);
@@ -299,15 +303,20 @@ TEST_F(RoomViewsTest, StandsOnShowAndTheUnlockButton) {
 TEST_F(RoomViewsTest, WaitPlacesAreTakenThenShared) {
     DressRoomView& room = Dress(9, 2);
     room.SetData(nullptr, Shop(1).dressDic.at(0).get());
-    const int a = room.GetWaitPlace();
-    const int b = room.GetWaitPlace();
+    auto take = [&room] {
+        DressWaitPlace* w = room.FreeWaitPlace();
+        w->Reserve();
+        return w->PlaceIndex();
+    };
+    const int a = take();
+    const int b = take();
     EXPECT_NE(a, b);
-    EXPECT_FALSE(room.WaitPlaceObj(a)->activeSelf());
-    const int c = room.GetWaitPlace();  // all taken: a shared one
+    EXPECT_FALSE(room.WaitPlaceAt(a)->Marker()->activeSelf());
+    const int c = take();  // all taken: a shared one
     EXPECT_TRUE(c == a || c == b);
-    room.ReleaseWaitPlace(a);
-    EXPECT_TRUE(room.WaitPlaceObj(a)->activeSelf());
-    EXPECT_EQ(room.GetWaitPlace(), a);
+    room.WaitPlaceAt(a)->Release();
+    EXPECT_TRUE(room.WaitPlaceAt(a)->Marker()->activeSelf());
+    EXPECT_EQ(take(), a);
 }
 
 TEST_F(RoomViewsTest, TheRoomAnimationPlaysForThreeSecondsWhenTheRankChanges) {

@@ -63,9 +63,9 @@ class RoomsFixture : public EconomyFixture {
             Make(area, p);
     }
     // A couple whose figures stand at the fake shop's bodies.
-    CustomerView& Couple() {
-        couples.push_back(std::make_unique<CustomerView>(*reception));
-        CustomerView& g = *couples.back();
+    Couple& NewCouple() {
+        couples.push_back(std::make_unique<Couple>(*reception));
+        Couple& g = *couples.back();
         g.Spawn(false);
         return g;
     }
@@ -77,6 +77,6 @@ class RoomsFixture : public EconomyFixture {
     TapSeam tapSeam;
     FakeShop shop;
     std::unique_ptr<ReceptionLogic> reception;
-    std::vector<std::unique_ptr<CustomerView>> couples;
+    std::vector<std::unique_ptr<Couple>> couples;
     eng::GameObject* shopRoot = nullptr;
 };

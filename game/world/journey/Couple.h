@@ -8,23 +8,24 @@
 #include <memory>
 #include <vector>
 
-#include "world/CustomerRef.h"
 #include "world/CustomerState.h"
 #include "world/FaceType.h"
+#include "world/journey/CoupleRef.h"
 #include "world/journey/CustomerFigure.h"
 #include "world/journey/PoseCycle.h"
+#include "world/journey/ServicePlace.h"
 #include "world/journey/Spot.h"
 
 class ReceptionLogic;
 class ShopPort;
 
-class CustomerView {
+class Couple {
   public:
     enum class RoomKind { None, MakeUp, Dining };
 
-    explicit CustomerView(ReceptionLogic& reception);
-    CustomerView(const CustomerView&) = delete;
-    CustomerView& operator=(const CustomerView&) = delete;
+    explicit Couple(ReceptionLogic& reception);
+    Couple(const Couple&) = delete;
+    Couple& operator=(const Couple&) = delete;
 
     void Spawn(bool isVip);
     void ChangeState(CustomerState state, bool isForce);
@@ -42,7 +43,7 @@ class CustomerView {
     // The shop is cleared: both figures back to the pool, every place given back.
     void Recycle();
 
-    CustomerRef Ref() { return CustomerRef(this, m_alive, m_generation); }
+    CoupleRef Ref() { return CoupleRef(this, m_alive, m_generation); }
     uint32_t generation() const { return m_generation; }
     CustomerState state() const { return m_state; }
     CustomerFigure& Bride() { return *customerList[0]; }
@@ -69,6 +70,8 @@ class CustomerView {
 
   private:
     void MoveOn();
+    // The couple is at its place of that kind: the service starts.
+    void BeginAt(PlaceKind kind, int index);
     void ReleasePlaces();
     void TrackWait(float dt);
 

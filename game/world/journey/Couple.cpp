@@ -1,22 +1,22 @@
-#include "world/CustomerView.h"
+#include "world/journey/Couple.h"
 
 #include "core/ToolMgr.h"
 #include "engine/base/Log.h"
 #include "world/WorldStats.h"
 #include "world/journey/ReceptionLogic.h"
 
-CustomerView::CustomerView(ReceptionLogic& reception) : m_reception(reception) {
+Couple::Couple(ReceptionLogic& reception) : m_reception(reception) {
     customerList.push_back(
         std::make_unique<CustomerFigure>(*this, true, reception.shop().CreateFigure(true)));
     customerList.push_back(
         std::make_unique<CustomerFigure>(*this, false, reception.shop().CreateFigure(false)));
 }
 
-ShopPort& CustomerView::shop() {
+ShopPort& Couple::shop() {
     return m_reception.shop();
 }
 
-void CustomerView::Spawn(bool isVip) {
+void Couple::Spawn(bool isVip) {
     ++m_generation;
     m_state = CustomerState::Idle;
     targetSofa = targetFloor = targetMakeUp = targetDiningTable = targetWaiter = -1;
@@ -51,7 +51,7 @@ void CustomerView::Spawn(bool isVip) {
         s.LookAtTarget(Bride(), 0.0f, false);
 }
 
-void CustomerView::ChangeState(CustomerState state, bool isForce) {
+void Couple::ChangeState(CustomerState state, bool isForce) {
     if (state == m_state && !isForce) return;
     m_state = state;
     // Arrivals counted for the step just left do not count for the new one.
@@ -60,14 +60,14 @@ void CustomerView::ChangeState(CustomerState state, bool isForce) {
         customerList[i]->ChangeState(m_state, isForce);
 }
 
-void CustomerView::AddArrived(bool isForce) {
+void Couple::AddArrived(bool isForce) {
     ++curArrivedCount;
     if (curArrivedCount < static_cast<int>(customerList.size()) && !isForce) return;
     curArrivedCount = 0;
     MoveOn();
 }
 
-void CustomerView::MoveOn() {
+void Couple::MoveOn() {
     ShopPort& s = shop();
     switch (m_state) {
         case CustomerState::ToGate:
@@ -80,9 +80,8 @@ void CustomerView::MoveOn() {
             // Only the receptionist's end of service moves a waiting couple on.
             if (targetWaiter < 0) return;
             targetWaiter = -1;
-            const int floor = s.GetCanUseFloor();
-            if (floor >= 0) {
-                SetFloor(floor);
+            if (ServicePlace* floor = s.FreePlace(PlaceKind::Floor)) {
+                SetFloor(floor->PlaceIndex());
             } else {
                 ChangeState(CustomerState::ToSofa, false);
                 m_reception.AddWaitPhotoCustomer(*this);
@@ -98,10 +97,9 @@ void CustomerView::MoveOn() {
             ChangeState(CustomerState::ToSelectClothes2, false);
             break;
         case CustomerState::ToSelectClothes2: {
-            const int place = s.GetCanUseMakeUp();
-            if (place >= 0) {
-                s.SetMakeUpInUse(place, true);
-                targetMakeUp = place;
+            if (ServicePlace* place = s.FreePlace(PlaceKind::MakeUp)) {
+                place->Reserve();
+                targetMakeUp = place->PlaceIndex();
                 targetRoom = RoomKind::MakeUp;
                 ChangeState(CustomerState::ToMakeup, false);
             } else {
@@ -111,7 +109,7 @@ void CustomerView::MoveOn() {
         }
         case CustomerState::ToMakeup:
             m_state = CustomerState::Makeup;
-            s.MakeUpSetCustomer(targetMakeUp, *this);
+            BeginAt(PlaceKind::MakeUp, targetMakeUp);
             break;
         case CustomerState::Makeup:
             targetMakeUp = -1;
@@ -123,14 +121,13 @@ void CustomerView::MoveOn() {
             // The state first: a shot started at once reports back into Photo.
             m_state = CustomerState::Photo;
             curArrivedCount = 0;
-            s.FloorSetCustomer(targetFloor, *this);
+            BeginAt(PlaceKind::Floor, targetFloor);
             break;
         case CustomerState::Photo: {
             targetFloor = -1;
-            const int table = s.GetCanUseDiningTable();
-            if (table >= 0) {
-                s.SetTableInUse(table, true);
-                targetDiningTable = table;
+            if (ServicePlace* table = s.FreePlace(PlaceKind::Table)) {
+                table->Reserve();
+                targetDiningTable = table->PlaceIndex();
                 targetRoom = RoomKind::Dining;
                 ChangeState(CustomerState::ToDining, false);
             } else {
@@ -140,7 +137,7 @@ void CustomerView::MoveOn() {
         }
         case CustomerState::ToDining:
             ChangeState(CustomerState::Dining, false);
-            s.DiningTableSetCustomer(targetDiningTable, *this);
+            BeginAt(PlaceKind::Table, targetDiningTable);
             break;
         case CustomerState::Dining:
             targetDiningTable = -1;
@@ -155,7 +152,7 @@ void CustomerView::MoveOn() {
     }
 }
 
-int CustomerView::AddClientQueue() {
+int Couple::AddClientQueue() {
     const int r = m_reception.AddClientQueue(*this);
     if (r == -1) {
         WorldStats::Instance().CoupleTurnedAway();
@@ -175,18 +172,18 @@ int CustomerView::AddClientQueue() {
     return -1;
 }
 
-void CustomerView::SetFloor(int floorIndex) {
+void Couple::SetFloor(int floorIndex) {
     if (floorIndex < 0) return;
     ShopPort& s = shop();
     targetFloor = floorIndex;
-    s.SetFloorInUse(floorIndex, true);
-    if (auto* sofa = m_reception.Sofa(targetSofa)) sofa->InUse = false;
+    if (ServicePlace* floor = s.Place(PlaceKind::Floor, floorIndex)) floor->Reserve();
+    if (auto* sofa = m_reception.Sofa(targetSofa)) sofa->Release();
     targetSofa = -1;
     if (s.InBaseTutorial() && s.TutorialStep() == BaseTutorialState::LookFamale) {
-        CustomerRef self = Ref();
+        CoupleRef self = Ref();
         s.DelayCallBack(
             [self] {
-                if (CustomerView* g = self.Get())
+                if (Couple* g = self.Get())
                     if (g->HasFigures()) g->shop().LookAtTarget(g->Bride(), 8.0f, true);
             },
             0.8f);
@@ -194,29 +191,39 @@ void CustomerView::SetFloor(int floorIndex) {
     ChangeState(CustomerState::ToSelectClothes1, false);
 }
 
-void CustomerView::ChangePose() {
+void Couple::BeginAt(PlaceKind kind, int index) {
+    if (ServicePlace* p = shop().Place(kind, index)) {
+        p->Begin(*this);
+        return;
+    }
+    // The place went away under the couple: it moves on without that service.
+    eng::Log::Warning("{} {} has no view; the couple moves on", PlaceName(kind), index);
+    AddArrived(true);
+}
+
+void Couple::ChangePose() {
     curPoseID = poses.Next();
     for (auto& f : customerList)
         f->ChangePose(curPoseID);
 }
 
-void CustomerView::ShowVoile() {
+void Couple::ShowVoile() {
     for (auto& f : customerList)
         f->ShowVoile(true);
 }
 
-void CustomerView::ShowFace(FaceType type) {
+void Couple::ShowFace(FaceType type) {
     for (auto& f : customerList)
         f->ShowFace(type);
 }
 
-void CustomerView::TrackWait(float dt) {
+void Couple::TrackWait(float dt) {
     bool stalled = false;
     if (m_state == CustomerState::WaitQueue && targetWaiter < 0)
         stalled = m_reception.GetCanUseWaiter() != nullptr;
     else if (m_state == CustomerState::ToSofa && HasFigures() &&
              Bride().state() == CustomerState::WaitPhotoRoom)
-        stalled = shop().GetCanUseFloor() >= 0;
+        stalled = shop().FreePlace(PlaceKind::Floor) != nullptr;
     if (!stalled) {
         idleWithFreePlace = 0.0f;
         return;
@@ -225,13 +232,13 @@ void CustomerView::TrackWait(float dt) {
     WorldStats::Instance().NoteWait(idleWithFreePlace);
 }
 
-void CustomerView::OnUpdate(float dt) {
+void Couple::OnUpdate(float dt) {
     TrackWait(dt);
     for (size_t i = 0; i < customerList.size(); ++i)
         customerList[i]->OnUpdate(dt);
 }
 
-void CustomerView::ClearDate() {
+void Couple::ClearDate() {
     ++clearCount;
     if (clearCount <= 1) return;
     clearCount = 0;
@@ -240,17 +247,17 @@ void CustomerView::ClearDate() {
     m_reception.AddWaitUseCustomer(*this);
 }
 
-void CustomerView::ReleasePlaces() {
+void Couple::ReleasePlaces() {
     ShopPort& s = shop();
-    if (auto* sofa = m_reception.Sofa(targetSofa)) sofa->InUse = false;
-    if (targetFloor >= 0) s.SetFloorInUse(targetFloor, false);
-    if (targetMakeUp >= 0) s.SetMakeUpInUse(targetMakeUp, false);
-    if (targetDiningTable >= 0) s.SetTableInUse(targetDiningTable, false);
+    if (auto* sofa = m_reception.Sofa(targetSofa)) sofa->Release();
+    s.Release(PlaceKind::Floor, targetFloor);
+    s.Release(PlaceKind::MakeUp, targetMakeUp);
+    s.Release(PlaceKind::Table, targetDiningTable);
     targetSofa = targetFloor = targetMakeUp = targetDiningTable = targetWaiter = -1;
     targetRoom = RoomKind::None;
 }
 
-void CustomerView::Recycle() {
+void Couple::Recycle() {
     clearCount = 0;
     ReleasePlaces();
     for (auto& f : customerList)

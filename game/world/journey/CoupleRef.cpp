@@ -1,8 +1,8 @@
-#include "world/CustomerRef.h"
+#include "world/journey/CoupleRef.h"
 
-#include "world/CustomerView.h"
+#include "world/journey/Couple.h"
 
-CustomerView* CustomerRef::Get() const {
+Couple* CoupleRef::Get() const {
     if (!m_group || m_alive.expired()) return nullptr;
     return m_group->generation() == m_generation ? m_group : nullptr;
 }

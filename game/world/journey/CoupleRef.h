@@ -4,22 +4,22 @@
 #include <cstdint>
 #include <memory>
 
-class CustomerView;
+class Couple;
 
-class CustomerRef {
+class CoupleRef {
   public:
-    CustomerRef() = default;
-    CustomerRef(CustomerView* group, std::weak_ptr<char> alive, uint32_t generation)
+    CoupleRef() = default;
+    CoupleRef(Couple* group, std::weak_ptr<char> alive, uint32_t generation)
         : m_group(group), m_alive(std::move(alive)), m_generation(generation) {}
 
-    CustomerView* Get() const;
+    Couple* Get() const;
     explicit operator bool() const { return Get() != nullptr; }
-    CustomerView* operator->() const { return Get(); }
-    void Reset() { *this = CustomerRef(); }
+    Couple* operator->() const { return Get(); }
+    void Reset() { *this = CoupleRef(); }
     uint32_t generation() const { return m_generation; }
 
   private:
-    CustomerView* m_group = nullptr;
+    Couple* m_group = nullptr;
     std::weak_ptr<char> m_alive;
     uint32_t m_generation = 0;
 };

@@ -1,4 +1,4 @@
-#include "world/CustomerProxy.h"
+#include "world/FigureProxy.h"
 
 #include "core/ObjectPool.h"
 #include "core/ToolMgr.h"
@@ -26,19 +26,19 @@ void ShowOne(std::vector<eng::GameObject*>& list, int index) {
 }
 }  // namespace
 
-void CustomerProxy::Init(CustomerFigure* f, bool female) {
+void FigureProxy::Init(CustomerFigure* f, bool female) {
     figure = f;
     isFemale = female;
     if (m_inited) return;
     m_inited = true;
     eng::GameObject* go = gameObject();
-    m_agent = go->GetComponent<eng::NavAgent>();
+    m_agent = eng::Handle<eng::NavAgent>(go->GetComponent<eng::NavAgent>());
     if (m_agent)
         baseSpeed = m_agent->speed();
     else
         eng::Log::Error("figure {} has no NavAgent; it cannot walk", go->name());
     eng::GameObject* ch = go->Find("Char");
-    m_anim = ch ? ch->GetComponent<eng::Animator>() : nullptr;
+    m_anim = eng::Handle<eng::Animator>(ch ? ch->GetComponent<eng::Animator>() : nullptr);
     imgFill = std::make_unique<ProgressSlider>(go->Find("progressUI"));
     imgFill->Show(false);
     HairTr = go->Find("Char/Body/Head/Hair");
@@ -52,7 +52,8 @@ void CustomerProxy::Init(CustomerFigure* f, bool female) {
                           HairList.size(), HeadList.size(), NormalClothesList.size());
     armTr = go->Find("Char/Body/ArmR/Arm");
     voileTr = go->Find("Char/Body/Head/Voile");
-    if (eng::GameObject* s = go->Find("FX_Smoke")) psSmoke = s->GetComponent<eng::ParticleSystem>();
+    if (eng::GameObject* s = go->Find("FX_Smoke"))
+        psSmoke = eng::Handle<eng::ParticleSystem>(s->GetComponent<eng::ParticleSystem>());
     vipPS = go->Find("VipCircle");
     if (vipPS) vipPS->SetActive(false);
     faceUI = std::make_unique<FaceUI>(go->Find("FaceUI"));
@@ -60,7 +61,7 @@ void CustomerProxy::Init(CustomerFigure* f, bool female) {
     if (ch)
         if (auto* relay = ch->GetComponent<eng::AnimEventRelay>())
             relay->AddEventHandler([this] {
-                eng::Guard::Run("CustomerProxy.AnimEvent", [this] {
+                eng::Guard::Run("FigureProxy.AnimEvent", [this] {
                     if (figure) figure->AnimEvent();
                 });
             });
@@ -71,7 +72,7 @@ void CustomerProxy::Init(CustomerFigure* f, bool female) {
     }
 }
 
-void CustomerProxy::RandomOutfit() {
+void FigureProxy::RandomOutfit() {
     auto pick = [](std::vector<eng::GameObject*>& list) {
         if (list.empty()) return;
         ShowOne(list, ToolMgr::Range(0, static_cast<int>(list.size()), RandomStream::Looks));
@@ -84,7 +85,7 @@ void CustomerProxy::RandomOutfit() {
     if (armTr) armTr->SetActive(false);
 }
 
-void CustomerProxy::ChangeClothes(int standIndex) {
+void FigureProxy::ChangeClothes(int standIndex) {
     ShowOne(NormalClothesList, -1);
     int i = standIndex;
     if (i < 0 || i >= static_cast<int>(WeddingClothesList.size())) {
@@ -100,17 +101,17 @@ void CustomerProxy::ChangeClothes(int standIndex) {
     if (psSmoke) psSmoke->Play();
 }
 
-void CustomerProxy::ShowVoile(bool show) {
+void FigureProxy::ShowVoile(bool show) {
     if (!isFemale) return;
     if (voileTr) voileTr->SetActive(show);
     if (armTr) armTr->SetActive(show);
 }
 
-void CustomerProxy::ShowFace(FaceType type) {
+void FigureProxy::ShowFace(FaceType type) {
     if (faceUI) faceUI->ShowFace(type);
 }
 
-float CustomerProxy::AdmireSeconds() const {
+float FigureProxy::AdmireSeconds() const {
     float len = kDefaultAdmireSeconds;
     if (m_anim && m_anim->controller())
         for (const auto& c : m_anim->controller()->clips())
@@ -119,7 +120,7 @@ float CustomerProxy::AdmireSeconds() const {
     return len / speed;
 }
 
-void CustomerProxy::Recycle() {
+void FigureProxy::Recycle() {
     figure = nullptr;
     if (imgFill) imgFill->Show(false);
     if (faceUI) faceUI->Hide();

@@ -8,20 +8,19 @@
 
 #include <span>
 
+#include "engine/anim/Animator.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/BoundChild.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 #include "world/FaceType.h"
 #include "world/FaceUI.h"
 #include "world/ProgressSlider.h"
 
-namespace eng {
-class Animator;
-class NavAgent;
-class ParticleSystem;
-}  // namespace eng
 class CustomerFigure;
 
-class CustomerProxy : public eng::Component {
+class FigureProxy : public eng::Component {
   public:
     // The children a figure binds (uicheck and the template tests hold templates to them).
     static constexpr eng::BoundChild kChildren[] = {
@@ -52,8 +51,8 @@ class CustomerProxy : public eng::Component {
     float AdmireSeconds() const;
 
     CustomerFigure* figure = nullptr;
-    eng::Animator* m_anim = nullptr;
-    eng::NavAgent* m_agent = nullptr;
+    eng::Handle<eng::Animator> m_anim;
+    eng::Handle<eng::NavAgent> m_agent;
     float baseSpeed = 1.0f;
     bool isFemale = false;
     std::unique_ptr<ProgressSlider> imgFill;
@@ -64,7 +63,7 @@ class CustomerProxy : public eng::Component {
     std::vector<eng::GameObject*> WeddingClothesList;
     eng::GameObject* armTr = nullptr;
     eng::GameObject* voileTr = nullptr;
-    eng::ParticleSystem* psSmoke = nullptr;
+    eng::Handle<eng::ParticleSystem> psSmoke;
     eng::GameObject* vipPS = nullptr;
     std::unique_ptr<FaceUI> faceUI;
 
