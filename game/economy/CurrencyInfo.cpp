@@ -120,7 +120,8 @@ double CurrencyInfo::GetGoldCapacity(int lv) const {
                           lv < 0 ? 0 : kMaxVaultLv);
         lv = lv < 0 ? 0 : kMaxVaultLv;
     }
-    return maxMoneyCapacity[static_cast<size_t>(lv)] * ShopScale::Price(worldID);
+    // Grown like the shop's gains, not its prices: a later shop earns more per price.
+    return maxMoneyCapacity[static_cast<size_t>(lv)] * ShopScale::Gain(worldID);
 }
 
 float CurrencyInfo::GetGoldProgress() const {

@@ -1,7 +1,8 @@
 #pragma once
-// How a later shop's numbers grow: every price, capacity and cash reward of shop n is
-// kPriceStep^(n-1) times shop 1's, and its gains a further kLastingBonus per finished shop,
-// so each shop ends with more than ten times the income of the one before.
+// How a later shop's numbers grow: every price and cash reward of shop n is kPriceStep^(n-1)
+// times shop 1's, and its gains (and its vault, which must hold what they bring in) a further
+// kLastingBonus per finished shop, so each shop ends with more than ten times the income of
+// the one before.
 #include <cmath>
 
 namespace ShopScale {

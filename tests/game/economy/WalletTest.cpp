@@ -71,7 +71,7 @@ TEST_F(WalletTest, StoredValuesOutsideTheirRangeAreKeptInside) {
     Boot();
     EXPECT_EQ(Wallet().GetInfo(2)->VaultRoomLv(), 10);
     EXPECT_EQ(Wallet().GetInfo(2)->GetGoldCapacity(-1),
-              CurrencyInfo::maxMoneyCapacity.back() * ShopScale::Price(2));
+              CurrencyInfo::maxMoneyCapacity.back() * ShopScale::Gain(2));
     EXPECT_EQ(Wallet().Diamond(), 0);
     EXPECT_TRUE(log.Contains("lots Error:"));
     EXPECT_EQ(Wallet().GetInfo(3)->Gold(), 0);
