@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Pacing: an hour of the real game played headless by the greedy player; fails when one of
-# the early-game checks (first upgrade, something new every minute, first room, countdown
-# lengths) fails. Uses the debug build the tests made (about 15 s on two cores); without one,
-# builds just the player in a lean release tree.
+# Pacing: an hour of the real game played headless by the greedy player on seeds 1 and 2 (side
+# by side, one core each); fails when one of the early-game checks (first upgrade, something
+# new every minute, first room, countdown lengths) fails on either seed. Uses the debug build
+# the tests made (about 18 s on two cores); without one, builds just the player in a lean
+# release tree.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 if [ -f build/debug/build.ninja ]; then
@@ -17,11 +18,23 @@ fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 start=$(date +%s)
-LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
-  "$player" --hours 1 --strategy greedy --seed 1 --out "$out"
-echo "pacing: $(($(date +%s) - start)) s for the hour"
-if ! grep -Eq '"early_game_pass": ?true' "$out/summary.json"; then
-  echo "pacing: an early-game check failed (see the lines above)"
-  exit 1
-fi
-echo "pacing: early-game checks hold"
+pids=()
+for seed in 1 2; do
+  LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+    "$player" --hours 1 --strategy greedy --seed "$seed" --out "$out/seed$seed" \
+    >"$out/seed$seed.log" 2>&1 &
+  pids+=($!)
+done
+status=0
+for i in 0 1; do
+  wait "${pids[$i]}" || status=1
+done
+echo "pacing: $(($(date +%s) - start)) s for the hour on seeds 1 and 2"
+for seed in 1 2; do
+  sed "s/^/seed $seed: /" "$out/seed$seed.log" | grep -Ev '^seed [12]: \[' || true
+  if [ "$status" -ne 0 ] || ! grep -Eq '"early_game_pass": ?true' "$out/seed$seed/summary.json"; then
+    echo "pacing: an early-game check failed on seed $seed (see the lines above)"
+    exit 1
+  fi
+done
+echo "pacing: early-game checks hold on seeds 1 and 2"

@@ -10,6 +10,7 @@
 #include "economy/Countdown.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/IResearchSeam.h"
+#include "economy/ShopScale.h"
 #include "engine/base/Log.h"
 
 void BaseAreaInfo::SetLv(int value) {
@@ -69,7 +70,7 @@ double BaseAreaInfo::GetUnlockCost() const {
         ReportMissingStep("unlock cost");
         return 0.0;
     }
-    return RefRoom->UnlockCost;
+    return RefRoom->UnlockCost * ShopScale::Price(FactoryID);
 }
 
 double BaseAreaInfo::GetUpgradeCost() const {
@@ -130,7 +131,9 @@ double BaseAreaInfo::GetStepReward(int step) const {
         return 0.0;
     const auto& list = RefRoom->StepRewardList[static_cast<size_t>(m_lv - 1)];
     if (step < 0 || static_cast<size_t>(step) >= list.size()) return 0.0;
-    return list[static_cast<size_t>(step)];
+    // The last step pays diamonds, which do not grow with the shop.
+    const bool cash = static_cast<size_t>(step) + 1 < list.size();
+    return list[static_cast<size_t>(step)] * (cash ? ShopScale::Price(FactoryID) : 1.0);
 }
 
 int64_t BaseAreaInfo::RemainingSeconds() {
@@ -164,7 +167,8 @@ std::optional<double> BaseAreaInfo::RankStepCost() const {
         if (m_lv >= 1 && !IsMaxRank()) ReportMissingStep("rank-up cost");
         return std::nullopt;
     }
-    return RefRoom->StepUngradeCostList[static_cast<size_t>(m_lv - 1)];
+    return RefRoom->StepUngradeCostList[static_cast<size_t>(m_lv - 1)] *
+           ShopScale::Price(FactoryID);
 }
 
 std::optional<int64_t> BaseAreaInfo::RankStepTime() const {

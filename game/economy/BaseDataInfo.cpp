@@ -1,10 +1,12 @@
 #include "economy/BaseDataInfo.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/LocalSave.h"
 #include "economy/BaseAreaInfo.h"
 #include "economy/CurrencyMgr.h"
+#include "economy/ShopScale.h"
 #include "engine/base/Log.h"
 
 void BaseDataInfo::SetLv(int value) {
@@ -77,13 +79,14 @@ std::optional<double> BaseDataInfo::StepCost() const {
     const int step = std::max(0, m_lv - preStepStartLv);
     if (static_cast<size_t>(step) >= list.size())
         return report("cost row " + std::to_string(RefRoomLvCost->Index) + " has no price");
-    return list[static_cast<size_t>(step)];
+    return list[static_cast<size_t>(step)] * ShopScale::Price(m_area ? m_area->FactoryID : 1);
 }
 
 double BaseDataInfo::DiscountedCost() const {
     const auto cost = StepCost();
     if (!cost) return 0.0;
-    return *cost * (1.0 - static_cast<double>(researchDiscount));
+    // Prices are whole cash: the float discount would leave 1529.99999747 for 1530.
+    return std::round(*cost * (1.0 - static_cast<double>(researchDiscount)));
 }
 
 bool BaseDataInfo::PayAndLevel(bool isFree) {

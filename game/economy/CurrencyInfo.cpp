@@ -6,6 +6,7 @@
 #include "core/LocalSave.h"
 #include "core/Send.h"
 #include "core/Util.h"
+#include "economy/ShopScale.h"
 #include "engine/base/Log.h"
 #include "refdata/MissionType.h"
 
@@ -43,9 +44,11 @@ void CurrencyInfo::SetStarLv(int value) {
                           kStarLevels);
         value = value < 0 ? 0 : kStarLevels;
     }
+    const bool builder = m_starLv < kSecondBuilderStarLv && value >= kSecondBuilderStarLv;
     m_starLv = value;
     LocalSave::SetInt(StarLvKey(), value);
     Send::SendMsg(SendType::StarCountChange);
+    if (builder) Send::SendMsg(SendType::BuildCountChange);
 }
 
 void CurrencyInfo::SetStarCount(int value) {
@@ -117,7 +120,8 @@ double CurrencyInfo::GetGoldCapacity(int lv) const {
                           lv < 0 ? 0 : kMaxVaultLv);
         lv = lv < 0 ? 0 : kMaxVaultLv;
     }
-    return maxMoneyCapacity[static_cast<size_t>(lv)];
+    // Grown like the shop's gains, not its prices: a later shop earns more per price.
+    return maxMoneyCapacity[static_cast<size_t>(lv)] * ShopScale::Gain(worldID);
 }
 
 float CurrencyInfo::GetGoldProgress() const {

@@ -9,12 +9,16 @@ class CurrencyInfo {
   public:
     static constexpr int kMaxVaultLv = 10;
     static constexpr int kStarLevels = 10;
+    // The star level from which a shop has a second builder.
+    static constexpr int kSecondBuilderStarLv = 9;
     // Cash of a shop before its first save.
     static constexpr double kStartGold = 800;
-    // Cash capacity by vault level 0..10.
+    // Cash capacity by vault level 0..10 (shop 1; later shops grow it, see ShopScale). From
+    // rank 2 on each rank holds a few hours of what the shop earns at the stage it is reached,
+    // so a player who cannot spend (the builders busy) loses little to it.
     static constexpr std::array<double, 11> maxMoneyCapacity = {
-        10000,   10000,   55000,    100000,   500000,  850000,
-        2000000, 5000000, 10000000, 20000000, 50000000};
+        10000,     50000,     10000000,  20000000,   40000000,  80000000,
+        150000000, 300000000, 600000000, 1200000000, 2500000000};
     // Stars needed to leave each star level.
     static constexpr std::array<double, 10> maxStarLv = {3, 6, 9, 12, 18, 24, 30, 35, 38, 45};
 

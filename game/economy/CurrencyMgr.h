@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,7 +43,12 @@ class CurrencyMgr : public Singleton<CurrencyMgr> {
 
     double Diamond() const { return m_diamond; }
     void SetDiamond(double value);
-    int BuildCount() const { return m_build; }
+    // The saved builders, and a second one from star level kSecondBuilderStarLv of the shop
+    // played: one builder cannot keep up with a shop's later rank-ups.
+    int BuildCount() const {
+        const bool second = curInfo && curInfo->StarLv() >= CurrencyInfo::kSecondBuilderStarLv;
+        return m_build < std::numeric_limits<int>::max() ? m_build + second : m_build;
+    }
     void SetBuildCount(int value);
     int ResearchCount() const { return m_research; }
     void SetResearchCount(int value);

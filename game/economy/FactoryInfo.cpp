@@ -9,6 +9,7 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/IBoostSeam.h"
 #include "economy/IResearchSeam.h"
+#include "economy/ShopScale.h"
 #include "engine/base/Log.h"
 #include "refdata/MissionType.h"
 #include "refdata/RefRoomLvCost.h"
@@ -103,13 +104,14 @@ void FactoryInfo::RefreshProfit() {
 }
 
 void FactoryInfo::RefreshData() {
-    Gain = revenueMul * BASE_GAIN * researchProfit;
+    Gain = revenueMul * BASE_GAIN * researchProfit * ShopScale::Gain(FactoryID) *
+           Seam<IBoostSeam>::Get().TotalMul();
     TotalUnlockTime = static_cast<float>(GetUnlockTime());
 }
 
 double FactoryInfo::GetPerSecondIncome() const {
     if (productTime == 0.0f) return 0.0;
-    return Gain / productTime * Seam<IBoostSeam>::Get().TotalMul();
+    return Gain / productTime;
 }
 
 void FactoryInfo::RefreshIncome() {

@@ -1,9 +1,13 @@
 #include "economy/FactoryMgr.h"
 
+#include <algorithm>
+
 #include "core/GameStateMgr.h"
 #include "core/LocalSave.h"
+#include "core/Seam.h"
 #include "core/Send.h"
 #include "economy/CurrencyMgr.h"
+#include "economy/IBoostSeam.h"
 #include "engine/base/Log.h"
 #include "refdata/RefFactory.h"
 
@@ -202,7 +206,13 @@ void FactoryMgr::OnRoomUpgrade(const Payload&) {
 }
 
 void FactoryMgr::OnTotalBoostMulChange(const Payload&) {
-    for (auto& f : m_factories)
-        f->RefreshIncome();
-    RefreshTotalPerSecondIncome();
+    // Boosts multiply what every service pays: the gains change, not only the figure.
+    RefreshAllProfit();
+}
+
+double FactoryMgr::RewardPerSecondIncome() const {
+    // Rewards in seconds of income (offline, warps, spin) leave the running boosts out, so
+    // a boost started before leaving does not multiply the absence.
+    const double boost = std::max(1.0f, Seam<IBoostSeam>::Get().TotalMul());
+    return FactorysPerSecondIncome * rewardIncomeShare / boost;
 }

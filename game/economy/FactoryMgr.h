@@ -63,7 +63,7 @@ class FactoryMgr : public Singleton<FactoryMgr> {
     // then, so rewards at the whole figure paid two to six times what playing earns.
     static constexpr double kRewardIncomeShare = 0.45;
     double rewardIncomeShare = kRewardIncomeShare;
-    double RewardPerSecondIncome() const { return FactorysPerSecondIncome * rewardIncomeShare; }
+    double RewardPerSecondIncome() const;
     float boostTime = 0.0f;
     float extraAutoTime = 0.0f;
     float extraBoostTime = 0.0f;

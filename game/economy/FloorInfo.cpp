@@ -9,6 +9,7 @@
 #include "economy/EconomyEvents.h"
 #include "economy/IBoostSeam.h"
 #include "economy/IResearchSeam.h"
+#include "economy/ShopScale.h"
 #include "refdata/MissionType.h"
 #include "refdata/RefRoomLvCost.h"
 
@@ -49,13 +50,14 @@ void FloorInfo::RefreshProfit() {
 }
 
 void FloorInfo::RefreshData() {
-    Gain = BaseGain() * revenueMul * researchProfit;
+    Gain = BaseGain() * revenueMul * researchProfit * ShopScale::Gain(FactoryID) *
+           Seam<IBoostSeam>::Get().TotalMul();
     TotalUnlockTime = static_cast<float>(GetUnlockTime());
 }
 
 double FloorInfo::GetPerSecondIncome() const {
     if (productTime == 0.0f) return 0.0;
-    return Gain / productTime * Seam<IBoostSeam>::Get().TotalMul();
+    return Gain / productTime;
 }
 
 bool FloorInfo::CanUnlockNew() const {
@@ -114,10 +116,7 @@ void FloorInfo::UpgradeSuccess() {
     }
     Send::SendMsg(SendType::MissionValueAdd,
                   {MissionType::FloorRank, static_cast<double>(m_lv), Index, FactoryID});
-    if (FactoryID == 1 && m_shop) {
-        const std::optional<int> third = m_shop->FloorRank(2);
-        if (third && *third <= 0) Send::SendMsg(SendType::ShowRate, {FloorID, m_lv});
-    }
+    if (FactoryID == 1) Send::SendMsg(SendType::ShowRate, {FloorID, m_lv});
 }
 
 void FloorInfo::Reset() {

@@ -12,6 +12,7 @@
 #include "economy/BaseAreaInfo.h"
 #include "economy/IBoostSeam.h"
 #include "economy/IResearchSeam.h"
+#include "economy/ShopScale.h"
 #include "refdata/MissionType.h"
 #include "refdata/RefRoomLvCost.h"
 
@@ -38,15 +39,20 @@ class LinedAreaInfo : public BaseAreaInfo {
         RefreshData();
     }
     void RefreshData() override {
-        if (m_profitLine) Gain = m_baseGain * revenueMul * researchProfit;
+        if (m_profitLine) Gain = PaidGain();
         TotalUnlockTime = static_cast<float>(GetUnlockTime());
     }
     void RefreshIncome() override {
-        if (m_profitLine && m_lv > 0) Gain = m_baseGain * revenueMul * researchProfit;
+        if (m_profitLine && m_lv > 0) Gain = PaidGain();
     }
     double GetPerSecondIncome() const override {
         if (!m_profitLine || productTime == 0.0f) return 0.0;
-        return Gain / productTime * Seam<IBoostSeam>::Get().TotalMul();
+        return Gain / productTime;
+    }
+    // What one service pays: the shop's scale and the running boosts included.
+    double PaidGain() const {
+        return m_baseGain * revenueMul * researchProfit * ShopScale::Gain(FactoryID) *
+               Seam<IBoostSeam>::Get().TotalMul();
     }
     float GetRoomLvProgress() const override { return LinesProgress(dataDic); }
     [[nodiscard]] bool TryUpgrade() override { return StartUpgradeCountdown(); }

@@ -4,6 +4,8 @@
 #include "core/Seam.h"
 #include "core/Send.h"
 #include "core/Util.h"
+#include "economy/FactoryMgr.h"
+#include "economy/ShopScale.h"
 #include "missions/IMissionTargetSeam.h"
 #include "missions/MissionGroup.h"
 #include "missions/MissionMgr.h"
@@ -21,6 +23,9 @@ MissionInfo::MissionInfo(MissionData* data, MissionGroup* owner)
 void MissionInfo::RefreshData(bool hasShowTip) {
     TargetValue = missionData->Condition;
     Reward = missionData->RewardValue;
+    // Cash rewards grow with the shop the mission is done in, like its prices.
+    if (missionData->RewardType == RewardType::Coin)
+        Reward *= ShopScale::Price(FactoryMgr::Instance().CurFactoryID());
     MissionType = missionData->MissionType;
     CurValue = MissionMgr::ReadProgress(missionData->ProgressKey());
     if (hasShowTip) TrySendTip();
@@ -41,6 +46,7 @@ void MissionInfo::AddValue(double /*value*/) {
 void MissionInfo::CompleteMission(const glm::vec3& position) {
     if (!CanComplete()) return;
     missionData->SetMissionState(MissionState::Complete, true);
+    RefreshData(false);
     switch (missionData->RewardType) {
         case RewardType::Coin:
             Send::SendMsg(SendType::ShowFlyCoin,

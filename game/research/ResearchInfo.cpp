@@ -10,6 +10,7 @@
 #include "economy/Countdown.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
+#include "economy/ShopScale.h"
 #include "engine/base/Log.h"
 #include "research/ResearchTree.h"
 
@@ -95,11 +96,11 @@ float ResearchInfo::GetTimeProgress() {
 }
 
 bool ResearchInfo::CanUnlock() const {
-    return CurrencyMgr::Instance().GetGold() >= refResearch->Cost;
+    return CurrencyMgr::Instance().GetGold() >= GetResearchCost();
 }
 
 bool ResearchInfo::StartResearch() {
-    if (!CurrencyMgr::Instance().Spend(refResearch->Cost)) return false;
+    if (!CurrencyMgr::Instance().Spend(GetResearchCost())) return false;
     SetResearchTime(TimeMgr::Instance().GetTimeStamp(true));
     state = ResearchState::Researching;
     if (m_tree) m_tree->RefreshArea(m_groupArea);
@@ -117,6 +118,10 @@ void ResearchInfo::CheckTime(float deltaTime) {
         Unlock();
         if (IsCurWorld()) Send::SendMsg(SendType::ResearchComplete, {refResearch->Index});
     }
+}
+
+double ResearchInfo::GetResearchCost() const {
+    return refResearch->Cost * ShopScale::Price(FactoryID());
 }
 
 double ResearchInfo::GetSkipCost() {

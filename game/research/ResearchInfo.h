@@ -43,7 +43,8 @@ class ResearchInfo {
     bool IsCurWorld() const;
     std::string GetResearchShortDesc() const;
     float GetReward() const { return refResearch->Reward; }
-    double GetResearchCost() const { return refResearch->Cost; }
+    // The table's price grown with the shop.
+    double GetResearchCost() const;
     int GetNeedTime() const { return refResearch->Time; }
     int FactoryID() const;
     int Index() const { return refResearch->Index; }

@@ -1,8 +1,12 @@
 #include "rewards/BoostMgr.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/ITutorialSeam.h"
 #include "core/Seam.h"
 #include "core/Send.h"
+#include "core/ToolMgr.h"
 #include "refdata/RefBoost.h"
 
 void BoostMgr::Init() {
@@ -59,6 +63,19 @@ BoostInfo* BoostMgr::GetInfo(int index) {
     for (auto& i : infoList)
         if (i->index == index) return i.get();
     return nullptr;
+}
+
+int BoostMgr::PickFlyBoost() const {
+    double total = 0.0;
+    for (const auto& i : infoList)
+        total += 1.0 / std::sqrt(std::max(1.0f, i->refBoost.Multiple));
+    if (total <= 0.0) return 0;
+    double at = static_cast<double>(ToolMgr::Range(0.0f, 1.0f)) * total;
+    for (const auto& i : infoList) {
+        at -= 1.0 / std::sqrt(std::max(1.0f, i->refBoost.Multiple));
+        if (at <= 0.0) return i->index;
+    }
+    return infoList.back()->index;
 }
 
 BoostTimer* BoostMgr::GetTimer(BoostType type) {

@@ -29,6 +29,9 @@ class BoostMgr : public Singleton<BoostMgr> {
     void AddBoost(int index, bool use, bool showTip);
     BoostInfo* GetInfo(int index);
     BoostTimer* GetTimer(BoostType type);
+    // A boost kind for the flying reward, by the table's index: every kind can come, the big
+    // short ones rarely (weight 1 / sqrt(multiple)); 0 when the table is empty.
+    int PickFlyBoost() const;
     bool IsShowFly() const { return m_isShowFly; }
 
     std::vector<std::unique_ptr<BoostInfo>> infoList;

@@ -14,7 +14,12 @@ void NoAdsMgr::Init() {
     m_isRemoveADLimitDay = LocalSave::GetInt(REMOVE_AD_LIMIT_DAY_KEY, 0) == 1;
     m_lastRemoveADTime = LocalSave::GetLong(LAST_REMOVE_AD_TIME_KEY, 0);
     m_removeADTime = LocalSave::GetLong(REMOVE_AD_TIME_KEY, 0);
-    limitRewardADDic = {{AdType::FreeUpgrade, 15}, {AdType::Spin, 15}, {AdType::CEO, 10}};
+    // The tip jar and the free diamonds share CollectTips: diamonds by ad are capped too.
+    limitRewardADDic = {{AdType::FreeUpgrade, 15},
+                        {AdType::Spin, 15},
+                        {AdType::CEO, 10},
+                        {AdType::CollectTips, 4},
+                        {AdType::fly_boost, 12}};
     if (TimeMgr::Instance().DayInterval() >= 1) ResetRewardPlusCount();
     // A timed pass that ended while the game was closed must not skip ads until the first tick.
     CheckLimitTime();

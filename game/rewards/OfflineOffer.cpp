@@ -55,13 +55,14 @@ bool OfflineOffer::Open(int64_t seconds) {
 bool OfflineOffer::Pay(int multiple, const glm::vec3& windowPos) {
     if (!m_open) return false;  // paid once per offer
     m_open = false;
+    // Credited past the vault like the time warps: the window promised this amount.
     const double paid = reward * multiple;
     reward = 0.0;
     offSeconds = 0;
     Store();
     Send::SendMsg(SendType::ShowFlyCoin,
                   {SendValue(CurrencyType::Cash), SendValue(windowPos), SendValue(10 * multiple),
-                   SendValue(paid), SendValue(false)});
+                   SendValue(paid), SendValue(true)});
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
-// Asks for a rating at fixed points of progress (one: photo floor 1 at rank 15).
+// Asks for a rating once, at a point of progress a player reaches (the first photo floor of
+// the first shop at its top rank).
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,8 +15,9 @@ class RateMgr : public Singleton<RateMgr> {
     void Clear() { ClearMsg(); }
     void ClearMsg();
 
-    // (floor id, rank) pairs that open the rating window.
-    std::vector<std::pair<int, int>> ratePoints{{1, 15}};
+    inline static const std::string PROMPTED_KEY = "RatePrompted";
+    // (floor id, rank) pairs that open the rating window, the first one reached only.
+    std::vector<std::pair<int, int>> ratePoints{{0, 5}};
 
   private:
     void OnShowRate(const Payload& p);

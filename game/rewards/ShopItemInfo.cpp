@@ -2,6 +2,7 @@
 
 #include "core/LocalSave.h"
 #include "core/Send.h"
+#include "core/TimeMgr.h"
 #include "core/ToolMgr.h"
 #include "core/Util.h"
 #include "economy/CurrencyMgr.h"
@@ -44,6 +45,25 @@ bool ShopItemInfo::CanUnLock() const {
 
 double ShopItemInfo::TimeWarpAmount() const {
     return FactoryMgr::Instance().RewardPerSecondIncome() * refShop.Value;
+}
+
+namespace {
+int64_t Today() {
+    return TimeMgr::Instance().GetTimeStamp(true) / 86400;
+}
+bool DailyItem(ItemType type) {
+    return type == ItemType::TimeWarp || type == ItemType::Boost;
+}
+}  // namespace
+
+std::string ShopItemInfo::DayKey() const {
+    return refShop.ItemType == ItemType::TimeWarp ? WARP_DAY_KEY
+                                                  : BOUGHT_DAY_KEY + std::to_string(refShop.ItemId);
+}
+
+bool ShopItemInfo::SoldOutToday() const {
+    if (!DailyItem(refShop.ItemType)) return false;
+    return LocalSave::GetLong(DayKey(), -1) == Today();
 }
 
 std::string ShopItemInfo::AmountText() const {
@@ -89,7 +109,12 @@ bool ShopItemInfo::Buy(const glm::vec3& rowPos) {
         MsgTips::ShowTip(kNoIncomeTip);
         return false;
     }
+    if (SoldOutToday()) {
+        MsgTips::ShowTip(kSoldOutTip);
+        return false;
+    }
     if (CanUnLock()) {
+        if (DailyItem(refShop.ItemType)) LocalSave::SetLong(DayKey(), Today());
         UnLock();
         // The amount is already credited; the coins fly for show.
         Send::SendMsg(SendType::ShowFlyCoin, {SendValue(CurrencyType::Cash), SendValue(rowPos),

@@ -11,6 +11,11 @@ class ShopItemInfo {
   public:
     inline static const std::string UNLOCK_KEY = "UnLockItemId";
     inline static const char* kNoIncomeTip = "No income yet, nothing to warp!";
+    inline static const char* kSoldOutTip = "Sold out today, back tomorrow!";
+    // The day (UTC days since the epoch) a time warp was last bought (one warp a day, of any
+    // size) and each boost item: diamonds speed a shop up without buying it outright.
+    inline static const std::string WARP_DAY_KEY = "TimeWarpDay";
+    inline static const std::string BOUGHT_DAY_KEY = "ShopItemDay_";
 
     explicit ShopItemInfo(const RefShop& row);
 
@@ -23,7 +28,10 @@ class ShopItemInfo {
     std::string AmountText() const;
     std::string PriceText() const { return std::to_string(refShop.Param); }
     [[nodiscard]] bool Buy(const glm::vec3& rowPos);
+    // Warps (any of them) and each boost: bought once already today.
+    bool SoldOutToday() const;
 
     RefShop refShop;
+    std::string DayKey() const;
     ShopItemState itemState = ShopItemState::Lock;
 };

@@ -87,12 +87,16 @@ void FlyRewardProxy::Show() {
         Hide();
         return;
     }
-    // Coin or boost, never the boost while the speed boost runs.
+    // Coin, speed boost or an income boost of a kind picked now; only cash while the speed
+    // boost runs.
     const bool boostRuns = FactoryMgr::Instance().BoostOpen;
-    curRewardType =
-        (!boostRuns && ToolMgr::Range(0, 2) == 1) ? FlyRewardType::Boost : FlyRewardType::Coin;
+    const int pick = boostRuns ? 0 : ToolMgr::Range(0, 3);
+    curRewardType = pick == 2   ? FlyRewardType::Double
+                    : pick == 1 ? FlyRewardType::Boost
+                                : FlyRewardType::Coin;
     const char* look = curRewardType == FlyRewardType::Coin ? "Bonus_3" : "Bonus_2";
     if (curRewardType == FlyRewardType::Coin) reward = income * RewardWindowRules::kFlyCoinSeconds;
+    if (curRewardType == FlyRewardType::Double) reward = BoostMgr::Instance().PickFlyBoost();
     for (eng::GameObject* m : rewardModelList)
         m->SetActive(m->name() == look);
     gameObject->SetActive(true);

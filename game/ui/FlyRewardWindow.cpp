@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "rewards/BoostMgr.h"
 #include "services/MsgTips.h"
 #include "ui/LangProxy.h"
 
@@ -39,11 +40,12 @@ void FlyRewardWindow::Fill() {
     if (m_icon) m_icon->SetSprite("UI", o.icon);
     if (m_amount) {
         m_amount->SetText(o.amountText);
-        m_amount->gameObject()->SetActive(o.type == FlyRewardType::Coin);
+        m_amount->gameObject()->SetActive(o.type == FlyRewardType::Coin ||
+                                          o.type == FlyRewardType::Double);
     }
     if (m_desc) {
         Util::SetText(m_desc, o.desc);
-        m_desc->gameObject()->SetActive(o.type != FlyRewardType::Coin);
+        m_desc->gameObject()->SetActive(o.type == FlyRewardType::Boost);
     }
     if (m_collect) m_collect->gameObject()->SetActive(o.showCollect);
     if (m_boost) m_boost->gameObject()->SetActive(o.showBoost);
@@ -83,6 +85,8 @@ void FlyRewardWindow::Pay(FlyRewardType type, double amount) {
         const bool purse = CurrencyMgr::Instance().CurInfo() != nullptr;
         const Payment paid = CurrencyMgr::Instance().Pay(amount, PayRule::Reward);
         if (!purse || paid.credited <= 0.0) MsgTips::ShowTip(kVaultFullTip);
+    } else if (type == FlyRewardType::Double) {
+        BoostMgr::Instance().AddBoost(static_cast<int>(amount), true, true);
     } else {
         Send::SendMsg(SendType::OpenBoost);
     }

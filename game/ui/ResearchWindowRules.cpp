@@ -161,7 +161,7 @@ ResearchWindowRules::Cell ResearchWindowRules::DescribeCell(const ResearchInfo& 
     c.locked = info.state == ResearchState::Lock;
     c.running = info.state == ResearchState::Researching;
     c.cost = c.locked || info.state == ResearchState::CanResearch;
-    if (c.cost) c.costText = AreaRules::Amount(row.Cost);
+    if (c.cost) c.costText = AreaRules::Amount(info.GetResearchCost());
     c.time = !c.complete;
     // Whole minutes, as the table's times are; a research under a minute shows its seconds.
     if (c.time)
@@ -176,7 +176,7 @@ ResearchWindowRules::Detail ResearchWindowRules::DescribeDetail(ResearchInfo& in
     const RefResearch& row = *info.refResearch;
     d.title = ShortDesc(info);
     d.icon = row.IconStr;
-    d.cost = AreaRules::Amount(row.Cost);
+    d.cost = AreaRules::Amount(info.GetResearchCost());
     switch (row.ResearchType) {
         case ResearchType::Discount:
         case ResearchType::UpProfit:

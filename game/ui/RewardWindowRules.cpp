@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/ToolMgr.h"
+#include "refdata/RefBoost.h"
 
 FreeRewardOffer RewardWindowRules::FreeReward(CurrencyType type, double incomePerSecond) {
     FreeRewardOffer o;
@@ -51,8 +52,19 @@ FlyRewardOffer RewardWindowRules::FlyReward(FlyRewardType type, double reward) {
         o.amountText = "$" + ToolMgr::ACNum(reward, false, 3);
         o.icon = "coin_34";
         o.showCollect = true;
+    } else if (type == FlyRewardType::Double) {
+        // An income boost of the table's kind `reward` (its index).
+        const RefBoost* row = nullptr;
+        for (auto& [key, r] : RefBoost::cacheMap())
+            if (r->Index == static_cast<int>(reward)) row = r.get();
+        if (!row) return FlyReward(FlyRewardType::Boost, 0.0);
+        // The multiple and length in the amount line; the desc would sit on top of it.
+        o.title = "Income Boost";
+        o.amountText = "x" + std::to_string(static_cast<int>(row->Multiple)) + "  " +
+                       ToolMgr::FormatMMSS(std::max(0, row->Time));
+        o.icon = "boost_income";
+        o.showCollect = true;
     } else {
-        // Double has no offer of its own; it shows as the speed boost.
         o.type = FlyRewardType::Boost;
         o.title = "Speed Up";
         o.desc = "SPEED UP RECEPTIONISTS AND CUSTOMERS FOR 5MIN!";

@@ -65,6 +65,7 @@ void TopDataWindow::InitCtrl() {
         m_diamondAdd = b->gameObject();
     m_build = Bind<eng::ui::Text>("Root/Workers/txtBuild", "Text");
     m_research = Bind<eng::ui::Text>("Root/Workers/txtResearch", "Text");
+    m_boosts = std::make_unique<BoostHud>(FindChild("Root/Boost"));
     m_bannerText = BindText("Banner/Text");
     if (auto* b = BindButton("Banner", [] {
             if (!TutorialMgr::Instance().InBaseTutorial())

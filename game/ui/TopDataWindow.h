@@ -9,6 +9,7 @@
 #include "core/SendValue.h"
 #include "economy/FlyCoinPresenter.h"
 #include "ui/BaseWindowWrapper.h"
+#include "ui/BoostHud.h"
 #include "ui/FlyIconLayer.h"
 #include "ui/NextGoalPointer.h"
 
@@ -108,6 +109,7 @@ class TopDataWindow : public BaseWindowWrapper<TopDataWindow>, public FlyCoinPre
     eng::GameObject* m_diamondAdd = nullptr;
     eng::ui::Text* m_build = nullptr;
     eng::ui::Text* m_research = nullptr;
+    std::unique_ptr<BoostHud> m_boosts;  // the running income boosts under the bar
     eng::GameObject* m_banner = nullptr;
     LangProxy* m_bannerText = nullptr;
     std::unique_ptr<FlyIconLayer> m_fly;

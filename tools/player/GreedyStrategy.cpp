@@ -12,6 +12,7 @@ void GreedyStrategy::Tick(StudioDriver& d, const ActionSink& press) {
     const double rate =
         span > 0.0 ? (m_earned.back().second - m_earned.front().second) / span : 0.0;
     Spender::Collect(d, press);
+    if (m_shop) Spender::BuyShopItems(d, press);
     if (m_skips) Spender::SkipWithDiamonds(d, press);
     Spender::Spend(d, press, Spender::Rules{120.0, 0.02}, rate);
     Spender::Tap(d, press);

@@ -10,10 +10,12 @@
 
 class GreedyStrategy : public Strategy {
   public:
-    explicit GreedyStrategy(bool skipWithDiamonds) : m_skips(skipWithDiamonds) {}
+    explicit GreedyStrategy(bool skipWithDiamonds, bool buyShopItems = false)
+        : m_skips(skipWithDiamonds), m_shop(buyShopItems) {}
     void Tick(StudioDriver& driver, const ActionSink& press) override;
 
   private:
     bool m_skips;
+    bool m_shop;
     std::deque<std::pair<double, double>> m_earned;  // (game second, cash earned so far)
 };

@@ -14,7 +14,13 @@ class PacingChecks {
         std::string status;  // pass | fail | n/a
         std::string detail;
         bool early = false;  // one of the early-game checks CI holds every change to
+        // The measured extremes and the limits they are judged against (NaN: none); margin:
+        // the extremes keep 10 % of each limit to spare (a pass that a reseed cannot tip).
+        double seenLo = kNone, seenHi = kNone, lo = kNone, hi = kNone;
+        bool margin = true;
     };
+    static constexpr double kNone = __builtin_nan("");
+    static constexpr double kMargin = 0.1;
     static std::vector<Check> Evaluate(const PacingRecorder& r);
     // 3-hour windows from each whole hour, within one shop and an hour or more into it: what
     // the offline reward would pay for the absence against what active play earned in it.

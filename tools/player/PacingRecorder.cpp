@@ -1,6 +1,7 @@
 #include "PacingRecorder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "StudioDriver.h"
 #include "economy/BaseAreaInfo.h"
@@ -28,6 +29,7 @@ void PacingRecorder::TakeSample(StudioDriver& d, double t) {
 void PacingRecorder::Tick(StudioDriver& d, bool present) {
     const double t = d.PlaySeconds();
     if (!present) {
+        alwaysPresent = false;
         m_away += t - lastT;
         if (t <= 1800.0) awayEarly += t - lastT;
     }
@@ -40,12 +42,35 @@ void PacingRecorder::Tick(StudioDriver& d, bool present) {
     // Every 30 s in the first hour, then every 5 minutes.
     if (t - m_lastSample >= (t < 3600.0 ? 30.0 : 300.0) - 1e-9) TakeSample(d, t);
     if (t >= m_nextHour - 1e-9) {
-        hours.push_back({t, d.IncomeFigure(), d.Earned(), shop});
-        m_nextHour += 3600.0;
+        if (m_waitStart >= 0) m_hourWait = std::max(m_hourWait, t - m_waitStart);
+        HourMark h{t, d.IncomeFigure(), d.Earned(), shop};
+        h.credited = d.Credited();
+        h.cashCredited = d.CashCredited();
+        h.offlineCredited = offlineCredited;
+        h.present = m_hourPresent;
+        h.affordable = m_hourAffordable;
+        h.longestWait = m_hourWait;
+        auto median = [](std::vector<double> v) {
+            if (v.empty()) return 0.0;
+            std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+            return v[v.size() / 2];
+        };
+        h.hudPerMinute = median(m_hud);
+        h.creditedPerMinute = median(m_wallet);
+        m_hud.clear();
+        m_wallet.clear();
+        hours.push_back(h);
+        m_hourPresent = m_hourAffordable = m_hourWait = 0;
+        if (m_waitStart >= 0) m_waitStart = t;
+        // An hour skipped while the game was closed is not one mark per hour.
+        m_nextHour = std::max(m_nextHour + 3600.0, t - std::fmod(t, 3600.0) + 3600.0);
     }
     auto& levels = starLevelAt[shop];
     for (int lv = 1; lv <= d.StarLv(shop); ++lv)
-        if (!levels.count(lv)) levels[lv] = t;
+        if (!levels.count(lv)) {
+            levels[lv] = t;
+            if (lv == 10) figureAtStar10[shop] = d.IncomeFigure();
+        }
 
     const auto offers = d.Offers();
     std::set<std::string> now;
@@ -56,6 +81,23 @@ void PacingRecorder::Tick(StudioDriver& d, bool present) {
         if (o.kind == "nextshop") anyReachable = true;
     }
     if (!now.empty() && firstAffordable < 0) firstAffordable = t;
+    // Once a minute the HUD's income and the wallet's last minute.
+    if (std::fmod(t + 1e-9, 60.0) < 1.0 - 1e-9) {
+        m_hud.push_back(d.HudIncomePerMinute());
+        m_wallet.push_back(d.CreditedPerMinute());
+    }
+    if (present) {
+        m_hourPresent += 1.0;
+        if (!now.empty()) {
+            m_hourAffordable += 1.0;
+            if (m_waitStart >= 0) m_hourWait = std::max(m_hourWait, t - m_waitStart);
+            m_waitStart = -1;
+        } else if (m_waitStart < 0) {
+            m_waitStart = t;
+        }
+    } else {
+        m_waitStart = -1;
+    }
     for (const std::string& k : now)
         if (!m_affordable.count(k)) {
             newOffers.push_back(t);
@@ -115,9 +157,21 @@ void PacingRecorder::Action(const PlayerAction& a) {
     }
 }
 
+void PacingRecorder::Offline(const Absence& a) {
+    absences.push_back(a);
+    alwaysPresent = false;
+    offlineCredited += a.credited;
+    // The absence is time away: the early checks count only the time at the game.
+    m_away += a.seconds;
+    if (a.t <= 1800.0) awayEarly += std::min(a.seconds, 1800.0 - a.t);
+    lastT = a.t + a.seconds;
+    m_waitStart = -1;
+}
+
 void PacingRecorder::Finish(StudioDriver& d) {
     const double t = d.PlaySeconds();
     if (awayTail < 0) awayTail = m_away;
+    totalCashCredited = d.CashCredited();
     TakeSample(d, t);
     if (m_idleStart >= 0 && t - m_idleStart >= 60.0)
         idle.push_back({m_idleStart, t, m_idleShop, "run ended"});

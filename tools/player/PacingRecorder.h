@@ -35,12 +35,27 @@ class PacingRecorder {
     struct HourMark {
         double t = 0, figure = 0, earned = 0;
         int shop = 0;
+        // Services' payments that reached the wallet, every cash credit, and offline cash
+        // credited, all counted from the start of the run.
+        double credited = 0, cashCredited = 0, offlineCredited = 0;
+        // Of the seconds the player looked in the hour before this mark: those with something
+        // affordable, and the longest stretch with nothing.
+        double present = 0, affordable = 0, longestWait = 0;
+        // The HUD's income per minute and the wallet's credited cash of the last minute, each
+        // the median of the minutes sampled in the hour before this mark.
+        double hudPerMinute = 0, creditedPerMinute = 0;
+    };
+    struct Absence {
+        double t = 0, seconds = 0, offered = 0, credited = 0;
+        int shop = 0;
     };
 
     // Once a game second while the game plays; present: the player is looking.
     void Tick(StudioDriver& d, bool present = true);
     // After every action performed.
     void Action(const PlayerAction& a);
+    // After the game was closed for a while and its offline window collected.
+    void Offline(const Absence& a);
     // Closes the open stretches at the end of the run.
     void Finish(StudioDriver& d);
 
@@ -56,6 +71,12 @@ class PacingRecorder {
     std::vector<Stretch> softLocks;
     std::vector<Countdown> countdowns;
     std::vector<HourMark> hours;
+    std::vector<Absence> absences;
+    // The income figure of each shop when it reached star level 10.
+    std::map<int, double> figureAtStar10;
+    double offlineCredited = 0;
+    double totalCashCredited = 0;  // every cash credit of the run (set at the end)
+    bool alwaysPresent = true;     // the strategy plays without leaving (greedy)
     std::map<int, std::map<int, double>> starLevelAt;  // shop → star level → time reached
     std::map<int, double> shopOpenedAt;
     double firstAffordable = -1;
@@ -74,5 +95,7 @@ class PacingRecorder {
     int m_idleShop = 0, m_lockShop = 0;
     double m_lastSample = -1e9, m_lastEarned = 0;
     double m_nextHour = 0;
-    double m_away = 0;  // seconds away since the last new offer
+    double m_away = 0;                    // seconds away since the last new offer
+    std::vector<double> m_hud, m_wallet;  // this hour's samples, a minute apart
+    double m_hourPresent = 0, m_hourAffordable = 0, m_hourWait = 0, m_waitStart = -1;
 };

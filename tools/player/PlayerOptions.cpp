@@ -20,16 +20,19 @@ bool ToU64(std::string_view s, uint64_t& out) {
 const char* PlayerUsage() {
     return "usage: bridal-player [options]\n"
            "  --hours H           game hours to play (default 1)\n"
-           "  --strategy NAME     greedy | idle | pointer | scripted (default greedy)\n"
+           "  --strategy NAME     greedy | idle | casual | pointer | scripted (default greedy)\n"
            "  --seed N            seed of the game's state random stream (default 1)\n"
            "  --step SECONDS      fixed frame step (default 0.25; 0.016667 is 60 Hz)\n"
-           "  --diamonds MODE     never | skips: skip countdowns with diamonds (default never)\n"
+           "  --diamonds MODE     never | skips: skip countdowns with diamonds | spend: also\n"
+           "                      buy time warps and boosts | rich: spend, starting with\n"
+           "                      14,000 diamonds (default never)\n"
            "  --out DIR           write the pacing report (summary.json) and the record there\n"
            "  --record FILE       where the action record goes (default DIR/actions.jsonl)\n"
            "  --replay FILE       play a record again and compare the cash at every action\n"
            "  --script FILE       scripted: lines of \"SECONDS COMMAND ARGS\"\n"
            "  --idle-minutes M    idle: minutes between one-minute visits (default 10)\n"
            "  --save FILE         play on an SQLite save file instead of a memory store\n"
+           "  --fly-rewards       collect the flying reward (cash, speed and income boosts)\n"
            "  --quiet             no progress lines\n";
 }
 
@@ -55,9 +58,9 @@ PlayerOptions ParsePlayerOptions(int argc, char** argv) {
                 fail("--hours wants a number of hours above 0 and at most 720");
         } else if (a == "--strategy") {
             o.strategy = value(a);
-            if (o.strategy != "greedy" && o.strategy != "idle" && o.strategy != "pointer" &&
-                o.strategy != "scripted")
-                fail("--strategy is greedy, idle, pointer or scripted");
+            if (o.strategy != "greedy" && o.strategy != "idle" && o.strategy != "casual" &&
+                o.strategy != "pointer" && o.strategy != "scripted")
+                fail("--strategy is greedy, idle, casual, pointer or scripted");
         } else if (a == "--seed") {
             if (!ToU64(value(a), o.seed)) fail("--seed wants a whole number");
         } else if (a == "--step") {
@@ -66,8 +69,9 @@ PlayerOptions ParsePlayerOptions(int argc, char** argv) {
                 fail("--step wants seconds between 0.001 and 1");
         } else if (a == "--diamonds") {
             o.diamonds = value(a);
-            if (o.diamonds != "never" && o.diamonds != "skips")
-                fail("--diamonds is never or skips");
+            if (o.diamonds != "never" && o.diamonds != "skips" && o.diamonds != "spend" &&
+                o.diamonds != "rich")
+                fail("--diamonds is never, skips, spend or rich");
         } else if (a == "--out") {
             o.out = value(a);
         } else if (a == "--record") {
@@ -82,6 +86,8 @@ PlayerOptions ParsePlayerOptions(int argc, char** argv) {
             const auto v = value(a);
             if (!ToDouble(v, o.idleMinutes) || o.idleMinutes <= 0)
                 fail("--idle-minutes wants a number above 0");
+        } else if (a == "--fly-rewards") {
+            o.flyRewards = true;
         } else if (a == "--quiet") {
             o.quiet = true;
         } else {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "CasualStrategy.h"
 #include "GreedyStrategy.h"
 #include "IdleStrategy.h"
 #include "PointerStrategy.h"
@@ -33,8 +34,11 @@ int PlayerRun::Run() {
     }
     std::unique_ptr<Strategy> strategy;
     if (!record) {
+        const bool spend = m_o.diamonds == "spend" || m_o.diamonds == "rich";
         if (m_o.strategy == "greedy") {
-            strategy = std::make_unique<GreedyStrategy>(m_o.diamonds == "skips");
+            strategy = std::make_unique<GreedyStrategy>(m_o.diamonds == "skips" || spend, spend);
+        } else if (m_o.strategy == "casual") {
+            strategy = std::make_unique<CasualStrategy>();
         } else if (m_o.strategy == "pointer") {
             strategy = std::make_unique<PointerStrategy>();
         } else if (m_o.strategy == "idle") {
@@ -68,6 +72,8 @@ int PlayerRun::Run() {
         m_error = "the game did not start";
         return 1;
     }
+    if (m_o.diamonds == "rich") d.GiveDiamonds(kRichDiamonds);
+    d.CollectFlyRewards(m_o.flyRewards);
     ActionLog log;
     if (!recordPath.empty() && !log.Open(recordPath, {m_o.seed, m_o.step, m_o.strategy,
                                                       m_o.diamonds, m_o.hours, setup.startMs})) {
@@ -79,6 +85,10 @@ int PlayerRun::Run() {
         m_actions.push_back(a);
         log.Add(a);
         m_recorder.Action(a);
+        if (a.kind == "away") {
+            const StudioDriver::Away& got = d.LastAway();
+            m_recorder.Offline({a.t, a.cost, got.offered, got.credited, d.ShopId()});
+        }
         return a;
     };
 
@@ -112,6 +122,14 @@ int PlayerRun::Run() {
             }
         } else if (tick) {
             strategy->Tick(d, press);
+            const double t = d.PlaySeconds();
+            if (const double away = std::min(strategy->CloseFor(t), end - t); away > 0.0) {
+                PlayerAction a;
+                a.kind = "away";
+                a.cost = away;
+                press(a);
+                continue;
+            }
         }
         d.Frame();
         if (!m_o.quiet && d.PlaySeconds() >= nextHour) {
@@ -136,7 +154,11 @@ int PlayerRun::Run() {
     m_rewardShare = d.IncomeFigure() > 0 ? d.RewardIncome() / d.IncomeFigure() : 0.0;
     m_endCash = d.Cash();
     m_endDiamonds = d.Diamonds();
-    m_offlineGame = d.AwayFor(10800.0);
+    const StudioDriver::Away away = d.AwayFor(10800.0);
+    m_offlineGame = away.offered;
+    m_offlineCredited = away.credited;
+    m_endCapacity = d.Capacity();
+    m_endCashAfterAway = d.Cash();
 
     if (!m_o.out.empty() &&
         !WriteSummary((std::filesystem::path(m_o.out) / "summary.json").string())) {
@@ -158,6 +180,7 @@ int PlayerRun::Run() {
 
 bool PlayerRun::WriteSummary(const std::string& path) const {
     using nlohmann::json;
+    auto Num = [](double v) { return std::isnan(v) ? json(nullptr) : json(v); };
     const PacingRecorder& r = m_recorder;
     json j;
     j["options"] = {{"hours", m_o.hours},       {"strategy", m_o.strategy},
@@ -173,8 +196,13 @@ bool PlayerRun::WriteSummary(const std::string& path) const {
                           {"name", c.name},
                           {"status", c.status},
                           {"detail", c.detail},
-                          {"early", c.early}});
+                          {"early", c.early},
+                          {"margin", c.margin},
+                          {"seen", {Num(c.seenLo), Num(c.seenHi)}},
+                          {"limits", {Num(c.lo), Num(c.hi)}}});
     j["checks"] = checks;
+    j["margin_held"] =
+        std::all_of(m_checks.begin(), m_checks.end(), [](const auto& c) { return c.margin; });
     j["early_game_pass"] = std::all_of(m_checks.begin(), m_checks.end(), [](const auto& c) {
         return !c.early || c.status != "fail";
     });
@@ -252,6 +280,33 @@ bool PlayerRun::WriteSummary(const std::string& path) const {
                          {"figure_over_paid", paid > 0 ? figure / paid : 0.0}});
     }
     j["income_flows_hourly"] = flows;
+    // Hour by hour: what the services paid and credited (the rest lost to the vault), the
+    // seconds looked and those with something affordable, the longest wait, and the HUD's
+    // income against the wallet's last minute.
+    json hourly = json::array();
+    for (size_t i = 0; i + 1 < r.hours.size(); ++i) {
+        const auto& a = r.hours[i];
+        const auto& b = r.hours[i + 1];
+        hourly.push_back({{"hour", a.t / 3600.0},
+                          {"shop", a.shop},
+                          {"paid", b.earned - a.earned},
+                          {"credited", b.credited - a.credited},
+                          {"all_cash_credited", b.cashCredited - a.cashCredited},
+                          {"present_s", b.present},
+                          {"affordable_s", b.affordable},
+                          {"longest_wait_s", b.longestWait},
+                          {"hud_per_minute", b.hudPerMinute},
+                          {"credited_per_minute", b.creditedPerMinute}});
+    }
+    j["hourly"] = hourly;
+    json absences = json::array();
+    for (const auto& a : r.absences)
+        absences.push_back({{"t", a.t},
+                            {"seconds", a.seconds},
+                            {"shop", a.shop},
+                            {"offered", a.offered},
+                            {"credited", a.credited}});
+    j["absences"] = absences;
     json off = json::array();
     for (const auto& w : PacingChecks::OfflineWindows(r))
         off.push_back({{"start_hour", w.start / 3600.0},
@@ -272,7 +327,9 @@ bool PlayerRun::WriteSummary(const std::string& path) const {
     j["offline_share_of_figure"] = r.offlineShare;
     j["reward_share_of_figure"] = m_rewardShare;
     j["offline_through_game"] = {
-        {"away_seconds", 10800}, {"offered", m_offlineGame}, {"formula", m_offlineFormula}};
+        {"away_seconds", 10800},         {"offered", m_offlineGame},
+        {"credited", m_offlineCredited}, {"formula", m_offlineFormula},
+        {"capacity", m_endCapacity},     {"cash_after", m_endCashAfterAway}};
     j["taps"] = r.taps;
     j["end"] = {{"cash", m_endCash}, {"diamonds", m_endDiamonds}};
     j["actions"] = m_actions.size();

@@ -14,6 +14,7 @@ class StudioDriver;
 
 class PlayerRun {
   public:
+    static constexpr double kRichDiamonds = 14000;
     explicit PlayerRun(PlayerOptions options);
     ~PlayerRun();
     // Plays the run; the process exit code: 0 done (and, for a replay, every action matched),
@@ -28,6 +29,7 @@ class PlayerRun {
     double GameSeconds() const { return m_gameSeconds; }
     double OfflineThroughGame() const { return m_offlineGame; }
     double OfflineFormula() const { return m_offlineFormula; }
+    double OfflineCredited() const { return m_offlineCredited; }
     const std::string& Error() const { return m_error; }
 
   private:
@@ -40,7 +42,8 @@ class PlayerRun {
     int m_mismatches = 0;
     int m_replayed = 0;
     double m_realSeconds = 0, m_gameSeconds = 0;
-    double m_offlineGame = 0, m_offlineFormula = 0;
+    double m_offlineGame = 0, m_offlineFormula = 0, m_offlineCredited = 0;
+    double m_endCapacity = 0, m_endCashAfterAway = 0;
     double m_rewardShare = 0;  // the share of the income figure rewards pay
     double m_endCash = 0, m_endDiamonds = 0;
     std::string m_error;

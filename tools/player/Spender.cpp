@@ -1,5 +1,6 @@
 #include "Spender.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "StudioDriver.h"
@@ -72,6 +73,24 @@ int Spender::Tap(StudioDriver& d, const ActionSink& press) {
         PlayerAction a;
         a.kind = "tap";
         a.target = floor;
+        n += press(a).result == "Done";
+    }
+    return n;
+}
+
+int Spender::BuyShopItems(StudioDriver& d, const ActionSink& press, double reserve) {
+    int n = 0;
+    auto items = d.ShopItemsForSale();
+    std::sort(items.begin(), items.end(),
+              [](const auto& a, const auto& b) { return a.second > b.second; });
+    for (const auto& [id, price] : items) {
+        if (d.Diamonds() - price < reserve) continue;
+        if (d.IsBoostItem(id) && d.Cash() > 0.5 * d.Capacity()) continue;
+        if (!d.IsBoostItem(id) && d.RewardIncome() <= 0.0) continue;
+        PlayerAction a;
+        a.kind = "shopitem";
+        a.target = id;
+        a.cost = price;
         n += press(a).result == "Done";
     }
     return n;

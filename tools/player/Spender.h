@@ -24,4 +24,7 @@ class Spender {
     static int Tap(StudioDriver& d, const ActionSink& press);
     // Skips every countdown the diamonds pay for.
     static int SkipWithDiamonds(StudioDriver& d, const ActionSink& press);
+    // Buys the time warps and boosts for sale today (boosts only while the vault has room
+    // for what they bring), the dearest first; keeps `reserve` diamonds.
+    static int BuyShopItems(StudioDriver& d, const ActionSink& press, double reserve = 0.0);
 };

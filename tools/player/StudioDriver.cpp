@@ -1,7 +1,9 @@
 #include "StudioDriver.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 
 #include "boot/HeadlessStudio.h"
 #include "core/GameRandom.h"
@@ -16,19 +18,28 @@
 #include "engine/prefs/SqlitePrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "missions/MissionInfo.h"
 #include "missions/MissionWindowRules.h"
 #include "refdata/EnumTraits.h"
+#include "refdata/RefUnits.h"
 #include "research/ResearchAreaGroup.h"
 #include "research/ResearchMgr.h"
+#include "rewards/BoostMgr.h"
 #include "rewards/OfflineMgr.h"
 #include "rewards/OfflineOffer.h"
+#include "rewards/ShopMgr.h"
 #include "ui/AreaRules.h"
 #include "ui/BuildWindowRules.h"
+#include "ui/FlyRewardWindow.h"
+#include "ui/MainWindow.h"
 #include "ui/ResearchWindowRules.h"
 #include "ui/RoomUpgradeRules.h"
+#include "ui/ShopWindowRules.h"
 #include "ui/TipJarWindow.h"
+#include "ui/TopDataWindow.h"
 #include "ui/VaultUpgradeRules.h"
+#include "ui/WindowMgr.h"
 #include "ui/WorldWindowRules.h"
 #include "world/WorldStats.h"
 
@@ -133,12 +144,25 @@ bool StudioDriver::Boot() {
         eng::Log::Error("player: the game did not reach Main in 30 s of game time");
         return false;
     }
+    m_msgs.Add<&StudioDriver::OnGoldChange>(SendType::GoldChange, this);
     return true;
+}
+
+void StudioDriver::OnGoldChange(const Payload& p) {
+    // {change, cash}; a credit is a rise (spending sends a fall, the vault level no change).
+    if (p.size() >= 2 && p[0].AsDouble() > 0.0) m_cashCredited += p[0].AsDouble();
+}
+
+void StudioDriver::SettleFlights() {
+    // Rewards credit as their icons land: a few seconds of frames at most.
+    auto& payer = CurrencyMgr::Instance().FlyPayer();
+    for (int i = 0; i < static_cast<int>(10.0 / m_setup.step) && payer.FlightsInAir() > 0; ++i)
+        Frame();
 }
 
 double StudioDriver::PlaySeconds() const {
     if (m_playFrame < 0) return 0.0;
-    return static_cast<double>(m_frame - m_playFrame) * m_setup.step;
+    return static_cast<double>(m_frame - m_playFrame) * m_setup.step + m_awaySeconds;
 }
 
 bool StudioDriver::Playing() const {
@@ -320,6 +344,34 @@ PlayerAction StudioDriver::Perform(PlayerAction a) {
                 r = PressResult::Done;
             }
         }
+    } else if (a.kind == "flyreward") {
+        // A tap on the flying reward opens its offer; its button pays once the ad has played.
+        MainWindow* main = MainWindow::Instance();
+        eng::GameObject* fly = main && main->gameObject()
+                                   ? main->gameObject()->Find("Root/FlyReward/Button")
+                                   : nullptr;
+        auto* tap =
+            fly && fly->activeInHierarchy() ? fly->GetComponent<eng::ui::Button>() : nullptr;
+        if (tap && tap->IsInteractable()) {
+            tap->Click();
+            FlyRewardWindow* w = FlyRewardWindow::Instance();
+            for (const char* path : {"Root/btnCollect", "Root/btnBoost"}) {
+                eng::GameObject* go = w && w->hasOpen ? w->gameObject()->Find(path) : nullptr;
+                auto* b =
+                    go && go->activeInHierarchy() ? go->GetComponent<eng::ui::Button>() : nullptr;
+                if (b && b->IsInteractable()) {
+                    b->Click();
+                    r = PressResult::Done;
+                    break;
+                }
+            }
+        }
+    } else if (a.kind == "away") {
+        // Closes the game for `cost` seconds; the offline window is collected on return.
+        m_lastAway = AwayFor(a.cost);
+        r = PressResult::Done;
+    } else if (a.kind == "shopitem") {
+        r = BuyShopItem(a.target);
     } else if (a.kind == "nextshop") {
         FactoryInfo* next = FactoryMgr::Instance().GetFacotryInfoFromID(a.target);
         if (next) {
@@ -379,6 +431,14 @@ std::vector<PlayerAction> StudioDriver::Collections() const {
             out.push_back(p);
         }
     }
+    if (m_flyRewards && BoostMgr::Instance().IsShowFly()) {
+        FlyRewardWindow* w = FlyRewardWindow::Instance();
+        if (!w || !w->hasOpen) {
+            PlayerAction p;
+            p.kind = "flyreward";
+            out.push_back(p);
+        }
+    }
     if (MissionWindowRules::CanClaimGroupReward()) {
         PlayerAction p;
         p.kind = "groupreward";
@@ -416,8 +476,46 @@ double StudioDriver::Earned() const {
     return WorldStats::Instance().cash_offered;
 }
 
+double StudioDriver::Credited() const {
+    return WorldStats::Instance().cash_earned;
+}
+
 double StudioDriver::CreditedPerMinute() const {
     return CurrencyMgr::Instance().EarnedPerMinute().credited;
+}
+
+double StudioDriver::HudIncomePerMinute() const {
+    TopDataWindow* w = TopDataWindow::Instance();
+    eng::GameObject* go =
+        w && w->gameObject() ? w->gameObject()->Find("Root/Cash/txtGrowth") : nullptr;
+    const auto* text = go ? go->GetComponent<eng::ui::Text>() : nullptr;
+    if (!text) return -1.0;
+    // "+2.26K/m" or "2.26e3/m": the number, its unit, and what it is per.
+    const std::string s = text->text();
+    size_t i = 0;
+    while (i < s.size() && !(std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '.'))
+        ++i;
+    size_t end = i;
+    while (end < s.size() &&
+           (std::isdigit(static_cast<unsigned char>(s[end])) || s[end] == '.' || s[end] == 'e' ||
+            ((s[end] == '+' || s[end] == '-') && end > i && s[end - 1] == 'e')))
+        ++end;
+    if (end == i) return -1.0;
+    double v = std::strtod(s.substr(i, end - i).c_str(), nullptr);
+    const size_t slash = s.find('/', end);
+    const std::string unit =
+        s.substr(end, slash == std::string::npos ? std::string::npos : slash - end);
+    double scale = 1.0;
+    if (!unit.empty())
+        for (const auto& [key, row] : RefUnits::cacheMap()) {
+            scale *= 1000.0;
+            if (row && row->Part == unit) {
+                v *= scale;
+                break;
+            }
+        }
+    const std::string per = slash == std::string::npos ? "" : s.substr(slash + 1);
+    return per.rfind('s', 0) == 0 ? v * 60.0 : per.rfind('h', 0) == 0 ? v / 60.0 : v;
 }
 
 double StudioDriver::OfferedPerMinute() const {
@@ -481,14 +579,74 @@ double StudioDriver::OfflineCap() const {
     return static_cast<double>(OfflineMgr::Instance().maxOffTime);
 }
 
-double StudioDriver::AwayFor(double seconds) {
+StudioDriver::Away StudioDriver::AwayFor(double seconds, int multiple) {
     m_host->PostFocus(false);
     Frame();
     m_setup.startMs += std::llround(seconds * 1000.0);
+    m_awaySeconds += seconds;
     m_host->PostFocus(true);
     Frame();
     Frame();
-    return OfflineOffer::Instance().reward;
+    Away a;
+    auto& offer = OfflineOffer::Instance();
+    m_lastAway = a;
+    if (!offer.IsOpen()) return a;
+    a.offered = offer.reward;
+    const double before = m_cashCredited;
+    bool paid = false;
+    if (multiple == 3 && Diamonds() >= OfflineOffer::diamondCost) {
+        paid = offer.CollectWithDiamonds(kNowhere);
+        a.multiple = 3;
+    }
+    if (!paid) {
+        offer.Collect(kNowhere);
+        a.multiple = 1;
+    }
+    a.offered *= a.multiple;
+    SettleFlights();
+    a.credited = m_cashCredited - before;
+    WindowMgr::Instance().CloseWindow("OfflineWindow");
+    m_lastAway = a;
+    return a;
+}
+
+PressResult StudioDriver::BuyShopItem(int itemId) {
+    ShopItemInfo* item = ShopMgr::Instance().GetItemInfo(itemId);
+    if (!item) return PressResult::None;
+    if (item->refShop.UnLockType == UnLockType::Diamond && Diamonds() < item->refShop.Param)
+        return PressResult::NoDiamond;
+    if (!ShopWindowRules::Buy(*item, kNowhere)) return PressResult::None;
+    SettleFlights();
+    return PressResult::Done;
+}
+
+std::vector<std::pair<int, double>> StudioDriver::ShopItemsForSale() const {
+    std::vector<std::pair<int, double>> out;
+    for (ItemType type : {ItemType::TimeWarp, ItemType::Boost})
+        for (const ShopItemInfo* item : ShopMgr::Instance().GetTypeList(type))
+            if (item && !item->SoldOutToday())
+                out.emplace_back(item->refShop.ItemId, static_cast<double>(item->refShop.Param));
+    return out;
+}
+
+std::vector<std::pair<float, double>> StudioDriver::ActiveBoosts() const {
+    std::vector<std::pair<float, double>> out;
+    for (const auto& t : BoostMgr::Instance().timerList)
+        if (t->inUse) out.emplace_back(t->multiple, static_cast<double>(t->OffestTime));
+    return out;
+}
+
+bool StudioDriver::IsBoostItem(int itemId) const {
+    const ShopItemInfo* item = ShopMgr::Instance().GetItemInfo(itemId);
+    return item && item->refShop.ItemType == ItemType::Boost;
+}
+
+void StudioDriver::GiveDiamonds(double n) {
+    CurrencyMgr::Instance().SetDiamond(n);
+}
+
+double StudioDriver::BoostMul() const {
+    return BoostMgr::Instance().GetTotalMul();
 }
 
 double StudioDriver::OfflineShare() const {

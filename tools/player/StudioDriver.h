@@ -10,8 +10,11 @@
 #include "Offer.h"
 #include "PlayerAction.h"
 #include "boot/GameApp.h"
+#include "core/SendValue.h"
+#include "core/SubscriptionSet.h"
 #include "engine/host/Host.h"
 #include "engine/time/WallClock.h"
+#include "ui/PressResult.h"
 
 class BaseAreaInfo;
 class FactoryInfo;
@@ -62,9 +65,15 @@ class StudioDriver {
     double IncomeFigure() const;  // the shop's income per second as the rewards reckon it
     // Cash the services paid so far (every shop), before the vault's capacity cut it.
     double Earned() const;
+    // Of that, what reached the wallet (the rest was lost to the vault's capacity).
+    double Credited() const;
+    // Every cash credit so far (services, rewards, offline, warps), as the wallet counted it.
+    double CashCredited() const { return m_cashCredited; }
     // The wallet's last minute: what the services credited and what they offered.
     double CreditedPerMinute() const;
     double OfferedPerMinute() const;
+    // The income the HUD shows, per minute, read from its text (-1 when it shows none).
+    double HudIncomePerMinute() const;
     // The income per second that rewards pay (the figure times the reward share).
     double RewardIncome() const;
     int ShopId() const;
@@ -82,15 +91,38 @@ class StudioDriver {
     double OfflineRewardFor(double seconds) const;
     double OfflineCap() const;
     double OfflineShare() const;
-    // Leaves the game (focus lost) for `seconds` of wall-clock time and comes back; returns
-    // what the offline window then offers (0 when it offers nothing).
-    double AwayFor(double seconds);
+    // Leaves the game (focus lost) for `seconds` of wall-clock time and comes back, then
+    // collects the offline window (multiple 1, or 3 for diamonds when there are enough);
+    // returns what the window offered and what the wallet was credited.
+    struct Away {
+        double offered = 0, credited = 0;
+        int multiple = 1;
+    };
+    Away AwayFor(double seconds, int multiple = 1);
+    // Game seconds spent away from the game (closed) so far; PlaySeconds counts them.
+    double AwaySeconds() const { return m_awaySeconds; }
+    const Away& LastAway() const { return m_lastAway; }
+
+    // The time warps and boosts of the shop: buys item `itemId` (Done, NoDiamond or None).
+    PressResult BuyShopItem(int itemId);
+    // The shop's time warps and boosts not sold out today, with their diamond price.
+    std::vector<std::pair<int, double>> ShopItemsForSale() const;
+    // Active boosts: the multiple they add and the seconds left of each.
+    std::vector<std::pair<float, double>> ActiveBoosts() const;
+    double BoostMul() const;
+    bool IsBoostItem(int itemId) const;
+    // Collections include the flying reward (cash, the speed boost or an income boost).
+    void CollectFlyRewards(bool on) { m_flyRewards = on; }
+    // Sets the diamonds (a player who starts rich).
+    void GiveDiamonds(double n);
 
     // Finds an area of the current shop by its type name and index.
     static BaseAreaInfo* FindArea(const std::string& type, int index);
 
   private:
     void SetClock();
+    void OnGoldChange(const Payload& p);
+    void SettleFlights();
 
     Setup m_setup;
     std::unique_ptr<GameApp> m_app;
@@ -98,4 +130,9 @@ class StudioDriver {
     eng::ManualClock* m_clock = nullptr;
     int64_t m_frame = 0;
     int64_t m_playFrame = -1;
+    double m_awaySeconds = 0;
+    bool m_flyRewards = false;
+    Away m_lastAway;
+    double m_cashCredited = 0;
+    SubscriptionSet m_msgs;
 };

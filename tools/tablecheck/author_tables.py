@@ -91,7 +91,7 @@ AREAS = [
     (100, "Reception", "Reception", "reception", 30, 0, 0, 1.0, "reception"),
     (101, "Wedding Dress Room", "Wedding", "dress", 28, 0, 0, 0.9, "dress"),
     (102, "Suit Room", "BusinessSuit", "dress", 28, 0, 0, 0.9, "dress"),
-    (103, "Photo Studio I", "PhotoStudio", "floor", 25, 500, 30, 0.8, "photostudio_0"),
+    (103, "Photo Studio I", "PhotoStudio", "floor", 25, 500, 35, 0.8, "photostudio_0"),
     (104, "Photo Studio II", "PhotoStudio", "floor", 45, 1000, 60, 0.9, "photostudio_1"),
     (105, "Photo Studio III", "PhotoStudio", "floor", 90, 12000, 150, 1.0, "photostudio_2"),
     (106, "Photo Studio IV", "PhotoStudio", "floor", 160, 30000, 300, 1.0, "photostudio_3"),
@@ -101,7 +101,7 @@ AREAS = [
     (110, "Outdoor Studio IV", "OutdoorPhotoStudio", "floor", 650, 700000, 1200, 1.2, "photostudio_7"),
     (111, "Outdoor Studio V", "OutdoorPhotoStudio", "floor", 850, 1500000, 1800, 1.3, "photostudio_8"),
     (112, "Outdoor Studio VI", "OutdoorPhotoStudio", "floor", 1100, 2500000, 2400, 1.4, "photostudio_9"),
-    (113, "Makeup Room", "MakeUpRoom", "makeuproom", 40, 1500, 30, 0.9, "powderRoom"),
+    (113, "Makeup Room", "MakeUpRoom", "makeuproom", 40, 1500, 35, 0.9, "powderRoom"),
     (114, "Staff Lounge", "RestRoom", "restroom", 55, 600, 60, 0.9, "restRoom"),
     (115, "Dining Room", "DiningRoom", "diningroom", 130, 30000, 300, 1.1, "diningRoom"),
 ]
@@ -113,7 +113,8 @@ VAULT = (116, "Vault", "Vault", 8000, 60,
 def nice_time(t):
     """Round a countdown to 5 s below 2 min, to 30 s below 20 min, else to whole minutes."""
     step = 5 if t < 120 else 30 if t < 1200 else 60
-    return int(max(30, round(t / step) * step))
+    # 35 s at least: the pacing check wants 10 % to spare over its 30 s floor.
+    return int(max(35, round(t / step) * step))
 
 
 def line_prices(table, P):

@@ -63,10 +63,13 @@ TEST_F(SeamWiringTest, EconomyEventsBecomeAnalyticsLinesWithEnumNames) {
     EXPECT_EQ(lines[0]["values"], nlohmann::json::parse(R"([1, 0, "Speed", 4])"));
 }
 
-TEST_F(SeamWiringTest, RatePromptAtFloorOneRankFifteenOnly) {
+TEST_F(SeamWiringTest, RatePromptOnceWhenTheFirstFloorReachesItsTopRank) {
     RecordingWindowSeam windows;
     RateMgr::Instance().Init();
-    for (auto [floor, rank] : {std::pair{1, 14}, {2, 15}, {1, 15}})
+    for (auto [floor, rank] : {std::pair{0, 4}, {1, 5}, {0, 5}, {0, 5}})
         Send::SendMsg(SendType::ShowRate, {SendValue(floor), SendValue(rank)});
     EXPECT_EQ(windows.opened, std::vector<std::string>{"RateWindow"});
+    RateMgr::Instance().Init();  // a restart does not ask again
+    Send::SendMsg(SendType::ShowRate, {SendValue(0), SendValue(5)});
+    EXPECT_EQ(windows.opened.size(), 1u);
 }

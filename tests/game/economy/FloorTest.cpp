@@ -29,9 +29,10 @@ TEST_F(FloorTest, GainFollowsTheProfitLine) {
     LocalSave::SetInt("FLOOR_LEVEL_4_1", 1);
     boostMul = 2.0f;
     Boot();
-    EXPECT_FLOAT_EQ(static_cast<float>(Floor(1, 0).Gain), 300.0f);
+    // The running boost multiplies what each photo pays, and so the income.
+    EXPECT_FLOAT_EQ(static_cast<float>(Floor(1, 0).Gain), 300.0f * 2);
     EXPECT_NEAR(Floor(1, 0).GetPerSecondIncome(), 300.0 / 6 * 2, 1e-4);
-    EXPECT_FLOAT_EQ(static_cast<float>(Floor(1, 4).Gain), 2100.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(Floor(1, 4).Gain), 2100.0f * 2);
     EXPECT_NEAR(Floor(1, 4).GetPerSecondIncome(), 1400 * 1.5 / 20 * 2, 1e-3);
     EXPECT_FLOAT_EQ(Floor(1, 0).GetData(FloorType::Speed)->GetValue(7), 0.07f);
     EXPECT_EQ(Floor(1, 0).GetData(FloorType::AddEquipment)->GetValue(-1), 0.0f);

@@ -90,7 +90,7 @@ TEST_F(ServiceRoomTest, TheVaultSetsTheShopsCashCapacity) {
     EXPECT_EQ(Wallet().GetVaultRoomLv(), 2);
     EXPECT_EQ(LocalSave::GetInt("2_VaultRoom_LV", -1), 0);
     EXPECT_EQ(LocalSave::GetInt("1_VaultRoom_LV", -1), 2);
-    EXPECT_EQ(Wallet().GetGoldCapacity(-1), 55000);
+    EXPECT_EQ(Wallet().GetGoldCapacity(-1), CurrencyInfo::maxMoneyCapacity[2]);
     EXPECT_EQ(events.back(), "VaultRoom [1, 2]");
 }
 
@@ -103,7 +103,7 @@ TEST_F(ServiceRoomTest, TheVaultRanksUpToTen) {
     EXPECT_EQ(vault.TotalUnlockTime, 90.0f);
     ASSERT_TRUE(vault.TrySkipTime(UnLockType::AD));
     EXPECT_EQ(vault.Lv(), 10);
-    EXPECT_EQ(Wallet().GetGoldCapacity(-1), 50000000);
+    EXPECT_EQ(Wallet().GetGoldCapacity(-1), CurrencyInfo::maxMoneyCapacity[10]);
     EXPECT_TRUE(vault.IsMaxRank());
     EXPECT_FALSE(vault.TryUpgrade());
     EXPECT_EQ(vault.GetData(VaultRoomType::Capacity)->GetValue(-1), 2.0f);

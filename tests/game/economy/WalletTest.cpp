@@ -2,6 +2,7 @@
 #include "core/LocalAssetMgr.h"
 #include "core/ObjectPool.h"
 #include "economy/FxCoinProxy.h"
+#include "economy/ShopScale.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "game/economy/EconomyFixture.h"
@@ -24,8 +25,9 @@ TEST_F(WalletTest, TheVaultCapacityFollowsItsLevel) {
     Boot();
     SetCash(15000);
     Purse().SetVaultRoomLv(2);
-    EXPECT_EQ(Wallet().GetGoldCapacity(-1), 55000);
-    EXPECT_FLOAT_EQ(Wallet().GetGoldProgress(), 15000.0f / 55000.0f);
+    const double capacity = CurrencyInfo::maxMoneyCapacity[2];
+    EXPECT_EQ(Wallet().GetGoldCapacity(-1), capacity);
+    EXPECT_FLOAT_EQ(Wallet().GetGoldProgress(), static_cast<float>(15000.0 / capacity));
 }
 
 TEST_F(WalletTest, CashIsRoundedHalfToEvenAndStoredWithoutDecimals) {
@@ -68,7 +70,8 @@ TEST_F(WalletTest, StoredValuesOutsideTheirRangeAreKeptInside) {
     LocalSave::SetString("3_Gold", "1.2.3");
     Boot();
     EXPECT_EQ(Wallet().GetInfo(2)->VaultRoomLv(), 10);
-    EXPECT_EQ(Wallet().GetInfo(2)->GetGoldCapacity(-1), 50000000);
+    EXPECT_EQ(Wallet().GetInfo(2)->GetGoldCapacity(-1),
+              CurrencyInfo::maxMoneyCapacity.back() * ShopScale::Gain(2));
     EXPECT_EQ(Wallet().Diamond(), 0);
     EXPECT_TRUE(log.Contains("lots Error:"));
     EXPECT_EQ(Wallet().GetInfo(3)->Gold(), 0);

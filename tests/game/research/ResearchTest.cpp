@@ -216,7 +216,9 @@ TEST_F(ResearchTest, AShopsResearchRaisesOnlyThatShopTheSameAfterARestart) {
     auto expectShops = [](const char* when) {
         EXPECT_FLOAT_EQ(Shop(1).makeupRoomInfo->researchProfit, 1.25f) << when;
         EXPECT_FLOAT_EQ(Shop(2).makeupRoomInfo->researchProfit, 1.0f) << when;
-        EXPECT_FLOAT_EQ(static_cast<float>(Shop(2).makeupRoomInfo->Gain), 310.0f) << when;
+        EXPECT_FLOAT_EQ(static_cast<float>(Shop(2).makeupRoomInfo->Gain),
+                        static_cast<float>(310.0 * ShopScale::Gain(2)))
+            << when;
         EXPECT_FLOAT_EQ(Shop(1).GetData(ReceptionType::Speed)->researchDiscount, 0.1f) << when;
         EXPECT_FLOAT_EQ(Shop(2).GetData(ReceptionType::Speed)->researchDiscount, 0.0f) << when;
     };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/LocalSave.h"
 #include "game/SeamDoubles.h"
 #include "game/rewards/WalletFixture.h"
@@ -7,6 +9,7 @@
 #include "rewards/NoAdsMgr.h"
 #include "rewards/OfflineMgr.h"
 #include "rewards/OfflineOffer.h"
+#include "rewards/OfflineSettings.h"
 
 class OfflineTest : public WalletFixture {
   protected:
@@ -122,7 +125,7 @@ TEST_F(OfflineTest, ThreeChoicesPayOnceTwiceOrThrice) {
         EXPECT_EQ(p[0].AsEnum<CurrencyType>(), CurrencyType::Cash);
         EXPECT_EQ(p[2].AsInt(), c.sprites);
         EXPECT_DOUBLE_EQ(p[3].AsDouble(), 10000.0 * c.multiple);
-        EXPECT_FALSE(p[4].AsBool());       // respects the vault
+        EXPECT_TRUE(p[4].AsBool());        // credited past the vault, as the window promised
         EXPECT_FALSE(offer.Collect(pos));  // paid once
     }
     EXPECT_EQ(msgs.Count(SendType::ShowFlyCoin), 3);
@@ -251,4 +254,28 @@ TEST_F(OfflineTest, AbsencesPayAShareOfWhatPlayEarns) {
     mgr.Configure(OfflineSettings{300, 10800, 7.0});  // never more than play would earn
     EXPECT_DOUBLE_EQ(mgr.awayShare, 1.0);
     mgr.Configure(OfflineSettings{});
+}
+
+// The window's amount lands in full even when the vault is full: the absence was promised,
+// and the x3 for diamonds is never sold for nothing.
+TEST_F(OfflineTest, ThreeHoursOnAFullVaultCreditWhatTheWindowShows) {
+    OfflineMgr::Instance().awayShare = OfflineSettings{}.awayShare;
+    for (int multiple : {1, 3}) {
+        CurrencyInfo* purse = CurrencyMgr::Instance().CurInfo();
+        ASSERT_NE(purse, nullptr);
+        const double capacity = purse->GetGoldCapacity(-1);
+        purse->SetGold(capacity);
+        Away(3 * 3600);
+        auto& offer = OfflineOffer::Instance();
+        ASSERT_TRUE(offer.IsOpen());
+        const double shown = offer.reward;
+        EXPECT_GT(shown, 0.0);
+        if (multiple == 3) {
+            CurrencyMgr::Instance().SetDiamond(OfflineOffer::diamondCost);
+            EXPECT_TRUE(offer.CollectWithDiamonds(glm::vec3(0)));
+        } else {
+            EXPECT_TRUE(offer.Collect(glm::vec3(0)));
+        }
+        EXPECT_DOUBLE_EQ(Cash(), capacity + std::nearbyint(shown * multiple)) << multiple;
+    }
 }

@@ -56,6 +56,21 @@ TEST_F(ShopItemTest, TimeWarpCreditsIncomeTimesSecondsBeyondTheVault) {
     EXPECT_EQ(msgs.Count(SendType::UnLockItemSuccess), 1);
     EXPECT_DOUBLE_EQ(msgs.last[SendType::ShowFlyCoin][3].AsDouble(), 0.0);  // icons for show
 
+    // One warp a day, of any size: the same day every warp is sold out, whatever the diamonds.
+    CurrencyMgr::Instance().SetDiamond(45);
+    AddRow(6, UnLockType::Diamond, ItemType::TimeWarp, 20, 7200, "2 Hours");
+    ShopMgr::Instance().Init();
+    warp = shop.GetItemInfo(1);
+    EXPECT_TRUE(shop.GetItemInfo(6)->SoldOutToday());
+    EXPECT_FALSE(warp->Buy(glm::vec3(0)));
+    EXPECT_DOUBLE_EQ(Diamonds(), 45);
+    EXPECT_EQ(tips.back(), std::string(ShopItemInfo::kSoldOutTip) + " ");
+    clock->SetMs(clock->NowMs() + 86400 * 1000);
+    EXPECT_TRUE(warp->Buy(glm::vec3(0)));  // the next day
+    EXPECT_DOUBLE_EQ(Diamonds(), 25);
+
+    clock->SetMs(clock->NowMs() + 86400 * 1000);
+    CurrencyMgr::Instance().SetDiamond(5);
     EXPECT_FALSE(warp->Buy(glm::vec3(0)));  // 5 diamonds left
     EXPECT_DOUBLE_EQ(Diamonds(), 5);
     EXPECT_TRUE(log.Has("Tip: Not much diamonds"));

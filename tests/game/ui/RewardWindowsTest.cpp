@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <memory>
 
 #include "UiTestAssets.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/SeamDoubles.h"
 #include "game/economy/EconomyFixture.h"
+#include "refdata/RefBoost.h"
 #include "refdata/RefShop.h"
 #include "refdata/RefSpin.h"
 #include "rewards/BoostMgr.h"
@@ -30,6 +33,7 @@
 #include "services/MyIAPManager.h"
 #include "services/Orvane/AdManager.h"
 #include "services/Services.h"
+#include "ui/BoostHud.h"
 #include "ui/DoubleRVWindow.h"
 #include "ui/FlyRewardProxy.h"
 #include "ui/FlyRewardWindow.h"
@@ -176,6 +180,7 @@ TEST(RewardWindowRules, OffersJarTimeDotsAndFlyingReward) {
     const FlyRewardOffer boost = RewardWindowRules::FlyReward(FlyRewardType::Boost, 0.0);
     EXPECT_EQ(boost.desc, "SPEED UP RECEPTIONISTS AND CUSTOMERS FOR 5MIN!");
     EXPECT_TRUE(boost.showBoost);
+    // Double is an income boost of a table kind; an unknown kind falls back to the speed boost.
     EXPECT_EQ(RewardWindowRules::FlyReward(FlyRewardType::Double, 0.0).type, FlyRewardType::Boost);
 }
 
@@ -541,7 +546,11 @@ TEST_F(RewardWindowsTest, ShopRowsShowTimeWarpsAndNeverSellOneAtZeroIncome) {
     EXPECT_DOUBLE_EQ(Wallet().GetGold(), cash0 + 900000.0);  // beyond the vault
     EXPECT_DOUBLE_EQ(Wallet().Diamond(), gems0 - 20.0);
     LogCapture log;
-    buy(1);  // too few diamonds
+    buy(1);  // one warp a day
+    EXPECT_DOUBLE_EQ(Wallet().Diamond(), gems0 - 20.0);
+    EXPECT_TRUE(HasTip(ShopItemInfo::kSoldOutTip));
+    clock->AdvanceSeconds(86400);
+    buy(1);  // the next day: too few diamonds
     EXPECT_DOUBLE_EQ(Wallet().Diamond(), gems0 - 20.0);
     EXPECT_TRUE(log.Has("Tip: Not much diamonds"));
 }
@@ -678,4 +687,38 @@ TEST_F(PurchasePendsTest, APendingPurchaseSaysSoAndOffersCloseAfterFiveSeconds) 
     EXPECT_TRUE(Shown(wait, "Root/btnClose"));
     EXPECT_EQ(TextAt(wait, "Root/btnClose/txt"), "Close");
     EXPECT_FALSE(wait->outcome);
+}
+
+TEST_F(RewardWindowsTest, TheHudListsRunningBoostsLongestFirstAndEveryKindCanFly) {
+    using Running = std::vector<std::pair<float, int64_t>>;
+    EXPECT_TRUE(BoostHud::Texts({}).empty());
+    EXPECT_TRUE(BoostHud::Texts(Running{{2.0f, 0}}).empty());  // ended
+    EXPECT_EQ(BoostHud::Texts(Running{{2.0f, 59}, {10.0f, 899}, {5.0f, 3700}, {4.0f, 30}}),
+              (std::vector<std::string>{"x5 01:01:40", "x10 14:59", "x2 00:59"}));
+
+    // The flying reward's income boost: every kind of the table comes up, and the offer
+    // names its multiple and length.
+    RefBoost::cacheMap().clear();
+    const std::pair<BoostType, float> kinds[] = {{BoostType::Boost_x2, 2},
+                                                 {BoostType::Boost_x5, 5},
+                                                 {BoostType::Boost_x10, 10},
+                                                 {BoostType::Boost_x100, 100},
+                                                 {BoostType::Boost_x1000, 1000}};
+    int index = 0;
+    for (auto [type, multiple] : kinds) {
+        auto r = std::make_unique<RefBoost>();
+        r->Index = ++index;
+        r->BoostType = type;
+        r->Multiple = multiple;
+        r->Time = 900;
+        RefBoost::cacheMap().Set(index, std::move(r));
+    }
+    BoostMgr::Instance().Init();
+    std::set<int> seen;
+    for (int i = 0; i < 4000; ++i)
+        seen.insert(BoostMgr::Instance().PickFlyBoost());
+    EXPECT_EQ(seen.size(), BoostMgr::Instance().infoList.size());
+    const FlyRewardOffer o = RewardWindowRules::FlyReward(FlyRewardType::Double, 3.0);
+    EXPECT_EQ(o.type, FlyRewardType::Double);
+    EXPECT_EQ(o.amountText, "x10  15:00");  // the third kind
 }

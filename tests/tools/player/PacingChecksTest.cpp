@@ -17,8 +17,11 @@ std::string StatusOf(const PacingRecorder& r, const std::string& id) {
 // An hour-by-hour record of one shop: the income figure and what the services paid so far.
 PacingRecorder Hours(const std::vector<double>& figure, const std::vector<double>& earned) {
     PacingRecorder r;
-    for (size_t i = 0; i < figure.size(); ++i)
-        r.hours.push_back({3600.0 * static_cast<double>(i), figure[i], earned[i], 1});
+    for (size_t i = 0; i < figure.size(); ++i) {
+        PacingRecorder::HourMark h{3600.0 * static_cast<double>(i), figure[i], earned[i], 1};
+        h.credited = earned[i];  // nothing lost to the vault
+        r.hours.push_back(h);
+    }
     r.shopOpenedAt[1] = 0.0;
     r.offlineCap = 10800;
     r.offlineShare = 0.2;

@@ -76,7 +76,7 @@ TEST_F(RoomViewsTest, PaymentCreditsTheWalletAndShowsTheSingleGain) {
     struct Case {
         bool doubled;
         bool tip;
-        double gold;  // before the payment; the vault of level 0 holds 10000
+        double gold;  // before the payment, below the vault's capacity (negative: under it)
         double credited;
         const char* label;
     } cases[] = {
@@ -85,20 +85,22 @@ TEST_F(RoomViewsTest, PaymentCreditsTheWalletAndShowsTheSingleGain) {
         {false, true, 0, 300, "<color=#06D900>+300 tips</color>"},
         {true, true, 0, 600, "<color=#06D900>+300<size=30>\nx2</size> tips</color>"},
         // A full vault: the gain still shows, with the reason it was not all paid.
-        {false, false, 9900, 100, "+300<size=28>\n<color=#F06A5A>Vault full</color></size>"},
-        {false, false, 10000, 0, "+300<size=28>\n<color=#F06A5A>Vault full</color></size>"},
+        {false, false, -100, 100, "+300<size=28>\n<color=#F06A5A>Vault full</color></size>"},
+        {false, false, -0.0, 0, "+300<size=28>\n<color=#F06A5A>Vault full</color></size>"},
     };
     VaultRoomView& vault = *Make(shopRoot, "OfficeRoom")->AddComponent<VaultRoomView>();
     AreaBase(vault.gameObject());
     vault.Init(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        SetCash(c.gold);
+        const double gold =
+            std::signbit(c.gold) ? CurrencyMgr::Instance().GetGoldCapacity(-1) + c.gold : c.gold;
+        SetCash(gold);
         DoubleRVMgr::Instance().inUse = c.doubled;
         const Payment paid = PayService(AreaType::Vault, 300, c.tip);
         EXPECT_DOUBLE_EQ(paid.credited, c.credited);
         vault.ShowFlyCash(paid, {1, 0, 2}, c.tip);
-        EXPECT_DOUBLE_EQ(Gold(), c.gold + c.credited);
+        EXPECT_DOUBLE_EQ(Gold(), gold + c.credited);
         ASSERT_FALSE(vault.Labels().empty());
         // The label just shown is the one placed at the payment, 2 units up.
         const FxEarnProxy* shown = nullptr;
