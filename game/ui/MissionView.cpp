@@ -1,5 +1,6 @@
 #include "ui/MissionView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -65,7 +66,10 @@ void MissionView::Refresh() {
         m_rewardIcon->gameObject()->SetActive(*sprite != '\0');
         if (*sprite) m_rewardIcon->SetSprite("UI", sprite);
     }
-    if (m_condition) m_condition->SetText(Plain(info->CurValue) + "/" + Plain(info->TargetValue));
+    // Progress past the goal still reads as the goal reached: "3/3", not "10/3".
+    if (m_condition)
+        m_condition->SetText(Plain(std::min(info->CurValue, info->TargetValue)) + "/" +
+                             Plain(info->TargetValue));
     const bool done = info->IsComplete();
     if (btnGo) btnGo->SetActive(!done && !info->CanComplete());
     if (btnComplete) {
