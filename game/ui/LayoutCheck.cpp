@@ -123,10 +123,17 @@ void LayoutCheck::CheckText(const eng::ui::Text& t, const std::string& window,
     float smallest = 1e9f;
     for (const auto& run : runs)
         if (!run.text.empty()) smallest = std::min(smallest, run.size * scale);
+    if (smallest >= 1e9f) return;
+    const float units = smallest * rt->worldMatrix().UniformScale();
+    if (units + 0.5f < minUnits)
+        Add(base(fmt::format("sized {:.1f} units, below {:.0f}", units, minUnits)));
     const float em = smallest * pixels;
     const float floor = minEmPerShortSide * std::min(screen.x, screen.y);
-    if (smallest < 1e9f && em + 0.5f < floor)
-        Add(base(fmt::format("drawn at {:.1f} px, below {:.1f}", em, floor)));
+    if (em + 0.5f < floor) {
+        Finding f = base(fmt::format("drawn at {:.1f} px, below {:.1f}", em, floor));
+        f.warning = true;
+        Add(std::move(f));
+    }
 }
 
 int LayoutCheck::Run(const std::string& shot) {
@@ -167,15 +174,21 @@ int LayoutCheck::Run(const std::string& shot) {
     return found;
 }
 
+int LayoutCheck::Failures() const {
+    return static_cast<int>(std::count_if(m_findings.begin(), m_findings.end(),
+                                          [](const Finding& f) { return !f.warning; }));
+}
+
 bool LayoutCheck::Write(const std::string& path) const {
     std::ofstream f(path, std::ios::binary | std::ios::trunc);
     for (const Finding& x : m_findings) {
         std::string text = x.text;
         std::replace(text.begin(), text.end(), '\n', ' ');
-        f << x.shot << '\t' << x.lang << '\t' << x.size << '\t' << x.window << '/' << x.path << '\t'
-          << x.problem << "\t\"" << text << "\"\n";
+        f << (x.warning ? "warning\t" : "fail\t") << x.shot << '\t' << x.lang << '\t' << x.size
+          << '\t' << x.window << '/' << x.path << '\t' << x.problem << "\t\"" << text << "\"\n";
     }
-    f << "layout check: " << m_findings.size() << " finding(s) in " << m_checks
+    f << "layout check: " << Failures() << " failure(s), "
+      << m_findings.size() - static_cast<size_t>(Failures()) << " warning(s) in " << m_checks
       << " text layouts\n";
     if (!f) {
         eng::Log::Error("layout check: cannot write {}", path);

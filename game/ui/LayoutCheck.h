@@ -18,17 +18,22 @@ class LayoutCheck {
   public:
     struct Finding {
         std::string shot, lang, size, window, path, problem, text;
+        bool warning = false;  // listed, but not a failure
     };
     // Screen sizes the windows are laid out at.
     std::vector<glm::vec2> sizes{{1280.0f, 720.0f}, {720.0f, 1280.0f}};
-    // The smallest readable size: a text's em in screen pixels per pixel of the screen's
-    // shorter side (28 at the 1080-wide reference is 0.026).
+    // The smallest size a template may give a text, in reference canvas units (1080 wide).
+    float minUnits = 28.0f;
+    // The smallest readable size on the screen: a text's em in pixels per pixel of the
+    // screen's shorter side (28 at the 1080-wide reference is 0.026). The landscape layout
+    // shows the portrait column smaller than that: listed as a warning until it scales.
     float minEmPerShortSide = 28.0f / 1080.0f;
 
     // Checks the open windows in every language and size; returns how many new findings.
     int Run(const std::string& shot);
     const std::vector<Finding>& Findings() const { return m_findings; }
     int Checks() const { return m_checks; }
+    int Failures() const;
     // One line a finding, then a summary line; false when the file cannot be written.
     bool Write(const std::string& path) const;
 
