@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/ButtonState.h"
 #include "ui/LangProxy.h"
 #include "ui/PressReport.h"
 #include "ui/ResearchLink.h"
@@ -67,6 +68,7 @@ void VaultUpgradeWindow::RefreshState() {
     ShowButton(m_researchGo, v.researchGo);
     if (m_state) Show(m_state->gameObject(), v.stateText);
     ShowButton(m_upgrade, v.upgradeButton);
+    ShowAffordable(v.affordable);
     Show(m_max, v.maxed);
     Show(m_countdown, v.countdown);
     ShowButton(m_skip, v.countdown);
@@ -111,4 +113,13 @@ void VaultUpgradeWindow::OnCheckUnlockTimeChange(const Payload&) {
     RefreshTime();
 }
 
-void VaultUpgradeWindow::OnUpdate(float /*unscaledDt*/) {}
+void VaultUpgradeWindow::OnUpdate(float /*unscaledDt*/) {
+    // Cash comes in while the window is open: the button brightens when it can be pressed.
+    if (m_upgrade && m_upgrade->gameObject()->activeSelf()) ShowAffordable(rules.Affordable());
+}
+
+void VaultUpgradeWindow::ShowAffordable(bool affordable) {
+    if (!m_upgrade || m_shownAffordable == static_cast<int>(affordable)) return;
+    m_shownAffordable = affordable ? 1 : 0;
+    ButtonState::Show(m_upgrade->gameObject(), affordable);
+}

@@ -45,6 +45,7 @@ class VaultUpgradeWindow : public BaseWindowWrapper<VaultUpgradeWindow> {
 
   private:
     void RefreshState();
+    void ShowAffordable(bool affordable);
     void RefreshTime();
     void OnUpgrade();
     void OnSkip();
@@ -65,6 +66,7 @@ class VaultUpgradeWindow : public BaseWindowWrapper<VaultUpgradeWindow> {
     eng::ui::Button* m_researchGo = nullptr;
     LangProxy* m_state = nullptr;
     eng::ui::Button* m_upgrade = nullptr;
+    int m_shownAffordable = -1;  // the look last given to m_upgrade (-1: none yet)
     eng::ui::Text* m_cost = nullptr;
     eng::GameObject* m_countdown = nullptr;
     eng::ui::Image* m_fill = nullptr;
