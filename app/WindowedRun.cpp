@@ -128,11 +128,12 @@ bool RunWindowed(const Options& o, eng::HostApp& app, int& exitCode) {
         if (eng::Engine::Get().System<eng::DevConsole>().visible()) DrawStatus();
     });
     if (o.screenshot.empty() && (o.frames || o.seconds)) {
-        // A bounded windowed run: real-time frames up to the limit.
+        // A bounded windowed run: fixed steps up to the limit, 1/60 s or 1/--fps.
         const double limit = o.seconds ? *o.seconds : 0.0;
+        const double step = 1.0 / (o.fps > 0 ? o.fps : 60);
         uint64_t n = 0;
         const auto start = std::chrono::steady_clock::now();
-        while (host.Step(1.0 / 60.0)) {
+        while (host.Step(step)) {
             ++n;
             if (o.frames && n >= *o.frames) break;
             if (o.seconds && eng::Engine::Get().Time().time >= limit) break;

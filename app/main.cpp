@@ -2,6 +2,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -85,10 +86,17 @@ int RunHeadless(const Options& o, eng::HeadlessHost& host) {
             if (o.timeScale <= 0 && static_cast<double>(frames) * host.Step() >= limit) break;
         }
     } else {
-        // No limit: run at real-time pace until interrupted.
+        // No limit: run at real-time pace until interrupted. Each frame ends one step after the
+        // last one's end, so the sleep absorbs the frame's own work and the pace holds.
+        const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(host.Step()));
+        auto deadline = std::chrono::steady_clock::now();
         while (!g_quit && !host.QuitRequested() && !ScriptQuit()) {
             host.RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::microseconds(16667));
+            deadline += step;
+            const auto now = std::chrono::steady_clock::now();
+            if (deadline + step < now) deadline = now;  // a stall: no burst to catch up
+            std::this_thread::sleep_until(deadline);
         }
     }
     if (!o.uiDump.empty()) UiDump::Write(o.uiDump);
@@ -120,7 +128,6 @@ int main(int argc, char** argv) {
     clock->SetOffsetSeconds(o.clockOffset);
     if (o.clockOffset != 0) eng::Log::Warning("wall clock shifted by {} s", o.clockOffset);
     eng::Engine::Get().SetClock(std::move(clock));
-    eng::Engine::Get().System<eng::Audio>().SetDevice(std::make_unique<eng::SdlAudioDevice>());
     eng::Engine::Get().Time().timeScale = o.timeScale;
     if (o.seed) GameRandom::Instance().Seed(*o.seed);
     const AssetRootChoice assets = LocalAssetMgr::FindRoot(o.assetDir, ExecutablePath(argv[0]));
@@ -187,6 +194,12 @@ int main(int argc, char** argv) {
     eng::ui::UiAtlasOptions atlas;
     atlas.glyphTextFiles = {LocalAssetMgr::Instance().Root() + "/refdata/language.txt"};
     atlas.glyphText = LanguageColumns::AllNames();
+    // Only the stored language's characters at start; the rest when a CJK text first shows.
+    atlas.glyphsOnDemand = true;
+    if (const int slot =
+            LanguageColumns::SlotOf(LocalSave::GetInt(LanguageMgr::CUR_LANGUAGE_KEY, -1));
+        slot >= 0)
+        atlas.glyphTextColumn = LanguageColumns::kAll[static_cast<size_t>(slot)].column;
     ui.SetAtlasOptions(atlas);
     if (!o.script.empty() &&
         !eng::Engine::Get().System<eng::InputSystem>().LoadScriptFile(o.script)) {
@@ -203,9 +216,19 @@ int main(int argc, char** argv) {
     GameApp app;
     int rc = 0;
     bool ran = false;
-    if (!o.headless) {
+    // SDL would fall back to an offscreen window nobody sees and draw it on every core.
+    const bool noDisplay = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+                           !std::getenv("SDL_VIDEODRIVER") && o.screenshot.empty();
+    if (!o.headless && noDisplay)
+        eng::Log::Info("no display (DISPLAY is not set); running headless");
+    if (!o.headless && !noDisplay) {
+        // Only a window plays sound: headless runs leave the audio device alone.
+        eng::Engine::Get().System<eng::Audio>().SetDevice(std::make_unique<eng::SdlAudioDevice>());
         ran = RunWindowed(o, app, rc);
-        if (!ran) eng::Log::Warning("no window could be opened; running headless");
+        if (!ran) {
+            eng::Log::Warning("no window could be opened; running headless");
+            eng::Engine::Get().System<eng::Audio>().SetDevice(nullptr);
+        }
     }
     if (!ran) {
         // Windowed, SDL turns these signals into a quit event; headless they end the loop.

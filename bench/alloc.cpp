@@ -124,12 +124,3 @@ void BM_IdleFrameAllocations(benchmark::State& state) {
 BENCHMARK(BM_IdleFrameAllocations)->Iterations(600);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    eng::Log::Init("", true);
-    eng::Log::SetConsoleLevel(eng::LogLevel::Error);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

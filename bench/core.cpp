@@ -46,12 +46,3 @@ void BM_HeadlessFrameWithRuntimeCore(benchmark::State& state) {
 BENCHMARK(BM_HeadlessFrameWithRuntimeCore);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    eng::Log::Init("", true);
-    eng::Log::SetConsoleLevel(eng::LogLevel::Error);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

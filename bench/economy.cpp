@@ -78,12 +78,3 @@ void BM_RoomUpgradeRecomputesEveryShop(benchmark::State& state) {
 BENCHMARK(BM_RoomUpgradeRecomputesEveryShop)->Arg(5)->Arg(30)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    eng::Log::Init("", true);
-    eng::Log::SetConsoleLevel(eng::LogLevel::Error);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,5 +1,5 @@
-// Cost of one frame of the figures: the crowd update (100 and 300 agents walking between
-// random points of four furnished rooms) and the animator update (300 characters).
+// Cost of one frame of the figures: the crowd update (25 to 1600 agents walking between random
+// points of four furnished rooms) and the animator update (300 characters).
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/harness/BenchHarness.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/demo/CrowdDemo.h"
+#include "engine/host/EngineComponents.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/scene/Scene.h"
@@ -28,14 +30,16 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-void Quiet() {
-    Log::Init("", true);
+// A fresh engine with its components known: the templates below name them.
+void FreshEngine() {
     Log::SetConsoleLevel(LogLevel::Error);
+    Engine::Reset();
+    RegisterEngineComponents();
 }
 
 // Four copies of the demo room side by side: 40 x 28 units of floor.
 std::vector<NavAgent*> Crowd(int count, std::mt19937& rng) {
-    Engine::Reset();
+    FreshEngine();
     Scene& scene = Engine::Get().GetScene();
     auto room = Template::FromJson(nlohmann::json::parse(CrowdDemo::RoomTemplate()));
     for (float x : {-10.0f, 10.0f})
@@ -64,13 +68,23 @@ void Retarget(std::vector<NavAgent*>& agents, std::mt19937& rng) {
 }
 
 void BM_CrowdUpdate(benchmark::State& state) {
-    Quiet();
     std::mt19937 rng(3);
-    auto agents = Crowd(static_cast<int>(state.range(0)), rng);
+    const int want = static_cast<int>(state.range(0));
+    auto agents = Crowd(want, rng);
     NavSystem& nav = Engine::Get().System<NavSystem>();
     Retarget(agents, rng);
     for (int i = 0; i < 120; ++i)
         nav.Step(kFrame);  // everyone under way
+    int moving = 0;
+    for (NavAgent* a : agents)
+        moving += a->hasPath() ? 1 : 0;
+    if (!bench::Require(state, nav.crowdCount() == want && moving > want / 2,
+                        "the crowd is not walking: " + std::to_string(nav.crowdCount()) + " of " +
+                            std::to_string(want) + " agents, " + std::to_string(moving) +
+                            " with a path")) {
+        Engine::Reset();
+        return;
+    }
     int frame = 0;
     for (auto _ : state) {
         nav.Step(kFrame);
@@ -83,11 +97,17 @@ void BM_CrowdUpdate(benchmark::State& state) {
     state.counters["agents"] = static_cast<double>(nav.crowdCount());
     Engine::Reset();
 }
-BENCHMARK(BM_CrowdUpdate)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdUpdate)
+    ->ArgName("agents")
+    ->Arg(25)
+    ->Arg(100)
+    ->Arg(400)
+    ->Arg(1600)
+
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_AnimatorUpdate(benchmark::State& state) {
-    Quiet();
-    Engine::Reset();
+    FreshEngine();
     AnimatorSystem& anim = Engine::Get().System<AnimatorSystem>();
     anim.SetAssetRoot(BS_DEFAULT_ASSET_DIR);
     const char* figure = R"({"name": "Char", "components": [{"type": "Animator",
@@ -97,6 +117,10 @@ void BM_AnimatorUpdate(benchmark::State& state) {
     auto tpl = Template::FromJson(nlohmann::json::parse(figure));
     for (int i = 0; i < state.range(0); ++i) {
         auto* a = tpl->Instantiate(Engine::Get().GetScene(), nullptr)->GetComponent<Animator>();
+        if (!bench::Require(state, a != nullptr, "the figure template made no Animator")) {
+            Engine::Reset();
+            return;
+        }
         // A shop's mix: walking, seated, standing about.
         a->SetBool("Idle", i % 3 != 0);
         a->SetBool("Sit", i % 3 == 1);
@@ -111,5 +135,3 @@ void BM_AnimatorUpdate(benchmark::State& state) {
 BENCHMARK(BM_AnimatorUpdate)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -19,5 +19,3 @@ static void BM_LoadAllTables(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadAllTables)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();

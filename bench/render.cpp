@@ -1,13 +1,18 @@
-// CPU cost of one frame's draw data: the scene walk into per-camera mesh instances, particles
-// and world-interface placements, and the ImGui vertex data of the world interface.
+// One frame's draw data on the CPU (the scene walk into per-camera mesh instances, particles
+// and world-interface placements, and the ImGui vertex data of the world interface), and the
+// GL renderer drawing it in an offscreen window with a tenth of the objects moving: its draw
+// calls, the bytes it uploads and the triangles it sends, per frame.
 #include <benchmark/benchmark.h>
 
 #include <imgui.h>
 
 #include <cmath>
+#include <vector>
 
+#include "bench/harness/BenchHarness.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -16,6 +21,7 @@
 #include "engine/render/WorldBar.h"
 #include "engine/render/WorldLabel.h"
 #include "engine/render/WorldUiPainter.h"
+#include "engine/render/gl/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -148,6 +154,7 @@ void BM_FrameDrawData(benchmark::State& state) {
         particles = p.additive.size() + p.blended.size();
         worldUi = p.worldUi.size();
     }
+    bench::Require(state, instances > 0, "nothing in view");
     state.counters["objects"] = static_cast<double>(sceneObjects);
     state.counters["vertices"] = static_cast<double>(ImGui::GetDrawData()->TotalVtxCount);
     state.counters["drawn"] = static_cast<double>(instances);
@@ -155,8 +162,70 @@ void BM_FrameDrawData(benchmark::State& state) {
     state.counters["worldUi"] = static_cast<double>(worldUi);
     Engine::Reset();
 }
-BENCHMARK(BM_FrameDrawData)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameDrawData)
+    ->ArgName("objects")
+    ->Arg(250)
+    ->Arg(1000)
+    ->Arg(4000)
+
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_RendererDraw(benchmark::State& state) {
+    Log::SetConsoleLevel(LogLevel::Error);
+    Engine::Reset();
+    Window window;
+    WindowOptions wo;
+    wo.hidden = true;
+    wo.vsync = false;
+    wo.msaaSamples = 0;
+    if (!bench::Require(state, window.Open(wo), "no OpenGL window (SDL_VIDEODRIVER=offscreen?)"))
+        return;
+    Renderer renderer(window.Gl());
+    if (!bench::Require(state, renderer.Init(), "the renderer did not start")) return;
+    Scene& scene = Engine::Get().GetScene();
+    BuildScene(scene, static_cast<int>(state.range(0)));
+    // Every tenth item walks, as the figures do among the furniture.
+    std::vector<GameObject*> walkers;
+    for (GameObject* room : scene.roots())
+        for (GameObject* item : room->children())
+            if (walkers.size() * 10 < scene.ObjectCount() && item->name() == "Item")
+                walkers.push_back(item);
+    FrameBuilder builder;
+    FrameData frame;
+    FrameInput in;
+    in.screenSize = window.DrawableSize();
+    const RenderSettings settings;
+    double calls = 0, bytes = 0, triangles = 0, frames = 0;
+    for (auto _ : state) {
+        Engine::Get().Time().Advance(1.0 / 60.0);
+        const float t = static_cast<float>(Engine::Get().Time().time);
+        for (size_t i = 0; i < walkers.size(); ++i)
+            walkers[i]->SetLocalPosition({std::sin(t + static_cast<float>(i)), 0.5f, 1.0f});
+        in.time = t;
+        builder.Build(scene, settings, in, frame);
+        renderer.Draw(frame, in.screenSize);
+        window.Gl().Finish();  // the software rasterizer's work counts too
+        const RenderStats& rs = renderer.Stats();
+        calls += rs.drawCalls;
+        bytes += static_cast<double>(rs.uploadedBytes);
+        triangles += static_cast<double>(rs.triangles);
+        ++frames;
+    }
+    bench::Require(state, calls > 0, "the renderer drew nothing");
+    if (frames > 0) {
+        state.counters["draw_calls"] = calls / frames;
+        state.counters["uploaded_kb"] = bytes / frames / 1024.0;
+        state.counters["triangles"] = triangles / frames;
+    }
+    state.counters["moving"] = static_cast<double>(walkers.size());
+    Engine::Reset();
+}
+BENCHMARK(BM_RendererDraw)
+    ->ArgName("objects")
+    ->Arg(250)
+    ->Arg(1000)
+    ->Arg(4000)
+
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

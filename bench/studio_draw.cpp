@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "bench/harness/BenchHarness.h"
 #include "boot/GameApp.h"
 #include "core/GameStateMgr.h"
 #include "core/LocalSave.h"
@@ -67,16 +68,25 @@ void BM_StudioDrawData(benchmark::State& state) {
         builder.Build(scene, settings, in, frame);
         benchmark::DoNotOptimize(frame);
     }
-    if (const eng::CameraPass* pass = frame.FirstScreenPass()) {
-        size_t meshes = pass->transparent.size();
-        for (const auto& list : pass->opaque)
-            meshes += list.size();
-        state.counters["meshes"] = static_cast<double>(meshes);
+    const eng::CameraPass* pass = frame.FirstScreenPass();
+    if (bench::Require(state, pass && pass->MeshCount() > 0, "the studio shows nothing")) {
+        state.counters["meshes"] = static_cast<double>(pass->MeshCount());
         state.counters["worldUi"] = static_cast<double>(pass->worldUi.size());
+        double tris = 0, coarse = 0;
+        for (eng::PrimitiveType t : eng::PrimitiveMesh::All()) {
+            const auto i = static_cast<size_t>(t);
+            const double full =
+                static_cast<double>(eng::PrimitiveMesh::Build(t).indices.size() / 3);
+            const double few = static_cast<double>(
+                eng::PrimitiveMesh::Build(t, eng::MeshDetail::Coarse).indices.size() / 3);
+            tris += full * static_cast<double>(pass->opaque[i].size()) +
+                    few * static_cast<double>(pass->opaqueCoarse[i].size());
+            coarse += static_cast<double>(pass->opaqueCoarse[i].size());
+        }
+        state.counters["triangles"] = tris;
+        state.counters["coarse"] = coarse;  // instances drawn with the coarse meshes
     }
 }
 BENCHMARK(BM_StudioDrawData)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

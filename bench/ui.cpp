@@ -88,5 +88,3 @@ void BM_UiLayout300WidgetsOncePerFrame(benchmark::State& state) {
 BENCHMARK(BM_UiLayout300WidgetsOncePerFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -8,12 +8,14 @@
 #include <chrono>
 #include <memory>
 
+#include "bench/harness/BenchHarness.h"
 #include "boot/GameApp.h"
 #include "boot/HeadlessStudio.h"
 #include "core/LocalSave.h"
 #include "core/Send.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
+#include "economy/RoomState.h"
 #include "engine/base/Log.h"
 #include "engine/base/SingletonRegistry.h"
 #include "engine/core/Engine.h"
@@ -40,9 +42,9 @@ void Play(Studio& s, int frames) {
     }
 }
 
-// A second start on the shipped tables and templates, the first shop fully built and run
-// for `warmUp` seconds so that it is busy.
-std::unique_ptr<Studio> BuildStudio(double warmUp) {
+// A second start on the shipped tables and templates, the first shop fully built with
+// `floors` photo floors open (the rest locked) and run for `warmUp` seconds so that it is busy.
+std::unique_ptr<Studio> BuildStudio(double warmUp, int floors = 10) {
     eng::SingletonRegistry::DestroyAll();
     eng::Engine::Reset();
     eng::Log::SetConsoleLevel(eng::LogLevel::Error);
@@ -52,15 +54,22 @@ std::unique_ptr<Studio> BuildStudio(double warmUp) {
     auto s = std::make_unique<Studio>();
     s->host.SetApp(&s->app);
     HeadlessStudio::RunToMain(s->host);
-    HeadlessStudio::OpenShop(*FactoryMgr::Instance().GetCurrentFactory(), 99);
+    FactoryInfo& shop = *FactoryMgr::Instance().GetCurrentFactory();
+    HeadlessStudio::OpenShop(shop, 99);
+    int open = 0;
+    for (const auto& [index, floor] : shop.FloorDic())
+        if (open++ >= floors) floor->State = RoomState::Lock;
+    Send::SendMsg(SendType::WorldChange);
     CurrencyMgr::Instance().CurInfo()->SetVaultRoomLv(CurrencyInfo::kMaxVaultLv);
     Play(*s, static_cast<int>(warmUp * 60.0));
     return s;
 }
 
+// The counters, and a failed run when the shop has no one in it to measure.
 void Describe(benchmark::State& state) {
     auto* r = SampleView::FactoryViewMgr::Instance().GetReceptionArea();
-    if (!r || !r->logic()) return;
+    if (!bench::Require(state, r && r->logic(), "the shop has no reception")) return;
+    bench::Require(state, WorldStats::Instance().couples_spawned > 0, "no couple came in");
     state.counters["couples"] = static_cast<double>(r->logic()->inTaskCustomerList.size());
     state.counters["queued"] = static_cast<double>(r->logic()->inQueueList.size());
     state.counters["receptionists"] = static_cast<double>(r->logic()->aiList.size());
@@ -70,7 +79,7 @@ void Describe(benchmark::State& state) {
 // The shop runs on in whole frames between the samples; each sample is one more pass of the
 // world's step over that frame's state (with no time passing, so the sample changes nothing).
 void BM_WorldLogicFrame(benchmark::State& state) {
-    auto s = BuildStudio(240.0);
+    auto s = BuildStudio(bench::Quick() ? 20.0 : 240.0);
     auto& world = SampleView::FactoryViewMgr::Instance();
     for (auto _ : state) {
         s->host.RunFrames(1);
@@ -85,27 +94,31 @@ BENCHMARK(BM_WorldLogicFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One whole headless frame: the game's steps, the crowd, the animators and the tweens.
 void BM_WorldFrameWithCrowd(benchmark::State& state) {
-    auto s = BuildStudio(240.0);
+    auto s = BuildStudio(bench::Quick() ? 20.0 : 240.0, static_cast<int>(state.range(0)));
     for (auto _ : state)
         s->host.RunFrames(1);
     Describe(state);
 }
-BENCHMARK(BM_WorldFrameWithCrowd)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldFrameWithCrowd)
+    ->ArgName("floors")
+    ->Arg(0)
+    ->Arg(5)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond);
 
-// An hour of the busy shop at the fixed 60 Hz step.
+// An hour of the busy shop at the fixed 60 Hz step (two minutes in a quick run).
 void BM_HeadlessHour(benchmark::State& state) {
     auto s = BuildStudio(60.0);
+    const int seconds = bench::Quick() ? 120 : 3600;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        Play(*s, 60 * 3600);
+        Play(*s, 60 * seconds);
         const double real =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        state.counters["times_real_time"] = 3600.0 / real;
+        state.counters["times_real_time"] = seconds / real;
     }
     state.counters["couples_left"] = WorldStats::Instance().couples_left;
 }
 BENCHMARK(BM_HeadlessHour)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
-
-BENCHMARK_MAIN();

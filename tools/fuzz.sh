@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# libFuzzer (clang, AddressSanitizer) over the table loader and the save store's value
-# decoding, about a minute each, seeded with the checked-in corpus (tests/fuzz/corpus). UBSan
-# is left out here (clang 14 cannot build the coroutine files with it); the g++ sanitizer
+# libFuzzer (clang, AddressSanitizer) over the table loader, the save store's value
+# decoding, the input script and the template loader, about a minute each, seeded with the
+# checked-in corpus (tests/fuzz/corpus). UBSan is left out here (clang 14 cannot build the coroutine files with it); the g++ sanitizer
 # build replays the corpus in the tests instead (fuzz_corpus_*).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,10 +13,11 @@ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPIL
   -DCMAKE_C_FLAGS="-fsanitize=address,fuzzer-no-link" \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,fuzzer-no-link" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address" >/dev/null
-cmake --build "$dir" -j "$(nproc)" --target fuzz_table_loader fuzz_save_values >/dev/null
+cmake --build "$dir" -j "$(nproc)" --target fuzz_table_loader fuzz_save_values \
+  fuzz_input_script fuzz_template >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for target in table_loader save_values; do
+for target in table_loader save_values input_script template; do
   mkdir -p "$work/$target"
   echo "fuzz $target for ${seconds} s"
   # New finds go to the scratch folder; a crash leaves its input there and fails the check.

@@ -9,6 +9,8 @@ PKGS=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei fonts-quicksand fonts-thai-tlwg locales clang-format
   clang-tidy
+  # links the sanitizer build's programs several times faster (used when present)
+  lld
   # the layer check of the includes (tools/include_graph.py)
   python3
   # the .deb: dpkg-shlibdeps computes its dependencies; the launcher entry is validated
@@ -45,8 +47,11 @@ if [ ${#missing[@]} -eq 0 ]; then
   echo "install-deps: all packages present"
 else
   echo "install-deps: installing ${missing[*]}"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # Another install on a shared machine holds the dpkg lock for a while: wait for it.
+  lock=(-o DPkg::Lock::Timeout=600)
+  $SUDO apt-get "${lock[@]}" update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get "${lock[@]}" install -y -qq --no-install-recommends \
+    "${missing[@]}"
 fi
 
 # A comma-decimal locale, so tests can check that numbers ignore the machine's locale.

@@ -33,9 +33,9 @@ if dpkg-query -W -f='${Status}' bridal-studio 2>/dev/null | grep -q "install ok 
   echo "package: bridal-studio is installed on this machine already; not touching it" >&2
   exit 1
 fi
-remove() { $SUDO apt-get purge -y -qq bridal-studio >/dev/null || true; }
+remove() { $SUDO apt-get -o DPkg::Lock::Timeout=600 purge -y -qq bridal-studio >/dev/null || true; }
 trap remove EXIT
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "$deb" >/dev/null
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get -o DPkg::Lock::Timeout=600 install -y -qq "$deb" >/dev/null
 
 game=/usr/games/bridal-studio
 if ! (cd "$tmp" && "$game" --headless --frames 300 --save "$tmp/save.db" \

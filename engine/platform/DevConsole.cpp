@@ -62,6 +62,11 @@ void DevConsole::RecordFrame(const FrameTimings& t) {
     mix(m_average.draw, t.draw);
     mix(m_average.present, t.present);
     mix(m_average.total, t.total);
+    mix(m_average.drawCalls, t.drawCalls);
+    mix(m_average.uiDrawCalls, t.uiDrawCalls);
+    mix(m_average.uploadedBytes, t.uploadedBytes);
+    mix(m_average.triangles, t.triangles);
+    m_average.pacedFps = t.pacedFps;
 }
 
 void DevConsole::Draw() {
@@ -82,6 +87,13 @@ void DevConsole::Draw() {
             {"interface", a.ui},  {"draw", a.draw},     {"present", a.present}};
         for (const auto& [name, ms] : rows)
             ImGui::Text("  %-10s %6.2f ms", name, ms);
+        ImGui::Text("draw calls %.0f scene + %.0f interface", a.drawCalls, a.uiDrawCalls);
+        ImGui::Text("uploaded %.1f KB, %.0fk triangles", a.uploadedBytes / 1024.0,
+                    a.triangles / 1000.0);
+        if (a.pacedFps > 0)
+            ImGui::Text("paced to %.0f fps", a.pacedFps);
+        else
+            ImGui::Text("unpaced");
     }
     if (ImGui::CollapsingHeader("Time", ImGuiTreeNodeFlags_DefaultOpen)) {
         FrameTime& ft = Engine::Get().Time();

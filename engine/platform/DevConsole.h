@@ -21,6 +21,13 @@ struct FrameTimings {
     double draw = 0;     // GL calls
     double present = 0;  // swap (waits for the vertical blank)
     double total = 0;
+    // What the frame sent to GL: scene and interface draw calls, the bytes of instance,
+    // particle and interface vertex data uploaded, scene triangles.
+    double drawCalls = 0;
+    double uiDrawCalls = 0;
+    double uploadedBytes = 0;
+    double triangles = 0;
+    double pacedFps = 0;  // the frame rate the host paces to now (0: unpaced)
 };
 
 class DevConsole : public EngineSystem {

@@ -7,6 +7,10 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <chrono>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/base/Guard.h"
 #include "engine/base/Log.h"
@@ -14,9 +18,34 @@
 #include "engine/core/Screen.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/WorldUiPainter.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng {
 namespace {
+
+double Seconds() {
+    return std::chrono::duration<double>(FramePacer::Clock::now().time_since_epoch()).count();
+}
+
+// What counts as the player acting: every press, move, key and wheel notch.
+bool IsInput(uint32_t type) {
+    switch (type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+        case SDL_MULTIGESTURE:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT:
+            return true;
+        default:
+            return false;
+    }
+}
 
 double Ms(uint64_t from, uint64_t to) {
     return static_cast<double>(to - from) * 1000.0 /
@@ -57,6 +86,9 @@ bool WindowHost::Open(const WindowHostOptions& options) {
         m_options.window.hidden = true;
     }
     if (!m_window.Open(m_options.window)) return false;
+    m_pacer = FramePacer(m_options.pacing);
+    m_pacer.Activity(Seconds());
+    m_background = false;
     m_renderer = std::make_unique<Renderer>(m_window.Gl());
     if (!m_renderer->Init()) {
         Close();
@@ -80,6 +112,13 @@ bool WindowHost::Open(const WindowHostOptions& options) {
 }
 
 void WindowHost::Close() {
+    if (m_renderer && m_frames > 0) {
+        const FrameTimings& a = Engine::Get().System<DevConsole>().Average();
+        Log::Info(
+            "render averages: {:.0f} scene + {:.0f} interface draw calls, {:.0f}k triangles, "
+            "{:.1f} KB uploaded a frame",
+            a.drawCalls, a.uiDrawCalls, a.triangles / 1000.0, a.uploadedBytes / 1024.0);
+    }
     if (m_imgui) {
         ImGui_ImplOpenGL3_Shutdown();
         ImGui_ImplSDL2_Shutdown();
@@ -117,6 +156,7 @@ void WindowHost::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (m_imgui) ImGui_ImplSDL2_ProcessEvent(&e);
+        if (IsInput(e.type) || e.type == SDL_WINDOWEVENT) m_pacer.Activity(Seconds());
         switch (e.type) {
             case SDL_QUIT:
             case SDL_APP_TERMINATING:
@@ -137,8 +177,12 @@ void WindowHost::PumpEvents() {
                     m_background = true;
                     PostFocus(false);
                 }
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) m_background = true;
-                if (e.window.event == SDL_WINDOWEVENT_RESTORED) m_background = false;
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                    e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                    m_background = true;
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    e.window.event == SDL_WINDOWEVENT_SHOWN)
+                    m_background = false;
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreen();
                 break;
             case SDL_KEYDOWN:
@@ -177,19 +221,17 @@ int WindowHost::Run() {
     uint64_t last = SDL_GetPerformanceCounter();
     double dt = m_options.fixedStep;
     while (!m_quitRequested) {
+        const auto frameStart = FramePacer::Clock::now();
         if (!Step(dt)) break;
         if (shots && FramesRun() >= static_cast<uint64_t>(m_options.screenshotFrames)) break;
-        uint64_t now = SDL_GetPerformanceCounter();
         // Paced by the host itself: a driver may accept vertical sync and still not block in
         // the swap (offscreen, some virtual displays), which rendered thousands of frames a
-        // second on every core.
-        const double interval = shots ? 0.0 : FrameIntervalMs();
-        if (interval > 0.0) {
-            const double wait = interval - Ms(last, now);
-            if (wait > 1.0) SDL_Delay(static_cast<Uint32>(wait));
-            now = SDL_GetPerformanceCounter();
-        }
+        // second on every core. A deadline, not a rounded sleep, so the rate holds exactly.
+        const double fps = shots ? 0.0 : PacedFps();
+        if (fps > 0.0) FramePacer::WaitUntil(m_pacer.NextDeadline(frameStart, fps));
+        const uint64_t now = SDL_GetPerformanceCounter();
         // The simulation keeps its time at the slow background rate too.
+        const double interval = fps > 0.0 ? 1000.0 / fps : 0.0;
         const double maxDt = std::max(m_options.maxFrameTime, interval / 1000.0);
         dt = shots ? m_options.fixedStep : std::min(Ms(last, now) / 1000.0, maxDt);
         last = now;
@@ -198,16 +240,32 @@ int WindowHost::Run() {
     return m_screenshotFailed ? 1 : 0;
 }
 
-double WindowHost::FrameIntervalMs() {
-    if (m_background && m_options.backgroundFps > 0) return 1000.0 / m_options.backgroundFps;
-    if (m_options.fps > 0) return 1000.0 / m_options.fps;
-    int rate = 60;
-    SDL_DisplayMode mode{};
-    const int display = m_window.Handle() ? SDL_GetWindowDisplayIndex(m_window.Handle()) : 0;
-    if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0)
-        rate = mode.refresh_rate;
-    const int vsync = std::max(1, Engine::Get().Display().vSyncCount);
-    return 1000.0 * vsync / rate;
+double WindowHost::PacedFps() {
+    double full = m_options.fps;
+    if (full <= 0) {
+        int rate = 60;
+        SDL_DisplayMode mode{};
+        const int display = m_window.Handle() ? SDL_GetWindowDisplayIndex(m_window.Handle()) : 0;
+        if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 &&
+            mode.refresh_rate > 0)
+            rate = mode.refresh_rate;
+        full = static_cast<double>(rate) / std::max(1, Engine::Get().Display().vSyncCount);
+    }
+    const double now = Seconds();
+    // The console shows live numbers: drawn at the full rate while it is open.
+    if (Engine::Get().System<DevConsole>().visible()) m_pacer.Activity(now);
+    m_pacer.SetBackground(m_background);
+    return m_pacer.Fps(now, full);
+}
+
+void WindowHost::NoteViewChange() {
+    // A camera glide, a drag or a zoom moves everything on screen: the full rate for that.
+    const CameraPass* pass = m_frame.FirstScreenPass();
+    const glm::mat4 vp = pass ? pass->projection * pass->view : glm::mat4(0.0f);
+    const glm::ivec2 screen = pass ? pass->size : glm::ivec2(0);
+    if (vp != m_lastViewProj || screen != m_lastScreen) m_pacer.Activity(Seconds());
+    m_lastViewProj = vp;
+    m_lastScreen = screen;
 }
 
 void WindowHost::Render() {
@@ -223,8 +281,14 @@ void WindowHost::Render() {
     in.time = e.Time().time;
     in.unscaledTime = e.Time().unscaledTime;
     m_builder.Build(e.GetScene(), e.System<RenderSettings>(), in, m_frame);
+    NoteViewChange();
     const uint64_t t1 = SDL_GetPerformanceCounter();
 
+    // A rebaked interface atlas (a CJK language shown for the first time) goes up again.
+    if (e.System<ui::UiSystem>().RefreshAtlas()) {
+        ImGui_ImplOpenGL3_DestroyFontsTexture();
+        ImGui_ImplOpenGL3_CreateFontsTexture();
+    }
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
@@ -242,6 +306,16 @@ void WindowHost::Render() {
         m_window.Gl().Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    // The atlas is on the GPU now: its CPU copy (tens of MB) and the font files it was baked
+    // from wait for no one until a rebake, which loads and makes them again.
+    if (ImFontAtlas* fonts = ImGui::GetIO().Fonts;
+        fonts->TexPixelsRGBA32 || fonts->TexPixelsAlpha8) {
+        fonts->ClearTexData();
+        fonts->ClearInputData();
+#ifdef __GLIBC__
+        malloc_trim(0);  // the bake's freed blocks go back to the system, not to a spare heap
+#endif
+    }
 
     const bool lastShot =
         ScreenshotMode() && m_frames + 1 == static_cast<uint64_t>(m_options.screenshotFrames);
@@ -266,6 +340,19 @@ void WindowHost::Render() {
     m_timings.draw = Ms(t2, t3);
     m_timings.present = Ms(t3, t4);
     m_timings.total = m_frameStart ? Ms(m_frameStart, t4) : Ms(t0, t4);
+    const RenderStats& rs = m_renderer->Stats();
+    m_timings.drawCalls = rs.drawCalls;
+    m_timings.triangles = static_cast<double>(rs.triangles);
+    m_timings.uploadedBytes = static_cast<double>(rs.uploadedBytes);
+    m_timings.uiDrawCalls = 0;
+    if (const ImDrawData* dd = ImGui::GetDrawData()) {
+        for (int i = 0; i < dd->CmdListsCount; ++i)
+            m_timings.uiDrawCalls += dd->CmdLists[i]->CmdBuffer.Size;
+        // The interface backend streams every vertex and index each frame.
+        m_timings.uploadedBytes += static_cast<double>(dd->TotalVtxCount) * sizeof(ImDrawVert) +
+                                   static_cast<double>(dd->TotalIdxCount) * sizeof(ImDrawIdx);
+    }
+    m_timings.pacedFps = ScreenshotMode() ? 0.0 : PacedFps();
     e.System<DevConsole>().RecordFrame(m_timings);
 }
 

@@ -15,6 +15,7 @@
 
 #include "engine/host/Host.h"
 #include "engine/platform/DevConsole.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/gl/Renderer.h"
@@ -32,9 +33,10 @@ struct WindowHostOptions {
     double maxFrameTime = 0.25;     // longer real frames (a stall, a debugger) are cut to this
     // Frames a second: 0 paces to the display's rate (60 when unknown) over the vertical-sync
     // count. The host paces itself even when a swap does not block (offscreen, virtual
-    // displays), and drops to backgroundFps while the window is minimized or unfocused.
+    // displays); `pacing` steps the rate down while nothing but the studio's own life moves and
+    // while the window is minimized, hidden or unfocused.
     int fps = 0;
-    int backgroundFps = 4;
+    FramePacerSettings pacing;
 #ifdef NDEBUG
     bool devConsole = false;
 #else
@@ -86,14 +88,18 @@ class WindowHost : public Host {
     void Render() override;
 
   private:
-    // How long a frame should take now: the display's rate, --fps, or the background rate.
-    double FrameIntervalMs();
+    // Frames a second to draw now: the display's rate or --fps, stepped down by the pacer.
+    double PacedFps();
+    void NoteViewChange();
     void PumpEvents();
     void ApplyDisplaySettings();
     void UpdateScreen();
 
     WindowHostOptions m_options;
-    bool m_background = false;  // minimized or without focus
+    bool m_background = false;  // minimized, hidden or without focus
+    FramePacer m_pacer;
+    glm::mat4 m_lastViewProj{0.0f};
+    glm::ivec2 m_lastScreen{0, 0};
     Window m_window;
     std::unique_ptr<Renderer> m_renderer;
     FrameBuilder m_builder;

@@ -231,12 +231,20 @@ bool SaveTransfer::Import(const fs::path& document, const fs::path& saveFile,
     }
     const fs::path marker = fs::path(store.File().native() + SqlitePrefs::kImportMarker);
     {
-        std::ofstream out(marker, std::ios::binary | std::ios::trunc);
+        // Whole or absent: a kill while it is written must not leave a marker without its path.
+        const fs::path tmp = fs::path(marker.native() + ".tmp");
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
         out << backupTo.string() << "\n";
-        out.flush();
+        out.close();
         if (!out) {
-            why = "cannot write " + marker.string();
-            fs::remove(marker, ec);
+            why = "cannot write " + tmp.string();
+            fs::remove(tmp, ec);
+            return false;
+        }
+        fs::rename(tmp, marker, ec);
+        if (ec) {
+            why = "cannot write " + marker.string() + ": " + ec.message();
+            fs::remove(tmp, ec);
             return false;
         }
     }

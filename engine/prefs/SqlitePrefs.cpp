@@ -130,7 +130,11 @@ SqlitePrefs::SqlitePrefs(fs::path file) : m_file(std::move(file)) {
         Log::Error("Save store {} is unusable ({}); moved it aside to {} and started a fresh store",
                    m_file.string(), why, movedTo.string());
         r = TryOpen(why);
-        if (r == OpenResult::Ok) return;
+        if (r == OpenResult::Ok) {
+            m_movedTo = movedTo;
+            m_problems.push_back(StoreProblem::MovedAside);
+            return;
+        }
     }
     Log::Error("Save store {} could not be opened ({}); keeping this run's values in memory only",
                m_file.string(), why);

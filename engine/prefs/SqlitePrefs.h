@@ -26,6 +26,7 @@ enum class StoreProblem {
     ReadOnly,           // the file is read, nothing done now is kept
     SecondInstance,     // another running game holds the file
     RolledBack,         // the last run's latest changes were damaged and are gone
+    MovedAside,         // the file was damaged: set aside, a fresh store started
     ImportInterrupted,  // an import was cut short; the save is whole, the old one backed up
 };
 
@@ -64,6 +65,8 @@ class SqlitePrefs : public PrefsStore {
     const std::vector<StoreProblem>& Problems() const { return m_problems; }
     // RolledBack: UTC seconds of the last state that was kept (0 when unknown).
     int64_t KeptUntil() const { return m_keptUntil; }
+    // MovedAside: where the damaged file went.
+    const std::filesystem::path& MovedTo() const { return m_movedTo; }
     // ImportInterrupted: where the save from before the import is kept.
     const std::filesystem::path& ImportBackup() const { return m_importBackup; }
     // Every key replaced by values in one transaction: all of them or, on failure, none.
@@ -116,6 +119,7 @@ class SqlitePrefs : public PrefsStore {
     std::vector<StoreProblem> m_problems;
     int64_t m_keptUntil = 0;
     std::filesystem::path m_importBackup;
+    std::filesystem::path m_movedTo;
     std::chrono::steady_clock::time_point m_lastCheckpoint = std::chrono::steady_clock::now();
 };
 

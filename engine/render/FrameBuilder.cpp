@@ -33,6 +33,21 @@ std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& vp) {
     return p;
 }
 
+// Bounding radius on screen, in pixels, below which a mesh is drawn coarse: there the coarse
+// outline stays within about half a pixel of the full one. Rounded boxes round only their
+// edges, so their coarse build holds up larger.
+float CoarseBelowPixels(PrimitiveType t) {
+    switch (t) {
+        case PrimitiveType::RoundedBox:
+            return 24.0f;
+        case PrimitiveType::Arch:
+        case PrimitiveType::Heart:
+            return 14.0f;
+        default:
+            return 9.0f;
+    }
+}
+
 bool SphereVisible(const std::array<glm::vec4, 6>& planes, const glm::vec3& c, float r) {
     for (const auto& p : planes)
         if (glm::dot(glm::vec3(p), c) + p.w < -r) return false;
@@ -126,6 +141,7 @@ void FrameBuilder::FillPass(CameraPass& pass, const FrameInput& input) {
     const glm::mat4 viewProj = pass.projection * pass.view;
     const auto planes = FrustumPlanes(viewProj);
     const glm::vec3 forward = glm::vec3(glm::transpose(pass.view)[2]);
+    const glm::vec2 size(pass.size);
 
     for (const Drawable& d : m_meshes) {
         if (!cam.Sees(d.layer)) continue;
@@ -137,13 +153,20 @@ void FrameBuilder::FillPass(CameraPass& pass, const FrameInput& input) {
         const float radius = 0.867f * std::sqrt(std::max({s2.x, s2.y, s2.z}));
         if (!SphereVisible(planes, centre, radius)) continue;
         auto* mr = d.object->GetComponent<MeshRenderer>();
+        const float distance = glm::dot(centre - pass.eye, forward);
+        MeshDetail detail = MeshDetail::Full;
+        if (distance > cam.nearClipPlane() && PrimitiveMesh::HasCoarse(mr->mesh()) &&
+            radius < CoarseBelowPixels(mr->mesh()) * cam.WorldUnitsPerPixel(distance, size.y))
+            detail = MeshDetail::Coarse;
         MeshInstance inst;
         inst.model = d.world;
         inst.color = mr->color();
         inst.params = glm::vec4(mr->unlit() ? 1.0f : 0.0f, s2.x > 0 ? 1.0f / s2.x : 0.0f,
                                 s2.y > 0 ? 1.0f / s2.y : 0.0f, s2.z > 0 ? 1.0f / s2.z : 0.0f);
         if (inst.color.w < 0.999f)
-            pass.transparent.push_back({mr->mesh(), inst, glm::dot(centre - pass.eye, forward)});
+            pass.transparent.push_back({mr->mesh(), inst, distance, detail});
+        else if (detail == MeshDetail::Coarse)
+            pass.opaqueCoarse[static_cast<size_t>(mr->mesh())].push_back(inst);
         else
             pass.opaque[static_cast<size_t>(mr->mesh())].push_back(inst);
     }
@@ -159,7 +182,6 @@ void FrameBuilder::FillPass(CameraPass& pass, const FrameInput& input) {
     }
 
     if (pass.target) return;
-    const glm::vec2 size(pass.size);
     const float scale = input.pixelScale > 0 ? input.pixelScale : 1.0f;
     for (const Drawable& d : m_worldUi) {
         if (!cam.Sees(d.layer)) continue;

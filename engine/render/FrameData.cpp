@@ -7,6 +7,8 @@ void CameraPass::Reset() {
     target = nullptr;
     for (auto& v : opaque)
         v.clear();
+    for (auto& v : opaqueCoarse)
+        v.clear();
     transparent.clear();
     additive.clear();
     blended.clear();
@@ -16,6 +18,8 @@ void CameraPass::Reset() {
 size_t CameraPass::MeshCount() const {
     size_t n = transparent.size();
     for (auto& v : opaque)
+        n += v.size();
+    for (auto& v : opaqueCoarse)
         n += v.size();
     return n;
 }

@@ -30,6 +30,7 @@ struct TransparentMesh {
     PrimitiveType mesh;
     MeshInstance instance;
     float distance;
+    MeshDetail detail = MeshDetail::Full;
 };
 
 struct LightData {
@@ -52,6 +53,7 @@ struct CameraPass {
     CameraClear clear = CameraClear::Color;
     glm::vec4 background{0.0f};
     std::array<std::vector<MeshInstance>, kPrimitiveCount> opaque;
+    std::array<std::vector<MeshInstance>, kPrimitiveCount> opaqueCoarse;  // small on screen
     std::vector<TransparentMesh> transparent;
     std::vector<ParticleInstance> additive;
     std::vector<ParticleInstance> blended;

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/constants.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/ShapeBuilder.h"
@@ -22,6 +23,7 @@ struct ProfilePoint {
 
 class MeshBuilder {
   public:
+    explicit MeshBuilder(int segments) : m_segments(segments) {}
     uint16_t Vertex(glm::vec3 p, glm::vec3 n) {
         m_mesh.vertices.push_back({p, glm::normalize(n)});
         return static_cast<uint16_t>(m_mesh.vertices.size() - 1);
@@ -45,7 +47,8 @@ class MeshBuilder {
         Quad(Vertex(centre - u - v, n), Vertex(centre + u - v, n), Vertex(centre + u + v, n),
              Vertex(centre - u + v, n));
     }
-    void Lathe(const std::vector<ProfilePoint>& profile, int segments = kSegments) {
+    void Lathe(const std::vector<ProfilePoint>& profile) { Lathe(profile, m_segments); }
+    void Lathe(const std::vector<ProfilePoint>& profile, int segments) {
         const auto base = static_cast<uint16_t>(m_mesh.vertices.size());
         for (const ProfilePoint& p : profile)
             for (int i = 0; i <= segments; ++i) {
@@ -69,13 +72,13 @@ class MeshBuilder {
         const auto base = static_cast<uint16_t>(m_mesh.vertices.size());
         const glm::vec3 n(0, ny, 0);
         if (inner <= 0) Vertex({0, y, 0}, n);
-        for (int i = 0; i <= kSegments; ++i) {
-            const float a = glm::two_pi<float>() * static_cast<float>(i) / kSegments;
+        for (int i = 0; i <= m_segments; ++i) {
+            const float a = glm::two_pi<float>() * static_cast<float>(i) / m_segments;
             const float c = std::cos(a), s = std::sin(a);
             Vertex({outer * c, y, outer * s}, n);
             if (inner > 0) Vertex({inner * c, y, inner * s}, n);
         }
-        for (int i = 0; i < kSegments; ++i) {
+        for (int i = 0; i < m_segments; ++i) {
             if (inner <= 0) {
                 Triangle(base, static_cast<uint16_t>(base + 1 + i),
                          static_cast<uint16_t>(base + 2 + i));
@@ -90,6 +93,7 @@ class MeshBuilder {
 
   private:
     MeshData m_mesh;
+    int m_segments;
 };
 
 std::vector<ProfilePoint> Arc(float centreY, float radius, float fromDeg, float toDeg, int steps) {
@@ -102,9 +106,8 @@ std::vector<ProfilePoint> Arc(float centreY, float radius, float fromDeg, float 
     return out;
 }
 
-std::vector<glm::vec2> ArchOutline() {
+std::vector<glm::vec2> ArchOutline(int kSteps) {
     constexpr float kOuter = 0.5f, kInner = 0.38f;
-    constexpr int kSteps = 20;
     std::vector<glm::vec2> out = {{kOuter, -0.5f}};
     for (int i = 0; i <= kSteps; ++i) {
         const float a = glm::pi<float>() * static_cast<float>(i) / kSteps;
@@ -121,8 +124,7 @@ std::vector<glm::vec2> ArchOutline() {
 }
 
 // The classic heart curve, scaled to span -0.5..0.5 both ways.
-std::vector<glm::vec2> HeartOutline() {
-    constexpr int kSteps = 48;
+std::vector<glm::vec2> HeartOutline(int kSteps) {
     std::vector<glm::vec2> out;
     glm::vec2 lo(1e9f), hi(-1e9f);
     for (int i = 0; i < kSteps; ++i) {
@@ -141,13 +143,19 @@ std::vector<glm::vec2> HeartOutline() {
 
 }  // namespace
 
-MeshData PrimitiveMesh::Build(PrimitiveType type) {
-    MeshBuilder b;
+MeshData PrimitiveMesh::Build(PrimitiveType type, MeshDetail detail) {
+    const bool coarse = detail == MeshDetail::Coarse && HasCoarse(type);
+    // Segments of the full build, or about a third of them for the coarse one: a multiple of
+    // four, so the outline still reaches the unit cube's faces.
+    const auto seg = [coarse](int full) {
+        return coarse ? std::max(8, (full / 3 + 3) / 4 * 4) : full;
+    };
+    MeshBuilder b(seg(kSegments));
     ShapeBuilder shape;
     switch (type) {
         case PrimitiveType::RoundedBox:
             // Two steps per round: the most drawn mesh of the studio (sofas, carpets, bodies).
-            shape.RoundedBox(glm::vec3(0.5f), 0.15f, 2);
+            shape.RoundedBox(glm::vec3(0.5f), 0.15f, coarse ? 1 : 2);
             return shape.Take();
         case PrimitiveType::Skirt:
             shape.Lathe({{0.5f, -0.5f},
@@ -156,7 +164,7 @@ MeshData PrimitiveMesh::Build(PrimitiveType type) {
                          {0.3f, 0.15f},
                          {0.21f, 0.36f},
                          {0.17f, 0.5f}},
-                        32, true, true);
+                        seg(32), true, true);
             return shape.Take();
         case PrimitiveType::Vase:
             shape.Lathe({{0.24f, -0.5f},
@@ -167,16 +175,16 @@ MeshData PrimitiveMesh::Build(PrimitiveType type) {
                          {0.2f, 0.33f},
                          {0.19f, 0.42f},
                          {0.27f, 0.5f}},
-                        24, true, true);
+                        seg(24), true, true);
             return shape.Take();
         case PrimitiveType::LampShade:
-            shape.Lathe({{0.5f, -0.5f}, {0.3f, 0.5f}}, 24, true, true);
+            shape.Lathe({{0.5f, -0.5f}, {0.3f, 0.5f}}, seg(24), true, true);
             return shape.Take();
         case PrimitiveType::Arch:
-            shape.Extrude(ArchOutline(), -0.5f, 0.5f);
+            shape.Extrude(ArchOutline(coarse ? 8 : 20), -0.5f, 0.5f);
             return shape.Take();
         case PrimitiveType::Heart:
-            shape.Extrude(HeartOutline(), -0.5f, 0.5f);
+            shape.Extrude(HeartOutline(coarse ? 20 : 48), -0.5f, 0.5f);
             return shape.Take();
         case PrimitiveType::Gem:
             shape.Lathe({{0.0f, -0.5f}, {0.5f, 0.1f}, {0.32f, 0.5f}}, 8, false, true);
@@ -184,12 +192,14 @@ MeshData PrimitiveMesh::Build(PrimitiveType type) {
         case PrimitiveType::Bead: {
             // Small things on figures and furniture: a sphere at a tenth of the triangles.
             std::vector<glm::vec2> profile;
-            for (int i = 0; i <= 8; ++i) {
-                const float a = glm::pi<float>() * (static_cast<float>(i) / 8.0f - 0.5f);
+            const int rings = coarse ? 4 : 8;
+            for (int i = 0; i <= rings; ++i) {
+                const float a =
+                    glm::pi<float>() * (static_cast<float>(i) / static_cast<float>(rings) - 0.5f);
                 profile.push_back(
-                    {i == 0 || i == 8 ? 0.0f : 0.5f * std::cos(a), 0.5f * std::sin(a)});
+                    {i == 0 || i == rings ? 0.0f : 0.5f * std::cos(a), 0.5f * std::sin(a)});
             }
-            shape.Lathe(profile, 12, false, false);
+            shape.Lathe(profile, coarse ? 8 : 12, false, false);
             return shape.Take();
         }
         case PrimitiveType::Box: {
@@ -221,24 +231,25 @@ MeshData PrimitiveMesh::Build(PrimitiveType type) {
             break;
         }
         case PrimitiveType::Sphere:
-            b.Lathe(Arc(0, 0.5f, -90, 90, 10), kSmallSegments);
+            b.Lathe(Arc(0, 0.5f, -90, 90, coarse ? 4 : 10), seg(kSmallSegments));
             break;
         case PrimitiveType::Capsule: {
-            auto profile = Arc(-0.25f, 0.25f, -90, 0, 5);
-            auto top = Arc(0.25f, 0.25f, 0, 90, 5);
+            auto profile = Arc(-0.25f, 0.25f, -90, 0, coarse ? 2 : 5);
+            auto top = Arc(0.25f, 0.25f, 0, 90, coarse ? 2 : 5);
             profile.insert(profile.end(), top.begin(), top.end());
-            b.Lathe(profile, kSmallSegments);
+            b.Lathe(profile, seg(kSmallSegments));
             break;
         }
         case PrimitiveType::Torus: {
             std::vector<ProfilePoint> profile;
-            const int steps = 12;  // a multiple of four: the tube reaches its top and bottom
+            const int steps =
+                coarse ? 8 : 12;  // a multiple of four: the tube reaches its top and bottom
             for (int i = 0; i <= steps; ++i) {
                 const float a = glm::two_pi<float>() * static_cast<float>(i) / steps;
                 const float c = std::cos(a), s = std::sin(a);
                 profile.push_back({0.4f + 0.1f * c, 0.1f * s, c, s});
             }
-            b.Lathe(profile, 24);
+            b.Lathe(profile, seg(24));
             break;
         }
         case PrimitiveType::Ring:
@@ -246,6 +257,18 @@ MeshData PrimitiveMesh::Build(PrimitiveType type) {
             break;
     }
     return b.Take();
+}
+
+bool PrimitiveMesh::HasCoarse(PrimitiveType type) {
+    switch (type) {
+        case PrimitiveType::Box:
+        case PrimitiveType::Plane:
+        case PrimitiveType::Quad:
+        case PrimitiveType::Gem:
+            return false;
+        default:
+            return true;
+    }
 }
 
 std::optional<PrimitiveType> PrimitiveMesh::FromName(std::string_view name) {

@@ -48,6 +48,10 @@ enum class PrimitiveType : uint8_t {
 };
 constexpr size_t kPrimitiveCount = 17;
 
+// Figures and props far away or small on screen are drawn with fewer segments: the software
+// renderer sets up every triangle, however few pixels it covers.
+enum class MeshDetail : uint8_t { Full, Coarse };
+
 struct MeshVertex {
     glm::vec3 position;
     glm::vec3 normal;
@@ -60,7 +64,9 @@ struct MeshData {
 
 class PrimitiveMesh {
   public:
-    static MeshData Build(PrimitiveType type);
+    static MeshData Build(PrimitiveType type, MeshDetail detail = MeshDetail::Full);
+    // Whether the coarse build differs from the full one (round and lathed shapes).
+    static bool HasCoarse(PrimitiveType type);
     static std::optional<PrimitiveType> FromName(std::string_view name);
     static const char* Name(PrimitiveType type);
     static const std::array<PrimitiveType, kPrimitiveCount>& All();

@@ -85,6 +85,7 @@ struct Template::Pass {
     };
     std::vector<Pending> configure;
     std::vector<std::pair<GameObject*, bool>> active;
+    int depth = 0;
 };
 
 GameObject* Template::Instantiate(Scene& scene, GameObject* parent) const {
@@ -136,6 +137,14 @@ GameObject* Template::Build(Pass& pass, GameObject* parent, const nlohmann::json
         Log::Error("template {}: a child is not an object", m_source);
         return nullptr;
     }
+    // No real tree is this deep; a damaged file must not run the stack out.
+    constexpr int kMaxDepth = 200;
+    if (pass.depth >= kMaxDepth) {
+        if (pass.issues) pass.issues->push_back({path, "nested too deep"});
+        Log::Error("template {}: children nested deeper than {}, the rest left out", m_source,
+                   kMaxDepth);
+        return nullptr;
+    }
     if (pass.issues)
         for (auto& [key, value] : node.items())
             if (std::find(kNodeKeys.begin(), kNodeKeys.end(), key) == kNodeKeys.end())
@@ -185,11 +194,13 @@ GameObject* Template::Build(Pass& pass, GameObject* parent, const nlohmann::json
                 {comp, &c, pass.issues ? at + "(" + type + ")" : obj->name(), std::move(type)});
         }
     }
+    ++pass.depth;
     if (auto it = node.find("children"); it != node.end() && it->is_array())
         for (auto& ch : *it)
             Build(pass, obj, ch,
                   pass.issues ? path + "/" + (ch.is_object() ? NameOf(ch, nullptr) : "?")
                               : std::string());
+    --pass.depth;
     bool active = true;
     if (auto it = node.find("active"); it != node.end()) {
         if (it->is_boolean())

@@ -94,7 +94,8 @@ void Text::Paint(const PaintContext& ctx) {
                  alignment,
                  wrap,
                  truncate,
-                 richText};
+                 richText,
+                 ctx.painter.atlas().Generation()};
     if (!(key == m_key) || bestFit != m_fitted) {
         m_runs = Runs();
         TextLayoutParams p;

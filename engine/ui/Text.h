@@ -54,6 +54,7 @@ class Text : public Graphic {
         Rect rect;
         TextAnchor align = TextAnchor::UpperLeft;
         bool wrap = false, truncate = false, rich = false;
+        int atlasGeneration = -1;  // a rebaked atlas moves every glyph
         bool operator==(const CacheKey&) const = default;
     };
     std::string m_text;

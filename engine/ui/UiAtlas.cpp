@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 
 #include "engine/base/Log.h"
@@ -29,11 +30,89 @@ const ImWchar kLatinRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x01A0, 0x01B0, 
 const ImWchar kFallbackRanges[] = {0x0020, 0x017F, 0x01A0, 0x01B0, 0x0400, 0x045F, 0x1EA0, 0x1EF9,
                                    0x2010, 0x2044, 0x20A0, 0x20BF, 0x2190, 0x2199, 0};
 const ImWchar kThaiRanges[] = {0x0E00, 0x0E7F, 0};
+// Baked on demand only: Latin Extended-A and the Vietnamese letters, Cyrillic, Thai.
+const ImWchar kOnDemandRanges[] = {0x0100, 0x01B0, 0x0400, 0x045F, 0x0E00,
+                                   0x0E7F, 0x1EA0, 0x1EF9, 0};
+
+bool InRanges(const ImWchar* ranges, unsigned int cp) {
+    for (; ranges[0]; ranges += 2)
+        if (cp >= ranges[0] && cp <= ranges[1]) return true;
+    return false;
+}
+
+// `ranges` without the on-demand scripts, plus the characters of `text` that `ranges` holds.
+void BuildShownRanges(const ImWchar* ranges, const std::string& text, bool full,
+                      ImVector<ImWchar>& out) {
+    ImFontGlyphRangesBuilder b;
+    if (full) {
+        b.AddRanges(ranges);
+    } else {
+        for (const ImWchar* r = ranges; r[0]; r += 2)
+            for (unsigned int cp = r[0]; cp <= r[1]; ++cp)
+                if (!InRanges(kOnDemandRanges, cp)) b.AddChar(static_cast<ImWchar>(cp));
+        size_t i = 0;
+        while (i < text.size()) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            const int len = c < 0x80         ? 1
+                            : (c >> 5) == 6  ? 2
+                            : (c >> 4) == 14 ? 3
+                            : (c >> 3) == 30 ? 4
+                                             : 1;
+            unsigned int cp = len == 1 ? c : c & (0xFFu >> (len + 1));
+            for (int k = 1; k < len && i + static_cast<size_t>(k) < text.size(); ++k)
+                cp = (cp << 6) |
+                     (static_cast<unsigned char>(text[i + static_cast<size_t>(k)]) & 0x3Fu);
+            i += static_cast<size_t>(len);
+            if (cp <= 0xFFFF && InRanges(ranges, cp)) b.AddChar(static_cast<ImWchar>(cp));
+        }
+    }
+    out.clear();
+    b.BuildRanges(&out);
+}
+
+std::string ReadText(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::Warning("glyph text {} could not be read; its characters may show boxes", file);
+        return {};
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
 
 // Hangul jamo, and everything from the CJK radicals up (kana, ideographs, Hangul syllables,
 // full-width forms): what only the CJK font draws.
 bool CjkOnly(unsigned int cp) {
     return (cp >= 0x1100 && cp < 0x1200) || (cp >= 0x2E80 && cp <= 0xFFEF);
+}
+
+// The cells of one tab-separated column, the column named in the first row that has a cell
+// of that name; newline-joined.
+std::string TsvColumn(const std::string& text, const std::string& name) {
+    std::string out;
+    int column = -1;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::vector<std::string_view> cells;
+        std::string_view rest(line);
+        for (size_t tab; (tab = rest.find('\t')) != std::string_view::npos;) {
+            cells.push_back(rest.substr(0, tab));
+            rest.remove_prefix(tab + 1);
+        }
+        cells.push_back(rest);
+        if (column < 0) {
+            for (size_t i = 0; i < cells.size(); ++i)
+                if (cells[i] == name) column = static_cast<int>(i);
+            continue;
+        }
+        if (static_cast<size_t>(column) < cells.size()) {
+            out.append(cells[static_cast<size_t>(column)]);
+            out.push_back('\n');
+        }
+    }
+    return out;
 }
 
 // The CJK code points of a UTF-8 text.
@@ -80,7 +159,21 @@ std::string UiAtlas::FindFont(const std::string& preferred, const std::string& f
     return {};
 }
 
+bool UiAtlas::Rebuild() {
+    if (!m_built) return false;
+    m_full = true;
+    ImFontAtlas* into = m_own ? nullptr : m_atlas;
+    if (into) into->Clear();
+    const UiAtlasOptions opt = m_options;
+    return Build(opt, m_sprites, into);
+}
+
 bool UiAtlas::Build(const UiAtlasOptions& opt, SpriteRegistry* sprites, ImFontAtlas* into) {
+    m_options = opt;
+    m_sprites = sprites;
+    if (!opt.glyphsOnDemand) m_full = true;
+    m_wantFull = false;
+    ++m_generation;
     if (into) {
         m_own.reset();
         m_atlas = into;
@@ -117,6 +210,17 @@ bool UiAtlas::Build(const UiAtlasOptions& opt, SpriteRegistry* sprites, ImFontAt
     }
     if (thai.empty()) Log::Warning("Thai font Garuda-Bold.ttf not found; Thai text shows boxes");
     m_mainFile.clear();
+    // What the shown language and the language list need, when baking on demand.
+    std::string shown = opt.glyphText;
+    std::vector<std::string> files;
+    for (const std::string& file : opt.glyphTextFiles) {
+        files.push_back(ReadText(file));
+        if (!m_full && !opt.glyphTextColumn.empty())
+            shown += TsvColumn(files.back(), opt.glyphTextColumn);
+    }
+    BuildShownRanges(kLatinRanges, shown, m_full, m_mainRanges);
+    BuildShownRanges(kFallbackRanges, shown, m_full, m_fallbackRanges);
+    BuildShownRanges(kThaiRanges, shown, m_full, m_thaiRanges);
     if (main.empty()) {
         Log::Warning("no UI font found; the built-in pixel font is used");
         ImFontConfig cfg;
@@ -129,19 +233,19 @@ bool UiAtlas::Build(const UiAtlasOptions& opt, SpriteRegistry* sprites, ImFontAt
             cfg.OversampleV = 1;
             cfg.PixelSnapH = false;
             std::snprintf(cfg.Name, sizeof(cfg.Name), "UI %.0fpx", s);
-            ImFont* f = m_atlas->AddFontFromFileTTF(main.c_str(), s, &cfg, kLatinRanges);
+            ImFont* f = m_atlas->AddFontFromFileTTF(main.c_str(), s, &cfg, m_mainRanges.Data);
             if (!f) continue;
             // Merged fonts fill in what the main font lacks, at the same size.
             ImFontConfig merge = cfg;
             merge.MergeMode = true;
             if (!fallback.empty() && fallback != main)
-                m_atlas->AddFontFromFileTTF(fallback.c_str(), s, &merge, kFallbackRanges);
-            if (!thai.empty()) {
+                m_atlas->AddFontFromFileTTF(fallback.c_str(), s, &merge, m_fallbackRanges.Data);
+            if (!thai.empty() && m_thaiRanges.Size > 1) {
                 // Garuda draws Thai small for its size: a fifth larger it matches the Latin
                 // letters' height; shifted down so its base line stays on theirs.
                 ImFontConfig thaiCfg = merge;
                 thaiCfg.GlyphOffset.y = s * 0.08f;
-                m_atlas->AddFontFromFileTTF(thai.c_str(), s * 1.2f, &thaiCfg, kThaiRanges);
+                m_atlas->AddFontFromFileTTF(thai.c_str(), s * 1.2f, &thaiCfg, m_thaiRanges.Data);
             }
             m_fonts.push_back(f);
         }
@@ -167,19 +271,13 @@ bool UiAtlas::Build(const UiAtlasOptions& opt, SpriteRegistry* sprites, ImFontAt
             cfg.OversampleV = 1;
             std::snprintf(cfg.Name, sizeof(cfg.Name), "WenQuanYi Micro Hei %.0fpx", opt.cjkSize);
             ImFontGlyphRangesBuilder ranges;
-            ranges.AddRanges(m_atlas->GetGlyphRangesChineseSimplifiedCommon());
+            if (m_full) ranges.AddRanges(m_atlas->GetGlyphRangesChineseSimplifiedCommon());
             size_t extra = AddCjkText(ranges, opt.glyphText);
-            for (const std::string& file : opt.glyphTextFiles) {
-                std::ifstream in(file, std::ios::binary);
-                if (!in) {
-                    Log::Warning("glyph text {} could not be read; its characters may show boxes",
-                                 file);
-                    continue;
-                }
-                std::stringstream ss;
-                ss << in.rdbuf();
-                extra += AddCjkText(ranges, ss.str());
-            }
+            if (m_full)
+                for (const std::string& text : files)
+                    extra += AddCjkText(ranges, text);
+            else
+                AddCjkText(ranges, shown);
             m_cjkRanges.clear();
             ranges.BuildRanges(&m_cjkRanges);
             cjkExtra = extra;
@@ -198,9 +296,21 @@ bool UiAtlas::Build(const UiAtlasOptions& opt, SpriteRegistry* sprites, ImFontAt
             surface += (s->width + 3.0) * (s->height + 3.0);
         }
     }
+    size_t scriptGlyphs = 0;  // Latin, Cyrillic, Vietnamese, Thai
+    for (const ImVector<ImWchar>* r : {&m_mainRanges, &m_fallbackRanges, &m_thaiRanges})
+        for (int i = 0; i + 1 < r->Size; i += 2)
+            scriptGlyphs += static_cast<size_t>((*r)[i + 1] - (*r)[i] + 1);
+    // Merged ranges overlap (a glyph already there is kept): about 700 at most.
+    const double perSize = std::min(700.0, static_cast<double>(scriptGlyphs) * 0.75);
     for (float s : sizes)
-        surface += 700.0 * s * s * 0.6;  // Latin, Cyrillic, Vietnamese, Thai
-    if (m_cjk) surface += (2500.0 + cjkExtra) * opt.cjkSize * opt.cjkSize * 0.9;
+        surface += perSize * s * s * 0.6;
+    if (m_cjk) {
+        size_t glyphs = 0;
+        for (int i = 0; i + 1 < m_cjkRanges.Size; i += 2)
+            glyphs += static_cast<size_t>(m_cjkRanges[i + 1] - m_cjkRanges[i] + 1);
+        surface +=
+            static_cast<double>(std::max(glyphs, cjkExtra)) * opt.cjkSize * opt.cjkSize * 0.9;
+    }
     int width = 1024;
     while (width < 4096 && static_cast<double>(width) * width < surface * 1.3)
         width *= 2;
@@ -231,8 +341,8 @@ bool UiAtlas::Build(const UiAtlasOptions& opt, SpriteRegistry* sprites, ImFontAt
         s->uv1 = {static_cast<float>(r->X + 1 + s->width) / tw,
                   static_cast<float>(r->Y + 1 + s->height) / th};
     }
-    Log::Info("UI atlas {}x{}: {} font sizes{}, {} sprites", tw, th, m_fonts.size(),
-              m_cjk ? " + CJK" : "", packed.size());
+    Log::Info("UI atlas {}x{}: {} font sizes{}, {} sprites{}", tw, th, m_fonts.size(),
+              m_cjk ? " + CJK" : "", packed.size(), m_full ? "" : ", other scripts on demand");
     m_built = true;
     return true;
 }
@@ -262,6 +372,8 @@ UiAtlas::GlyphRef UiAtlas::Glyph(unsigned int cp, float size, float pixelSize) c
             g.ascent = m_cjk->Ascent * g.scale;
             return g;
         }
+    if (!m_full && m_options.glyphsOnDemand && (CjkOnly(cp) || InRanges(kOnDemandRanges, cp)))
+        m_wantFull = true;
     g.glyph = f->FallbackGlyph;
     g.scale = size / f->FontSize;
     g.ascent = f->Ascent * g.scale;

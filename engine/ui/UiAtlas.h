@@ -27,6 +27,13 @@ struct UiAtlasOptions {
     // beside its common Chinese set, so Korean, Japanese and traditional Chinese show too.
     std::vector<std::string> glyphTextFiles;
     std::string glyphText;
+    // On demand: Latin at every size, and of the other scripts (Cyrillic, Vietnamese, Thai,
+    // CJK) only the characters of glyphText and of the tab-separated column headed
+    // glyphTextColumn in the files (the language shown); the first character of those scripts
+    // asked for beyond that rebakes the atlas with everything (the CJK common set and every
+    // file's characters). Keeps the texture small for the language on screen.
+    bool glyphsOnDemand = false;
+    std::string glyphTextColumn;
 };
 
 class UiAtlas {
@@ -42,6 +49,13 @@ class UiAtlas {
     // renderer backend then uploads one texture for everything) instead of a private one.
     bool Build(const UiAtlasOptions& options, SpriteRegistry* sprites, ImFontAtlas* into = nullptr);
     bool Built() const { return m_built; }
+    // A character was asked for that the on-demand bake lacks: Rebuild() bakes the full
+    // set. Between frames only (a shared ImGui atlas is cleared); glyph UVs change, and
+    // Generation() counts the builds so layouts and textures can follow.
+    bool NeedsRebuild() const { return m_wantFull && !m_full; }
+    bool Rebuild();
+    int Generation() const { return m_generation; }
+    bool FullGlyphs() const { return m_full; }
 
     ImFontAtlas& Fonts() { return *m_atlas; }
     ImTextureID TextureId() const { return m_atlas->TexID; }
@@ -75,8 +89,14 @@ class UiAtlas {
     std::vector<ImFont*> m_fonts;  // ascending baked size
     ImFont* m_cjk = nullptr;
     ImVector<ImWchar> m_cjkRanges;  // alive until the atlas is built
+    ImVector<ImWchar> m_mainRanges, m_fallbackRanges, m_thaiRanges;
     std::string m_mainFile;
     bool m_built = false;
+    UiAtlasOptions m_options;
+    SpriteRegistry* m_sprites = nullptr;
+    bool m_full = false;
+    mutable bool m_wantFull = false;
+    int m_generation = 0;
 };
 
 }  // namespace eng::ui

@@ -403,6 +403,12 @@ bool UiSystem::UseImGuiAtlas(ImFontAtlas& imguiAtlas) {
     return m_atlas->Build(m_atlasOptions, &m_sprites, &imguiAtlas);
 }
 
+bool UiSystem::RefreshAtlas() {
+    if (!m_atlas || !m_atlas->NeedsRebuild()) return false;
+    Log::Info("UI atlas: CJK text shown; baking the full CJK set");
+    return m_atlas->Rebuild();
+}
+
 void UiSystem::DrawImGui() {
     if (!ImGui::GetCurrentContext()) return;
     const glm::vec2 screen = ScreenSize();
@@ -443,6 +449,7 @@ void UiSystem::Draw(ImDrawList& list, float ppp) {
 }
 
 const ImDrawData& UiSystem::BuildDrawData(float ppp) {
+    RefreshAtlas();
     UiAtlas& atlas = Atlas();
     if (ppp <= 0) ppp = 1.0f;
     const glm::vec2 display = ScreenSize() / ppp;

@@ -97,6 +97,9 @@ class UiSystem : public EngineSystem {
     // Builds the UI fonts and sprites into ImGui's atlas (call after creating the ImGui
     // context, before its first frame), so ImGui's renderer backend uploads them.
     bool UseImGuiAtlas(ImFontAtlas& imguiAtlas);
+    // Between frames: rebakes an on-demand atlas that was asked for glyphs it lacks. True when
+    // it did (a renderer then uploads the texture again).
+    bool RefreshAtlas();
     // Inside an ImGui frame: paints every canvas into the background draw list.
     void DrawImGui();
 

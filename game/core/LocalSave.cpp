@@ -25,6 +25,7 @@ LocalSave::StoreState LocalSave::State() {
         state.writesFailing = sql->WritesFailing();
         state.keptUntil = sql->KeptUntil();
         state.importBackup = sql->ImportBackup().string();
+        state.movedTo = sql->MovedTo().string();
     }
     return state;
 }

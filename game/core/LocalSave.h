@@ -40,6 +40,7 @@ class LocalSave : public Singleton<LocalSave> {
         bool writesFailing = false;               // now (a full disk)
         int64_t keptUntil = 0;                    // RolledBack: UTC seconds of the kept state
         std::string importBackup;                 // ImportInterrupted: the old save's copy
+        std::string movedTo;                      // MovedAside: the damaged file
     };
     static StoreState State();
     // True once for each problem the player has not been told of yet (a disk that fills

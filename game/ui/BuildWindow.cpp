@@ -11,14 +11,11 @@
 #include "missions/IGuideWindowSeam.h"
 #include "ui/GuideWindow.h"
 #include "ui/LangProxy.h"
-#include "ui/PressReport.h"
-#include "ui/ResearchLink.h"
 #include "ui/WidgetOps.h"
 #include "ui/WindowMgr.h"
 
 namespace {
 using widget::SetRaw;
-using widget::Show;
 using widget::ShowButton;
 }  // namespace
 
@@ -46,23 +43,15 @@ void BuildWindow::InitCtrl() {
     m_desc = BindText("Root/txtDesc");
     m_build = BindButton("Root/btnBuild", [this] { OnBuild(); });
     m_cost = Bind<eng::ui::Text>("Root/btnBuild/txtCost", "Text");
-    m_countdown = FindChild("Root/Countdown");
-    m_fill = BindImage("Root/Countdown/fill");
-    m_time = Bind<eng::ui::Text>("Root/Countdown/txtTime", "Text");
-    m_skip = BindButton("Root/btnSkip", [this] { OnSkip(); });
-    m_skipCost = Bind<eng::ui::Text>("Root/btnSkip/txtCost", "Text");
-    m_research = FindChild("Root/Research");
-    m_researchText = BindText("Root/Research/txtResearch");
-    m_researchGo = BindButton("Root/Research/btnGo", [this] { OnResearch(); });
+    BindPanel(
+        {"Root/Countdown", "Root/btnSkip", "Root/Research", "Root/Research/txtResearch"},
+        [this] { OnSkip(); }, [this] { OnResearch(); });
 }
 
 void BuildWindow::Fill() {
     const auto v = rules.Describe();
     if (m_icon && !v.icon.empty()) m_icon->SetSprite(v.iconAtlas, v.icon);
-    Show(m_research, v.researchPanel);
-    ShowButton(m_researchGo, v.researchGo);
-    if (v.researchPanel)
-        Util::SetTextFormat(m_researchText, v.researchText.key, v.researchText.args);
+    ShowResearch(v.researchPanel, v.researchGo, v.researchText);
     Util::SetText(m_title, v.title.key);
     Util::SetTextFormat(m_desc, v.desc.key, v.desc.args);
     SetRaw(m_cost, v.cost);
@@ -77,12 +66,8 @@ void BuildWindow::Refresh() {
         return;
     }
     ShowButton(m_build, r.buildButton);
-    Show(m_countdown, r.countdown.running);
-    ShowButton(m_skip, r.countdown.running);
-    if (!r.countdown.running) return;
-    if (m_fill) m_fill->SetFillAmount(r.countdown.fill);
-    SetRaw(m_time, r.countdown.time);
-    SetRaw(m_skipCost, r.countdown.skipCost);
+    ShowCountdown(r.countdown.running);
+    SetCountdown(r.countdown);
 }
 
 void BuildWindow::OnOpen() {
@@ -100,25 +85,21 @@ void BuildWindow::InitMsg() {
 }
 
 void BuildWindow::OnBuild() {
-    const PressResult r = rules.Build();
-    PressReport::Show(r);
-    if (r != PressResult::Done) return;
+    if (!Pressed(rules.Build())) return;
     Refresh();
     SettingsMgr::Instance().PlayVibrate(HapticTypes::LightImpact);
 }
 
 void BuildWindow::OnSkip() {
-    const PressResult r = rules.Skip();
-    PressReport::Show(r);
     // A paid skip finishes the construction; RoomUnlock then closes the window. An area that
     // unlocks without that message (another shop's) is caught here.
-    if (r == PressResult::Done && hasOpen) Refresh();
+    if (Pressed(rules.Skip()) && hasOpen) Refresh();
 }
 
 void BuildWindow::OnResearch() {
     if (!rules.areaInfo) return;
     const auto target = rules.Research();
-    if (ResearchLink::Open(target.group, target.info)) CloseWindow();
+    OpenResearch(target.group, target.info);
 }
 
 void BuildWindow::OnChange(const Payload&) {

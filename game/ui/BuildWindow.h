@@ -7,8 +7,9 @@
 #include "ui/BaseWindowWrapper.h"
 #include "ui/BuildWindowRules.h"
 #include "ui/MaskItemView.h"
+#include "ui/UpgradeWindow.h"
 
-class BuildWindow : public BaseWindowWrapper<BuildWindow> {
+class BuildWindow : public BaseWindowWrapper<BuildWindow, UpgradeWindow> {
   public:
     static constexpr const char* kName = "BuildWindow";
     static constexpr eng::BoundChild kChildren[] = {
@@ -55,12 +56,4 @@ class BuildWindow : public BaseWindowWrapper<BuildWindow> {
     LangProxy* m_desc = nullptr;
     eng::ui::Button* m_build = nullptr;
     eng::ui::Text* m_cost = nullptr;
-    eng::GameObject* m_countdown = nullptr;
-    eng::ui::Image* m_fill = nullptr;
-    eng::ui::Text* m_time = nullptr;
-    eng::ui::Button* m_skip = nullptr;
-    eng::ui::Text* m_skipCost = nullptr;
-    eng::GameObject* m_research = nullptr;
-    LangProxy* m_researchText = nullptr;
-    eng::ui::Button* m_researchGo = nullptr;
 };

@@ -14,8 +14,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/LangProxy.h"
-#include "ui/PressReport.h"
-#include "ui/ResearchLink.h"
 #include "ui/WidgetOps.h"
 #include "ui/WindowMgr.h"
 
@@ -59,14 +57,10 @@ void RoomUpgradeWindow::InitCtrl() {
     m_rankUp = FindChild("Root/RankUp");
     m_upgrade = BindButton("Root/RankUp/btnUpgrade", [this] { OnRankUp(); });
     m_upgradeCost = Bind<eng::ui::Text>("Root/RankUp/btnUpgrade/txtCost", "Text");
-    m_countdown = FindChild("Root/RankUp/Countdown");
-    m_countdownFill = BindImage("Root/RankUp/Countdown/fill");
-    m_time = Bind<eng::ui::Text>("Root/RankUp/Countdown/txtTime", "Text");
-    m_skip = BindButton("Root/RankUp/btnSkip", [this] { OnSkip(); });
-    m_skipCost = Bind<eng::ui::Text>("Root/RankUp/btnSkip/txtCost", "Text");
-    m_research = FindChild("Root/Research");
-    m_researchText = BindText("Root/Research/txtResearch");
-    m_researchGo = BindButton("Root/Research/btnGo", [this] { OnResearch(); });
+    BindPanel(
+        {"Root/RankUp/Countdown", "Root/RankUp/btnSkip", "Root/Research",
+         "Root/Research/txtResearch"},
+        [this] { OnSkip(); }, [this] { OnResearch(); });
 }
 
 void RoomUpgradeWindow::Fill() {
@@ -173,17 +167,13 @@ void RoomUpgradeWindow::RefreshRoomState() {
     const auto s = rules.State();
     Show(m_lines, s.linesPanel);
     Show(m_rankUp, s.rankUpPanel);
-    Show(m_research, s.researchPanel);
     // The rank step I → II shows with the rank-up (or the research it waits for).
     Show(m_rankRow, s.arrow);
     Show(m_arrow, s.arrow);
-    Show(m_countdown, s.countdown);
-    if (m_skip) Show(m_skip->gameObject(), s.countdown);
+    ShowCountdown(s.countdown);
     if (m_upgrade) Show(m_upgrade->gameObject(), s.rankUpButton);
-    if (m_researchGo) Show(m_researchGo->gameObject(), s.researchGo);
+    ShowResearch(s.researchPanel, s.researchGo, s.researchText);
     SetRaw(m_upgradeCost, s.cost);
-    if (s.researchPanel)
-        Util::SetTextFormat(m_researchText, s.researchText.key, s.researchText.args);
     SetRaw(m_rank, s.rankText.Resolve());
     SetRaw(m_curRank, s.curRank);
     SetRaw(m_nextRank, s.nextRank);
@@ -192,29 +182,22 @@ void RoomUpgradeWindow::RefreshRoomState() {
 }
 
 void RoomUpgradeWindow::RefreshUpgradeRankTime() {
-    const auto c = rules.Countdown();
-    if (!c.running) return;
-    if (m_countdownFill) m_countdownFill->SetFillAmount(c.fill);
-    SetRaw(m_time, c.time);
-    SetRaw(m_skipCost, c.skipCost);
+    SetCountdown(rules.Countdown());
 }
 
 void RoomUpgradeWindow::OnRankUp() {
-    const PressResult r = rules.RankUp();
-    PressReport::Show(r);
-    if (r != PressResult::Done) return;
+    if (!Pressed(rules.RankUp())) return;
     RefreshRoomState();
     RefreshUpgradeRankTime();
 }
 
 void RoomUpgradeWindow::OnSkip() {
-    PressReport::Show(rules.Skip());
+    Pressed(rules.Skip());
 }
 
 void RoomUpgradeWindow::OnResearch() {
     if (!rules.areaInfo) return;
-    if (ResearchLink::Open(AreaRules::ResearchGroupOf(*rules.areaInfo), rules.RankResearch()))
-        CloseWindow();
+    OpenResearch(AreaRules::ResearchGroupOf(*rules.areaInfo), rules.RankResearch());
 }
 
 void RoomUpgradeWindow::OnRoomUpgrade(const Payload&) {

@@ -12,8 +12,9 @@
 #include "ui/MaskItemView.h"
 #include "ui/RoomUpgradeRules.h"
 #include "ui/RoomUpgradeView.h"
+#include "ui/UpgradeWindow.h"
 
-class RoomUpgradeWindow : public BaseWindowWrapper<RoomUpgradeWindow> {
+class RoomUpgradeWindow : public BaseWindowWrapper<RoomUpgradeWindow, UpgradeWindow> {
   public:
     static constexpr const char* kName = "RoomUpgradeWindow";
     static constexpr eng::BoundChild kChildren[] = {
@@ -113,12 +114,4 @@ class RoomUpgradeWindow : public BaseWindowWrapper<RoomUpgradeWindow> {
     eng::GameObject* m_rankUp = nullptr;
     eng::ui::Button* m_upgrade = nullptr;
     eng::ui::Text* m_upgradeCost = nullptr;
-    eng::GameObject* m_countdown = nullptr;
-    eng::ui::Image* m_countdownFill = nullptr;
-    eng::ui::Text* m_time = nullptr;
-    eng::ui::Button* m_skip = nullptr;
-    eng::ui::Text* m_skipCost = nullptr;
-    eng::GameObject* m_research = nullptr;
-    LangProxy* m_researchText = nullptr;
-    eng::ui::Button* m_researchGo = nullptr;
 };

@@ -7,8 +7,6 @@
 #include "engine/ui/Text.h"
 #include "ui/ButtonState.h"
 #include "ui/LangProxy.h"
-#include "ui/PressReport.h"
-#include "ui/ResearchLink.h"
 #include "ui/WidgetOps.h"
 #include "ui/WindowMgr.h"
 
@@ -36,17 +34,12 @@ void VaultUpgradeWindow::InitCtrl() {
     m_nextPanel = FindChild("Root/Capacity/Next");
     m_nextCapacity = Bind<eng::ui::Text>("Root/Capacity/Next/txtNext", "Text");
     m_max = FindChild("Root/max");
-    m_tip = FindChild("Root/Tip");
-    m_tipText = BindText("Root/Tip/txtTip");
-    m_researchGo = BindButton("Root/Tip/btnGo", [this] { OnResearch(); });
     m_state = BindText("Root/txtState");
     m_upgrade = BindButton("Root/btnUpgrade", [this] { OnUpgrade(); });
     m_cost = Bind<eng::ui::Text>("Root/btnUpgrade/txtCost", "Text");
-    m_countdown = FindChild("Root/Countdown");
-    m_fill = BindImage("Root/Countdown/fill");
-    m_time = Bind<eng::ui::Text>("Root/Countdown/txtTime", "Text");
-    m_skip = BindButton("Root/btnSkip", [this] { OnSkip(); });
-    m_skipCost = Bind<eng::ui::Text>("Root/btnSkip/txtCost", "Text");
+    BindPanel(
+        {"Root/Countdown", "Root/btnSkip", "Root/Tip", "Root/Tip/txtTip"}, [this] { OnSkip(); },
+        [this] { OnResearch(); });
 }
 
 void VaultUpgradeWindow::InitMsg() {
@@ -64,44 +57,34 @@ void VaultUpgradeWindow::RefreshState() {
     Show(m_arrow, v.arrow);
     if (m_nextRank) Show(m_nextRank->gameObject(), v.arrow);
     Show(m_nextPanel, v.nextCapacityPanel);
-    Show(m_tip, v.tipPanel);
-    ShowButton(m_researchGo, v.researchGo);
+    ShowResearch(v.tipPanel, v.researchGo, v.tip);
     if (m_state) Show(m_state->gameObject(), v.stateText);
     ShowButton(m_upgrade, v.upgradeButton);
     ShowAffordable(v.affordable);
     Show(m_max, v.maxed);
-    Show(m_countdown, v.countdown);
-    ShowButton(m_skip, v.countdown);
-    if (v.tipPanel) Util::SetTextFormat(m_tipText, v.tip.key, v.tip.args);
+    ShowCountdown(v.countdown);
     Util::SetText(m_state, v.state.key);
     SetRaw(m_cost, v.cost);
     SetRaw(m_nextCapacity, v.nextCapacity);
 }
 
 void VaultUpgradeWindow::RefreshTime() {
-    const auto c = rules.Countdown();
-    if (!c.running) return;
-    if (m_fill) m_fill->SetFillAmount(c.fill);
-    SetRaw(m_time, c.time);
-    SetRaw(m_skipCost, c.skipCost);
+    SetCountdown(rules.Countdown());
 }
 
 void VaultUpgradeWindow::OnUpgrade() {
-    const PressResult r = rules.Upgrade();
-    PressReport::Show(r);
-    if (r != PressResult::Done) return;
+    if (!Pressed(rules.Upgrade())) return;
     RefreshState();
     RefreshTime();
 }
 
 void VaultUpgradeWindow::OnSkip() {
-    PressReport::Show(rules.Skip());
+    Pressed(rules.Skip());
 }
 
 void VaultUpgradeWindow::OnResearch() {
     if (!rules.vaultInfo) return;
-    if (ResearchLink::Open(AreaRules::ResearchGroupOf(*rules.vaultInfo), rules.RankResearch()))
-        CloseWindow();
+    OpenResearch(AreaRules::ResearchGroupOf(*rules.vaultInfo), rules.RankResearch());
 }
 
 void VaultUpgradeWindow::OnRoomUpgrade(const Payload&) {

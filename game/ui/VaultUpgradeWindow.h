@@ -6,9 +6,10 @@
 // WindowMgr.h (through the wrapper) needs the mask view complete.
 #include "ui/BaseWindowWrapper.h"
 #include "ui/MaskItemView.h"
+#include "ui/UpgradeWindow.h"
 #include "ui/VaultUpgradeRules.h"
 
-class VaultUpgradeWindow : public BaseWindowWrapper<VaultUpgradeWindow> {
+class VaultUpgradeWindow : public BaseWindowWrapper<VaultUpgradeWindow, UpgradeWindow> {
   public:
     static constexpr const char* kName = "VaultUpgradeWindow";
     static constexpr eng::BoundChild kChildren[] = {
@@ -61,16 +62,8 @@ class VaultUpgradeWindow : public BaseWindowWrapper<VaultUpgradeWindow> {
     eng::GameObject* m_nextPanel = nullptr;
     eng::ui::Text* m_nextCapacity = nullptr;
     eng::GameObject* m_max = nullptr;
-    eng::GameObject* m_tip = nullptr;
-    LangProxy* m_tipText = nullptr;
-    eng::ui::Button* m_researchGo = nullptr;
     LangProxy* m_state = nullptr;
     eng::ui::Button* m_upgrade = nullptr;
     int m_shownAffordable = -1;  // the look last given to m_upgrade (-1: none yet)
     eng::ui::Text* m_cost = nullptr;
-    eng::GameObject* m_countdown = nullptr;
-    eng::ui::Image* m_fill = nullptr;
-    eng::ui::Text* m_time = nullptr;
-    eng::ui::Button* m_skip = nullptr;
-    eng::ui::Text* m_skipCost = nullptr;
 };

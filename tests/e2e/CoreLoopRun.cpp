@@ -5,18 +5,19 @@
 // rooms' windows open through their entry points. Afterwards the save file, read back on its
 // own, must hold the levels, ranks, cash and diamonds the tables and the paid presses give.
 //
-//   e2e_core_loop --save FILE [--windowed] [--width W --height H] [--shots DIR] [--pseudo de|cjk]
-//                 [--lang de|zh-Hans|th|...]
+//   e2e_core_loop --save FILE [--windowed] [--width W --height H] [--fps N] [--shots DIR]
+//                 [--pseudo de|cjk] [--lang de|zh-Hans|th|...]
 // --pseudo shows every text through a test language: "de" about a third longer, as German
 // runs, "cjk" in CJK glyphs; the screenshots then carry the language in their names.
 // --lang switches to a language of the language table once the boot has run (so the loading
 // window's texts change while shown), adds the HUD and more windows to the screenshots and, at
 // the end, switches to English and back with windows open: no shown text may keep the other
-// language.
+// language. --fps N steps the window N times a game second (default 60).
 // Exit code 0 when every check held.
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -77,6 +78,7 @@ struct Args {
     int lang = -1;  // a platform language code
     bool windowed = false;
     int width = 1280, height = 720;
+    int fps = 60;  // windowed: the frames a second of game time (fewer draws, same play)
 };
 
 // What the wallet reported as earned and spent (MissionValueAdd), for the cash reckoning.
@@ -217,8 +219,10 @@ class Run {
         // Close the file (checkpoint) before it is read back.
         LocalSave::SetStore(std::make_unique<eng::MemoryPrefs>());
     }
+    // Frames of the window's step (--fps), or of the headless host's 1/60 s.
+    double Step() const { return args.windowed ? 1.0 / args.fps : 1.0 / 60.0; }
     void Frames(int n) {
-        const double dt = 1.0 / 60.0;
+        const double dt = Step();
         for (int i = 0; i < n; ++i) {
             wallClock->AdvanceSeconds(dt);
             if (args.windowed)
@@ -227,7 +231,7 @@ class Run {
                 headless.RunFrames(1);
         }
     }
-    void Seconds(double s) { Frames(static_cast<int>(std::ceil(s * 60.0))); }
+    void Seconds(double s) { Frames(static_cast<int>(std::ceil(s / Step()))); }
 
     // A scripted tap on a shown widget; false (a failed check) when it is not there.
     bool Tap(const std::string& path) {
@@ -604,7 +608,13 @@ int main(int argc, char** argv) {
             a.width = std::stoi(next("--width"));
         else if (s == "--height")
             a.height = std::stoi(next("--height"));
-        else {
+        else if (s == "--fps") {
+            a.fps = std::atoi(next("--fps").c_str());
+            if (a.fps < 10 || a.fps > 240) {
+                std::fprintf(stderr, "e2e: --fps wants 10 to 240 frames a second\n");
+                return 2;
+            }
+        } else {
             std::fprintf(stderr, "e2e: unknown option %s\n", s.c_str());
             return 2;
         }

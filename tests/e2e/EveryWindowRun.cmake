@@ -13,33 +13,20 @@ if(NOT DEFINED WIDTH)
 endif()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
-execute_process(COMMAND "${GAME}" --headless --seconds 900 --time-scale 4 --save "${WORK}/save.db"
-                        --log "${WORK}/tutorial.log" --script "${TUTORIAL}"
-                RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET TIMEOUT 120)
-file(READ "${WORK}/tutorial.log" log)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "the tutorial run exited with ${rc} (${WORK}/tutorial.log)")
-endif()
-e2e_check_script_log("${log}" "${WORK}/tutorial.log")
+e2e_run_game(log LOG "${WORK}/tutorial.log" MODE headless SCRIPT_LOG
+             ARGS --seconds 900 --time-scale 4 --save "${WORK}/save.db" --script "${TUTORIAL}")
 
-set(args --seconds 600 --clock-offset 7200 --width ${WIDTH} --height ${HEIGHT}
-         --save "${WORK}/save.db" --log "${WORK}/game.log" --script "${SCRIPT}"
-         --ui-dump "${WORK}/dump.json")
-if(MODE STREQUAL "headless")
-  list(APPEND args --headless)
+# The window steps 20 frames a second: the script's minute of taps is UI, the software
+# renderer draws a third of the frames, and the headless run steps the logic at 60.
+set(fps)
+if(MODE STREQUAL "windowed")
+  set(fps --fps 20)
 endif()
-execute_process(COMMAND "${GAME}" ${args} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET
-                TIMEOUT 240)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "game exited with ${rc} (log: ${WORK}/game.log)")
-endif()
-file(READ "${WORK}/game.log" log)
-# A window the game has no template for yet is an error line: say which.
-string(REGEX MATCHALL "open window fail window is null [A-Za-z]+" missing "${log}")
-if(missing)
-  message(FATAL_ERROR "${missing}")
-endif()
-e2e_check_script_log("${log}" "${WORK}/game.log")
+# A window the game has no template for yet is an error line: it names the window.
+e2e_run_game(log LOG "${WORK}/game.log" MODE ${MODE} SCRIPT_LOG TIMEOUT 240
+             FORBID "open window fail window is null"
+             ARGS ${fps} --seconds 600 --clock-offset 7200 --width ${WIDTH} --height ${HEIGHT}
+                  --save "${WORK}/save.db" --script "${SCRIPT}" --ui-dump "${WORK}/dump.json")
 e2e_open_windows("${WORK}/dump.json" open)
 if(NOT open STREQUAL "MainWindow;TopDataWindow")
   message(FATAL_ERROR "open at the end: ${open}, expected only MainWindow;TopDataWindow")

@@ -1,17 +1,57 @@
 # Checks shared by the scripted whole-game runs (cmake -P scripts).
 
+# Runs the game once and reads its log: it must exit 0 within TIMEOUT seconds (120 unless
+# given), the log must hold every REQUIRE text and none of the FORBID texts, and with
+# SCRIPT_LOG it must pass e2e_check_script_log. MODE headless adds --headless (windowed runs
+# are offscreen through SDL_VIDEODRIVER). LOG is passed as --log; out gets the log's text.
+#   e2e_run_game(<out> LOG <file> [MODE headless|windowed] [SCRIPT_LOG] [TIMEOUT s]
+#                [REQUIRE text...] [FORBID text...] ARGS <game args>...)
+function(e2e_run_game out)
+  cmake_parse_arguments(PARSE_ARGV 1 run "SCRIPT_LOG" "LOG;MODE;TIMEOUT" "REQUIRE;FORBID;ARGS")
+  if(NOT run_TIMEOUT)
+    set(run_TIMEOUT 120)
+  endif()
+  set(args ${run_ARGS} --log "${run_LOG}")
+  if(run_MODE STREQUAL "headless")
+    list(APPEND args --headless)
+  elseif(run_MODE AND NOT run_MODE STREQUAL "windowed")
+    message(FATAL_ERROR "e2e_run_game: MODE is headless or windowed, not ${run_MODE}")
+  endif()
+  file(REMOVE "${run_LOG}")
+  execute_process(COMMAND "${GAME}" ${args} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET
+                  TIMEOUT ${run_TIMEOUT})
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the game exited with ${rc} (log: ${run_LOG}): ${args}")
+  endif()
+  file(READ "${run_LOG}" log)
+  if(run_SCRIPT_LOG)
+    e2e_check_script_log("${log}" "${run_LOG}")
+  endif()
+  foreach(want IN LISTS run_REQUIRE)
+    e2e_require("${log}" "${want}" "${run_LOG}")
+  endforeach()
+  e2e_forbid("${log}" "${run_FORBID}" "${run_LOG}")
+  set(${out} "${log}" PARENT_SCOPE)
+endfunction()
+
 # The log of a scripted run: the script ran to its quit, every tap reached what it aimed at,
 # every wait was met, nothing was logged as an error.
 function(e2e_check_script_log log where)
-  foreach(bad "lands on" "the script stops" "is not shown" "no object @" "no screen point"
-              "[error]")
+  e2e_forbid("${log}"
+             "lands on;the script stops;is not shown;no object @;no screen point;[error]"
+             "${where}")
+  e2e_require("${log}" ": quit" "${where}")
+endfunction()
+
+# Fails on the first of the texts (a list) that the log has, with what follows it.
+function(e2e_forbid log texts where)
+  foreach(bad IN LISTS texts)
     string(FIND "${log}" "${bad}" at)
     if(NOT at EQUAL -1)
       string(SUBSTRING "${log}" ${at} 300 context)
       message(FATAL_ERROR "the log has \"${bad}\" (${where}):\n...${context}")
     endif()
   endforeach()
-  e2e_require("${log}" ": quit" "${where}")
 endfunction()
 
 function(e2e_require log want where)

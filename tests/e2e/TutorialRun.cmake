@@ -39,27 +39,18 @@ if(DOUBLE_TAPS)
   file(WRITE "${SCRIPT}" "${doubled}")
 endif()
 # --seconds is only a stop for a run that hangs: the script quits when the guide has closed.
-set(args --seconds 900 --time-scale ${TIME_SCALE} --width ${WIDTH} --height ${HEIGHT}
-         --save "${WORK}/save.db" --log "${WORK}/game.log" --script "${SCRIPT}"
-         --stats "${WORK}/stats.json" --ui-dump "${WORK}/dump.json")
-if(MODE STREQUAL "headless")
-  list(APPEND args --headless)
-endif()
-execute_process(COMMAND "${GAME}" ${args} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET
-                TIMEOUT 280)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "game exited with ${rc} (log: ${WORK}/game.log)")
-endif()
-file(READ "${WORK}/game.log" log)
+set(want "Tutorial step UnlockFloor done" "Tutorial step TakePhoto done"
+         "Tutorial step CompleteTask done" "Tutorial step FastToTask done")
+# Doubled taps may find nothing to press: only the end is checked then.
+set(script_log SCRIPT_LOG)
 if(DOUBLE_TAPS)
-  e2e_require("${log}" ": quit" "${WORK}/game.log")
-else()
-  e2e_check_script_log("${log}" "${WORK}/game.log")
+  set(script_log)
+  list(APPEND want ": quit")
 endif()
-foreach(want "Tutorial step UnlockFloor done" "Tutorial step TakePhoto done"
-             "Tutorial step CompleteTask done" "Tutorial step FastToTask done")
-  e2e_require("${log}" "${want}" "${WORK}/game.log")
-endforeach()
+e2e_run_game(log LOG "${WORK}/game.log" MODE ${MODE} ${script_log} TIMEOUT 280 REQUIRE ${want}
+             ARGS --seconds 900 --time-scale ${TIME_SCALE} --width ${WIDTH} --height ${HEIGHT}
+                  --save "${WORK}/save.db" --script "${SCRIPT}" --stats "${WORK}/stats.json"
+                  --ui-dump "${WORK}/dump.json")
 e2e_open_windows("${WORK}/dump.json" open)
 list(FIND open GuideWindow at)
 if(NOT at EQUAL -1)

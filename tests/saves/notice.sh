@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game on saves it cannot keep as the player expects, and what the player is told: a
-# read-only header, a killed run whose WAL went missing, an import cut short (the save notice
-# opens in the studio); a hang-up ends the game cleanly; of two starts at once exactly one runs.
+# read-only header, a damaged file, a killed run whose WAL went missing, an import cut short
+# (the save notice opens in the studio, and takes the old save back when asked); a hang-up
+# ends the game cleanly; of two starts at once exactly one runs.
 set -euo pipefail
 game=$1
 dir=$(mktemp -d)
@@ -24,6 +25,15 @@ run ro "$dir/ro.db"
 notice ro "a header that cannot be written"
 grep -q "is read-only (its header does not allow writing)" "$dir/ro.log"
 
+# A damaged file is set aside and a new game starts: told above the first guide hint, and the
+# notice's button takes the tap.
+echo "not a save" >"$dir/broken.db"
+"$game" --headless --seconds 120 --save "$dir/broken.db" --log "$dir/broken.log" \
+  --script "$(dirname "$0")/notice_close.script" >/dev/null 2>&1
+grep -q "SaveNoticeWindow/Root gone" "$dir/broken.log" ||
+  { echo "the notice over the guide did not close"; grep "script" "$dir/broken.log"; exit 1; }
+! grep -q "lands on" "$dir/broken.log" || { echo "a tap missed the notice"; exit 1; }
+
 # Clean runs tell nothing.
 run clean "$dir/base.db"
 ! grep -q '"name": "SaveNoticeWindow"' "$dir/clean.json" || { echo "a notice on a good save"; exit 1; }
@@ -45,9 +55,18 @@ grep -q "write-ahead log of the last run is missing" "$dir/wal.log"
 # An import cut short leaves its marker: the next start says so and names the backup.
 cp "$dir/base.db" "$dir/imp.db"
 echo "$dir/imp.db.backup-20270105T031500Z" >"$dir/imp.db.importing"
+cp "$dir/base.db" "$dir/imp.db.backup-20270105T031500Z"
 run imp "$dir/imp.db"
 notice imp "an interrupted import"
 [ ! -f "$dir/imp.db.importing" ]
+# Offered the old save, the player takes it: the next start plays on it.
+echo "$dir/imp.db.backup-20270105T031500Z" >"$dir/imp.db.importing"
+"$game" --headless --seconds 120 --save "$dir/imp.db" --log "$dir/back.log" \
+  --script "$(dirname "$0")/notice_backup.script" >/dev/null 2>&1
+grep -q "is staged for the next start" "$dir/back.log" ||
+  { echo "the old save was not staged"; grep -i "script\|error" "$dir/back.log" | tail -5; exit 1; }
+run again "$dir/imp.db"
+grep -q "the imported save .* replaced" "$dir/again.log"
 
 # A hang-up ends the game like SIGTERM: the stats written, "bye" logged, exit 0.
 "$game" --headless --save "$dir/base.db" --log "$dir/hup.log" --stats "$dir/hup.stats" \

@@ -165,21 +165,15 @@ Node& FigureBuilder::Rig(Node& root, const std::string& animRoot, const std::str
     return body;
 }
 
-Node FigureBuilder::Bride() {
-    Node root("Char_bride");
+Node FigureBuilder::Partner(const PartnerLook& look) {
+    Node root(look.name);
     root.Comp({{"type", "NavAgent"},
                {"speed", 2.6},
                {"acceleration", 10},
                {"radius", 0.3},
                {"height", 1.8},
                {"angularSpeed", 720}});
-    Build b;
-    b.legs = "#F2C7A5";
-    b.shoes = "#FFFFFF";
-    b.hip = 0.8;
-    b.width = 0.9;
-    b.headVariants = true;
-    Node& body = Rig(root, "Char", "character", b, true);
+    Node& body = Rig(root, "Char", "character", look.build, true);
     Node& head = *body.Find("Head");
     // The head variants carry the skin tone; the shared face sits in front of them.
     Node& heads = head.Add("Heads");
@@ -189,8 +183,31 @@ Node FigureBuilder::Bride() {
                    kSkins[i])
             .Active(i == 0);
     Node& hair = head.Add("Hair");
-    for (size_t i = 0; i < 4; ++i) {
-        Node& h = hair.Add("Hairs_" + std::to_string(i + 1)).Active(i == 0);
+    for (size_t i = 0; i < 4; ++i)
+        look.hair(hair.Add("Hairs_" + std::to_string(i + 1)).Active(i == 0), i);
+    Node& normal = body.Add("Normal");
+    for (int i = 0; i < 4; ++i)
+        look.everyday(normal.Add("Normal_" + std::to_string(i + 1)).Active(i == 0), i);
+    Node& wedding = body.Add("Wedding");
+    for (int i = 0; i < kOutfits; ++i)
+        look.wedding(wedding.Add("Wedding_" + std::to_string(i + 1)).Active(false), i);
+    if (look.extras) look.extras(body, head);
+    root.Shape("VipCircle", "ring", {0, 0.02, 0}, {1.3, 1, 1.3}, "#E8B04A").Active(false);
+    root.Add("FX_Smoke").At({0, 0.9, 0}).Comp({{"type", "ParticleSystem"}, {"preset", "smoke"}});
+    Bar(root, look.barHeight);
+    Bubble(root);
+    return root;
+}
+
+Node FigureBuilder::Bride() {
+    PartnerLook look{.name = "Char_bride",
+                     .build = {.legs = "#F2C7A5",
+                               .shoes = "#FFFFFF",
+                               .hip = 0.8,
+                               .width = 0.9,
+                               .headVariants = true},
+                     .barHeight = 2.3};
+    look.hair = [](Node& h, size_t i) {
         const char* c = kHair[i];
         h.Shape("Cap", "sphere", {0, 0.27, -0.04}, {0.41, 0.3, 0.4}, c);
         switch (i) {
@@ -207,11 +224,9 @@ Node FigureBuilder::Bride() {
                 h.Shape("Tail", "capsule", {0, 0.12, -0.25}, {0.3, 0.45, 0.3}, c, {-30, 0, 0});
                 break;
         }
-    }
-    Node& normal = body.Add("Normal");
-    const char* tops[] = {"#F06A5A", "#4CC38A", "#F5C542", "#5B8DEF"};
-    for (int i = 0; i < 4; ++i) {
-        Node& o = normal.Add("Normal_" + std::to_string(i + 1)).Active(i == 0);
+    };
+    look.everyday = [](Node& o, int i) {
+        const char* tops[] = {"#F06A5A", "#4CC38A", "#F5C542", "#5B8DEF"};
         o.Shape("Top", "roundedbox", {0, 0.3, 0}, {0.4, 0.54, 0.28}, tops[i]);
         // Everyday skirts and jeans: short, so the white gown is the one big flare.
         if (i % 2 == 0)
@@ -219,72 +234,44 @@ Node FigureBuilder::Bride() {
                     i == 0 ? "#4A2040" : "#3D4A6B");
         else
             o.Shape("Jeans", "roundedbox", {0, -0.15, 0}, {0.36, 0.36, 0.24}, "#3D4A6B");
-    }
-    Node& wedding = body.Add("Wedding");
-    for (int i = 0; i < kOutfits; ++i)
-        Gown(wedding.Add("Wedding_" + std::to_string(i + 1)).Active(false), i);
-    Node& arm = body.Find("ArmR")->Add("Arm").Active(false);
-    arm.Shape("Glove", "capsule", {0, -0.42, 0}, {0.26, 0.3, 0.26}, "#FFFFFF");
-    arm.Shape("Bouquet", "sphere", {0, -0.62, 0.1}, {0.2, 0.18, 0.2}, "#F7C6D0");
-    arm.Shape("Rose", "sphere", {0.04, -0.57, 0.16}, {0.09, 0.09, 0.09}, "#E0607E");
-    arm.Shape("Leaves", "cone", {0, -0.76, 0.1}, {0.12, 0.16, 0.12}, "#4E9A52", {180, 0, 0});
-    Node& veil = head.Add("Voile").Active(false);
-    veil.Shape("Tiara", "torus", {0, 0.4, 0}, {0.26, 0.3, 0.26}, "#E8B04A");
-    veil.Shape("Veil", "skirt", {0, 0.0, -0.16}, {0.46, 0.85, 0.26}, "#FFFFFFB8");
-    root.Shape("VipCircle", "ring", {0, 0.02, 0}, {1.3, 1, 1.3}, "#E8B04A").Active(false);
-    root.Add("FX_Smoke").At({0, 0.9, 0}).Comp({{"type", "ParticleSystem"}, {"preset", "smoke"}});
-    Bar(root, 2.3);
-    Bubble(root);
-    return root;
+    };
+    look.wedding = Gown;
+    look.extras = [](Node& body, Node& head) {
+        Node& arm = body.Find("ArmR")->Add("Arm").Active(false);
+        arm.Shape("Glove", "capsule", {0, -0.42, 0}, {0.26, 0.3, 0.26}, "#FFFFFF");
+        arm.Shape("Bouquet", "sphere", {0, -0.62, 0.1}, {0.2, 0.18, 0.2}, "#F7C6D0");
+        arm.Shape("Rose", "sphere", {0.04, -0.57, 0.16}, {0.09, 0.09, 0.09}, "#E0607E");
+        arm.Shape("Leaves", "cone", {0, -0.76, 0.1}, {0.12, 0.16, 0.12}, "#4E9A52", {180, 0, 0});
+        Node& veil = head.Add("Voile").Active(false);
+        veil.Shape("Tiara", "torus", {0, 0.4, 0}, {0.26, 0.3, 0.26}, "#E8B04A");
+        veil.Shape("Veil", "skirt", {0, 0.0, -0.16}, {0.46, 0.85, 0.26}, "#FFFFFFB8");
+    };
+    return Partner(look);
 }
 
 Node FigureBuilder::Bridegroom() {
-    Node root("Char_bridegroom");
-    root.Comp({{"type", "NavAgent"},
-               {"speed", 2.6},
-               {"acceleration", 10},
-               {"radius", 0.3},
-               {"height", 1.8},
-               {"angularSpeed", 720}});
-    Build b;
-    b.arms = "#3A3F4B";
-    b.legs = "#2B2F38";
-    b.shoes = "#1E1A1C";
-    b.hip = 0.86;
-    b.width = 1.1;
-    b.headVariants = true;
-    Node& body = Rig(root, "Char", "character", b, true);
-    Node& head = *body.Find("Head");
-    Node& heads = head.Add("Heads");
-    for (size_t i = 0; i < kSkins.size(); ++i)
-        heads
-            .Shape("Head_" + std::to_string(i + 1), "sphere", {0, 0.2, 0}, {0.38, 0.38, 0.38},
-                   kSkins[i])
-            .Active(i == 0);
-    Node& hair = head.Add("Hair");
-    for (size_t i = 0; i < 4; ++i) {
-        Node& h = hair.Add("Hairs_" + std::to_string(i + 1)).Active(i == 0);
+    PartnerLook look{.name = "Char_bridegroom",
+                     .build = {.arms = "#3A3F4B",
+                               .legs = "#2B2F38",
+                               .shoes = "#1E1A1C",
+                               .hip = 0.86,
+                               .width = 1.1,
+                               .headVariants = true},
+                     .barHeight = 2.35};
+    look.hair = [](Node& h, size_t i) {
         const char* c = kHair[(i + 1) % kHair.size()];
         h.Shape("Cap", "sphere", {0, 0.28, -0.03}, {0.4, 0.24, 0.4}, c);
         if (i == 1) h.Shape("Quiff", "sphere", {0, 0.38, 0.1}, {0.22, 0.12, 0.16}, c);
         if (i == 2) h.Shape("Part", "roundedbox", {0.08, 0.36, 0}, {0.22, 0.08, 0.34}, c);
         if (i == 3) h.Shape("Beard", "sphere", {0, 0.08, 0.1}, {0.3, 0.16, 0.2}, c);
-    }
-    Node& normal = body.Add("Normal");
-    const char* shirts[] = {"#5B8DEF", "#4CC38A", "#F5A040", "#B07CC6"};
-    for (int i = 0; i < 4; ++i) {
-        Node& o = normal.Add("Normal_" + std::to_string(i + 1)).Active(i == 0);
+    };
+    look.everyday = [](Node& o, int i) {
+        const char* shirts[] = {"#5B8DEF", "#4CC38A", "#F5A040", "#B07CC6"};
         o.Shape("Shirt", "roundedbox", {0, 0.28, 0}, {0.46, 0.6, 0.27}, shirts[i]);
         if (i == 1) o.Shape("Hood", "torus", {0, 0.56, -0.04}, {0.3, 0.4, 0.26}, shirts[i]);
-    }
-    Node& wedding = body.Add("Wedding");
-    for (int i = 0; i < kOutfits; ++i)
-        Suit(wedding.Add("Wedding_" + std::to_string(i + 1)).Active(false), i);
-    root.Shape("VipCircle", "ring", {0, 0.02, 0}, {1.3, 1, 1.3}, "#E8B04A").Active(false);
-    root.Add("FX_Smoke").At({0, 0.9, 0}).Comp({{"type", "ParticleSystem"}, {"preset", "smoke"}});
-    Bar(root, 2.35);
-    Bubble(root);
-    return root;
+    };
+    look.wedding = Suit;
+    return Partner(look);
 }
 
 Node FigureBuilder::Waiter() {

@@ -34,4 +34,16 @@ class FigureBuilder {
     static void Face(Node& head);
     static void Bubble(Node& root);
     static void Bar(Node& root, double height);
+
+    // What sets bride and groom apart; the rest of a partner is built once, in Partner().
+    struct PartnerLook {
+        const char* name = "";
+        Build build;
+        double barHeight = 2.3;
+        void (*hair)(Node& style, size_t i) = nullptr;     // Hairs_1..4
+        void (*everyday)(Node& outfit, int i) = nullptr;   // Normal_1..4
+        void (*wedding)(Node& outfit, int i) = nullptr;    // Wedding_1..kOutfits
+        void (*extras)(Node& body, Node& head) = nullptr;  // after the outfits, if any
+    };
+    static Node Partner(const PartnerLook& look);
 };

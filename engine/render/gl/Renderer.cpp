@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -151,11 +152,16 @@ void main() {
 Renderer::~Renderer() {
     if (!m_gl.DeleteBuffers) return;
     for (auto& m : m_meshes) {
+        if (!m.vao) continue;
         m_gl.DeleteVertexArrays(1, &m.vao);
         m_gl.DeleteBuffers(1, &m.vbo);
         m_gl.DeleteBuffers(1, &m.ibo);
     }
-    m_gl.DeleteBuffers(1, &m_instanceVbo);
+    for (auto& p : m_streams) {
+        for (auto& s : p.opaque)
+            if (s.vbo) m_gl.DeleteBuffers(1, &s.vbo);
+        if (p.transparent.vbo) m_gl.DeleteBuffers(1, &p.transparent.vbo);
+    }
     m_gl.DeleteVertexArrays(1, &m_particleVao);
     m_gl.DeleteBuffers(1, &m_cornerVbo);
     m_gl.DeleteBuffers(1, &m_particleVbo);
@@ -236,10 +242,13 @@ bool Renderer::Init() {
         !Compile(m_particle, kParticleVs, kParticleFs, "particle"))
         return false;
 
-    m_gl.GenBuffers(1, &m_instanceVbo);
-    for (PrimitiveType t : PrimitiveMesh::All()) {
-        const MeshData data = PrimitiveMesh::Build(t);
-        MeshBuffers& m = m_meshes[static_cast<size_t>(t)];
+    for (size_t slot = 0; slot < m_meshes.size(); ++slot) {
+        const PrimitiveType t = PrimitiveMesh::All()[slot % kPrimitiveCount];
+        const bool coarse = slot >= kPrimitiveCount;
+        if (coarse && !PrimitiveMesh::HasCoarse(t)) continue;  // drawn with the full mesh
+        const MeshData data =
+            PrimitiveMesh::Build(t, coarse ? MeshDetail::Coarse : MeshDetail::Full);
+        MeshBuffers& m = m_meshes[slot];
         m_gl.GenVertexArrays(1, &m.vao);
         m_gl.GenBuffers(1, &m.vbo);
         m_gl.GenBuffers(1, &m.ibo);
@@ -254,11 +263,9 @@ bool Renderer::Init() {
         m_gl.EnableVertexAttribArray(1);
         m_gl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                                  reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-        m_gl.BindBuffer(GL_ARRAY_BUFFER, m_instanceVbo);
+        // The instance attributes point into whichever stream draws next (DrawMeshes).
         for (GLuint i = 0; i < 6; ++i) {
             m_gl.EnableVertexAttribArray(2 + i);
-            m_gl.VertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
-                                     reinterpret_cast<void*>(sizeof(glm::vec4) * i));
             m_gl.VertexAttribDivisor(2 + i, 1);
         }
         m_gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
@@ -359,7 +366,8 @@ void Renderer::Draw(const FrameData& frame, glm::ivec2 screenSize) {
         const CameraPass& pass = frame.passes[i];
         if (pass.target && !PrepareTarget(pass.target)) continue;
         m_gl.BindFramebuffer(GL_FRAMEBUFFER, pass.target ? pass.target->m_framebuffer : 0);
-        DrawPass(pass, frame);
+        if (m_streams.size() <= i) m_streams.resize(i + 1);
+        DrawPass(i, pass, frame);
         if (pass.target) ++pass.target->m_renders;
         ++m_stats.passes;
     }
@@ -373,7 +381,7 @@ void Renderer::Draw(const FrameData& frame, glm::ivec2 screenSize) {
     m_gl.Disable(GL_BLEND);
 }
 
-void Renderer::DrawPass(const CameraPass& pass, const FrameData& frame) {
+void Renderer::DrawPass(size_t slot, const CameraPass& pass, const FrameData& frame) {
     m_gl.Viewport(0, 0, pass.size.x, pass.size.y);
     m_gl.Disable(GL_SCISSOR_TEST);
     m_gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -413,9 +421,13 @@ void Renderer::DrawPass(const CameraPass& pass, const FrameData& frame) {
     m_gl.Uniform4fv(mesh.lightColor, Light::kMaxLights, glm::value_ptr(col[0]));
     m_gl.Uniform1i(mesh.lightCount, frame.lightCount);
 
-    for (PrimitiveType t : PrimitiveMesh::All()) {
-        const auto& list = pass.opaque[static_cast<size_t>(t)];
-        if (!list.empty()) DrawMeshes(t, list.data(), list.size());
+    PassStreams& streams = m_streams[slot];
+    for (size_t i = 0; i < kPrimitiveCount * 2; ++i) {
+        const size_t type = i % kPrimitiveCount;
+        const auto& list = i < kPrimitiveCount ? pass.opaque[type] : pass.opaqueCoarse[type];
+        InstanceStream& stream = streams.opaque[i];
+        Upload(stream, list.data(), list.size());
+        if (!list.empty()) DrawMeshes(MeshFor(type, i >= kPrimitiveCount), stream, 0, list.size());
     }
     if (!pass.transparent.empty()) {
         m_gl.Enable(GL_BLEND);
@@ -423,8 +435,22 @@ void Renderer::DrawPass(const CameraPass& pass, const FrameData& frame) {
         m_gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
                                GL_ONE_MINUS_SRC_ALPHA);
         m_gl.DepthMask(GL_FALSE);
+        // Back to front as sorted; neighbours of one mesh share a draw, which keeps the order.
+        m_scratch.clear();
         for (const TransparentMesh& t : pass.transparent)
-            DrawMeshes(t.mesh, &t.instance, 1);
+            m_scratch.push_back(t.instance);
+        Upload(streams.transparent, m_scratch.data(), m_scratch.size());
+        const auto& list = pass.transparent;
+        for (size_t first = 0; first < list.size();) {
+            size_t end = first + 1;
+            while (end < list.size() && list[end].mesh == list[first].mesh &&
+                   list[end].detail == list[first].detail)
+                ++end;
+            DrawMeshes(MeshFor(static_cast<size_t>(list[first].mesh),
+                               list[first].detail == MeshDetail::Coarse),
+                       streams.transparent, first, end - first);
+            first = end;
+        }
     }
 
     if (!pass.additive.empty() || !pass.blended.empty()) {
@@ -441,16 +467,58 @@ void Renderer::DrawPass(const CameraPass& pass, const FrameData& frame) {
     m_gl.DepthMask(GL_TRUE);
 }
 
-void Renderer::DrawMeshes(PrimitiveType mesh, const MeshInstance* instances, size_t count) {
-    const MeshBuffers& m = m_meshes[static_cast<size_t>(mesh)];
+const Renderer::MeshBuffers& Renderer::MeshFor(size_t type, bool coarse) const {
+    const MeshBuffers& c = m_meshes[kPrimitiveCount + type];
+    return coarse && c.vao ? c : m_meshes[type];
+}
+
+void Renderer::Upload(InstanceStream& stream, const MeshInstance* instances, size_t count) {
+    if (count == 0) return;  // the buffer keeps its contents for the next frame
+    constexpr size_t kSize = sizeof(MeshInstance);
+    if (!stream.vbo) m_gl.GenBuffers(1, &stream.vbo);
+    m_gl.BindBuffer(GL_ARRAY_BUFFER, stream.vbo);
+    if (count > stream.capacity) {
+        stream.capacity = std::max<size_t>({count, stream.capacity + stream.capacity / 2, 64});
+        m_gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream.capacity * kSize), nullptr,
+                        GL_DYNAMIC_DRAW);
+        stream.shadow.clear();
+    }
+    // Blocks of instances: a figure's parts sit together, so what moved comes in a few runs.
+    constexpr size_t kBlock = 16;
+    const auto same = [&](size_t at) {
+        const size_t n = std::min(kBlock, count - at);
+        return at + n <= stream.shadow.size() &&
+               std::memcmp(instances + at, stream.shadow.data() + at, n * kSize) == 0;
+    };
+    for (size_t at = 0; at < count;) {
+        if (same(at)) {
+            at += kBlock;
+            continue;
+        }
+        const size_t from = at;
+        while (at < count && !same(at))
+            at += kBlock;
+        const size_t to = std::min(at, count);
+        m_gl.BufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(from * kSize),
+                           static_cast<GLsizeiptr>((to - from) * kSize), instances + from);
+        m_stats.uploadedBytes += static_cast<int64_t>((to - from) * kSize);
+    }
+    stream.shadow.assign(instances, instances + count);
+}
+
+void Renderer::DrawMeshes(const MeshBuffers& m, const InstanceStream& stream, size_t first,
+                          size_t count) {
     m_gl.BindVertexArray(m.vao);
-    m_gl.BindBuffer(GL_ARRAY_BUFFER, m_instanceVbo);
-    m_gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(MeshInstance)),
-                    instances, GL_STREAM_DRAW);
+    m_gl.BindBuffer(GL_ARRAY_BUFFER, stream.vbo);
+    const size_t base = first * sizeof(MeshInstance);
+    for (GLuint i = 0; i < 6; ++i)
+        m_gl.VertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                                 reinterpret_cast<void*>(base + sizeof(glm::vec4) * i));
     m_gl.DrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_SHORT, nullptr,
                                static_cast<GLsizei>(count));
     ++m_stats.drawCalls;
     m_stats.meshInstances += static_cast<int>(count);
+    m_stats.triangles += static_cast<int64_t>(m.indexCount / 3) * static_cast<int64_t>(count);
 }
 
 void Renderer::DrawParticles(const std::vector<ParticleInstance>& particles, bool additive) {
@@ -465,8 +533,10 @@ void Renderer::DrawParticles(const std::vector<ParticleInstance>& particles, boo
     m_gl.BufferData(GL_ARRAY_BUFFER,
                     static_cast<GLsizeiptr>(particles.size() * sizeof(ParticleInstance)),
                     particles.data(), GL_STREAM_DRAW);
+    m_stats.uploadedBytes += static_cast<int64_t>(particles.size() * sizeof(ParticleInstance));
     m_gl.DrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(particles.size()));
     ++m_stats.drawCalls;
+    m_stats.triangles += 2 * static_cast<int64_t>(particles.size());
     m_stats.particles += static_cast<int>(particles.size());
 }
 

@@ -19,6 +19,8 @@ struct RenderStats {
     int meshInstances = 0;
     int particles = 0;
     int passes = 0;
+    int64_t triangles = 0;
+    int64_t uploadedBytes = 0;  // instance and particle data sent to GL this frame
 };
 
 class Renderer {
@@ -45,6 +47,18 @@ class Renderer {
         uint32_t vao = 0, vbo = 0, ibo = 0;
         int indexCount = 0;
     };
+    // An instance buffer that lives across frames: only the blocks that differ from what it
+    // holds are sent again, so what stands still costs no upload.
+    struct InstanceStream {
+        uint32_t vbo = 0;
+        size_t capacity = 0;               // instances
+        std::vector<MeshInstance> shadow;  // what the buffer holds
+    };
+    // One stream per mesh and detail, per pass slot (passes come in the same order each frame).
+    struct PassStreams {
+        std::array<InstanceStream, kPrimitiveCount * 2> opaque;
+        InstanceStream transparent;
+    };
     struct Target {
         std::weak_ptr<RenderTexture> owner;
         uint32_t texture = 0, framebuffer = 0, depth = 0;
@@ -60,16 +74,20 @@ class Renderer {
                  const char* defines = "");
     bool PrepareTarget(const std::shared_ptr<RenderTexture>& rt);
     void ReleaseDeadTargets();
-    void DrawPass(const CameraPass& pass, const FrameData& frame);
-    void DrawMeshes(PrimitiveType mesh, const MeshInstance* instances, size_t count);
+    void DrawPass(size_t slot, const CameraPass& pass, const FrameData& frame);
+    const MeshBuffers& MeshFor(size_t type, bool coarse) const;
+    void Upload(InstanceStream& stream, const MeshInstance* instances, size_t count);
+    void DrawMeshes(const MeshBuffers& mesh, const InstanceStream& stream, size_t first,
+                    size_t count);
     void DrawParticles(const std::vector<ParticleInstance>& particles, bool additive);
     std::vector<uint8_t> ReadBound(glm::ivec2 size) const;
 
     const gl::Api& m_gl;
     bool m_ready = false;
     Program m_mesh, m_meshPoint, m_particle;  // meshes without and with point lights
-    std::array<MeshBuffers, kPrimitiveCount> m_meshes{};
-    uint32_t m_instanceVbo = 0;
+    std::array<MeshBuffers, kPrimitiveCount * 2> m_meshes{};  // full, then coarse
+    std::vector<PassStreams> m_streams;
+    std::vector<MeshInstance> m_scratch;
     uint32_t m_particleVao = 0, m_cornerVbo = 0, m_particleVbo = 0;
     std::vector<Target> m_targets;
     RenderStats m_stats;

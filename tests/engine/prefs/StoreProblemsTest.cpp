@@ -249,31 +249,40 @@ TEST_F(StoreProblemsTest, AFailingImportLeavesEveryOldKeyAndAKilledOneSaysSoAtTh
 TEST_F(StoreProblemsTest, OfTwoStartsAtTheSameMomentExactlyOneRuns) {
     for (int round = 0; round < 8; ++round) {
         fs::remove(File());
-        int go[2];
+        // go: both open when it closes; told: each writes its outcome; done: both hold the
+        // store until the parent has heard from both.
+        int go[2], told[2], done[2];
         ASSERT_EQ(::pipe(go), 0);
+        ASSERT_EQ(::pipe(told), 0);
+        ASSERT_EQ(::pipe(done), 0);
         pid_t kids[2];
         for (pid_t& kid : kids) {
             kid = ::fork();
             if (kid == 0) {
                 ::close(go[1]);
+                ::close(done[1]);
                 char c;
-                (void)::read(go[0], &c, 1);  // both start when the pipe closes
+                (void)::read(go[0], &c, 1);
                 SqlitePrefs s(File());
                 s.SetInt("Run", 1);
-                std::this_thread::sleep_for(std::chrono::milliseconds(150));
-                ::_exit(s.LockedByAnother() ? 3 : s.IsPersistent() ? 0 : 1);
+                c = s.LockedByAnother() ? 'L' : s.IsPersistent() ? 'R' : '?';
+                (void)::write(told[1], &c, 1);
+                (void)::read(done[0], &c, 1);
+                ::_exit(0);
             }
         }
         ::close(go[0]);
         ::close(go[1]);
-        std::vector<int> codes;
-        for (pid_t kid : kids) {
-            int status = 0;
-            ::waitpid(kid, &status, 0);
-            codes.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
-        }
-        std::sort(codes.begin(), codes.end());
-        EXPECT_EQ(codes, (std::vector<int>{0, 3})) << "round " << round;
+        std::string outcomes(2, ' ');
+        for (char& c : outcomes)
+            ASSERT_EQ(::read(told[0], &c, 1), 1);
+        ::close(done[1]);
+        for (pid_t kid : kids)
+            ::waitpid(kid, nullptr, 0);
+        for (int fd : {told[0], told[1], done[0]})
+            ::close(fd);
+        std::sort(outcomes.begin(), outcomes.end());
+        EXPECT_EQ(outcomes, "LR") << "round " << round;
     }
 }
 
@@ -309,4 +318,6 @@ TEST_F(StoreProblemsTest, ASaveFailingItsIntegrityCheckIsSetAsideThoughEveryRowR
     EXPECT_TRUE(s.IsPersistent());
     EXPECT_EQ(s.GetInt("1_StarLv", 0), 0);  // a fresh store
     EXPECT_EQ(ErrorsWith("moved it aside"), 1);
+    EXPECT_TRUE(Has(s, StoreProblem::MovedAside));
+    EXPECT_TRUE(fs::exists(s.MovedTo()));
 }

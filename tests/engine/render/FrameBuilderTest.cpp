@@ -171,3 +171,27 @@ TEST_F(FrameBuilderFixture, LightsComeFromTheSceneOrTheDefault) {
     EXPECT_EQ(frame.lights[1].position, glm::vec4(1, 2, 3, 1));
     EXPECT_EQ(frame.lights[1].color.w, 4.0f);
 }
+
+TEST_F(FrameBuilderFixture, RoundMeshesSmallOnScreenGoToTheCoarseList) {
+    struct Case {
+        PrimitiveType mesh;
+        float distance;
+        bool coarse;
+    };
+    // 800 x 600 at the default field of view: a unit sphere is about 50 px across at 10 units.
+    for (const Case& c :
+         {Case{PrimitiveType::Sphere, 10, false}, Case{PrimitiveType::Sphere, 100, true},
+          Case{PrimitiveType::Box, 100, false},  // nothing coarser to draw
+          Case{PrimitiveType::RoundedBox, 40, true}}) {
+        Engine::Reset();
+        cam = Scene().CreateObject("Camera")->AddComponent<Camera>();
+        GameObject* o = Scene().CreateObject("Thing");
+        o->SetPosition({0, 0, c.distance});
+        o->AddComponent<MeshRenderer>()->SetMesh(c.mesh);
+        const CameraPass& p = Build();
+        const auto i = static_cast<size_t>(c.mesh);
+        EXPECT_EQ(p.opaqueCoarse[i].size(), c.coarse ? 1u : 0u)
+            << PrimitiveMesh::Name(c.mesh) << " at " << c.distance;
+        EXPECT_EQ(p.MeshCount(), 1u);
+    }
+}

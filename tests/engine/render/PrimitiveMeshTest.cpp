@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/constants.hpp>
 
@@ -56,41 +58,47 @@ float SignedVolume(const MeshData& m) {
 
 TEST(PrimitiveMesh, EveryMeshIsClosedOverItsBoundsAndWoundOutwards) {
     ASSERT_EQ(std::size(kExtents), kPrimitiveCount);
-    for (const Extent& e : kExtents) {
-        SCOPED_TRACE(PrimitiveMesh::Name(e.type));
-        const MeshData m = PrimitiveMesh::Build(e.type);
-        ASSERT_FALSE(m.vertices.empty());
-        ASSERT_EQ(m.indices.size() % 3, 0u);
-        glm::vec3 lo(1e9f), hi(-1e9f);
-        for (const MeshVertex& v : m.vertices) {
-            EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
-            lo = glm::min(lo, v.position);
-            hi = glm::max(hi, v.position);
+    // The coarse builds stand in for the full ones on screen: the same bounds and winding.
+    for (const MeshDetail detail : {MeshDetail::Full, MeshDetail::Coarse})
+        for (const Extent& e : kExtents) {
+            SCOPED_TRACE(std::string(PrimitiveMesh::Name(e.type)) +
+                         (detail == MeshDetail::Coarse ? " coarse" : ""));
+            const MeshData m = PrimitiveMesh::Build(e.type, detail);
+            if (detail == MeshDetail::Coarse && PrimitiveMesh::HasCoarse(e.type)) {
+                EXPECT_LT(m.indices.size(), PrimitiveMesh::Build(e.type).indices.size() * 2 / 3);
+            }
+            ASSERT_FALSE(m.vertices.empty());
+            ASSERT_EQ(m.indices.size() % 3, 0u);
+            glm::vec3 lo(1e9f), hi(-1e9f);
+            for (const MeshVertex& v : m.vertices) {
+                EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
+                lo = glm::min(lo, v.position);
+                hi = glm::max(hi, v.position);
+            }
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_NEAR(lo[i], e.min[i], 1e-3f);
+                EXPECT_NEAR(hi[i], e.max[i], 1e-3f);
+            }
+            // The renderer culls by winding: cross(b - a, c - a) must agree with the normals.
+            int inward = 0;
+            for (size_t i = 0; i < m.indices.size(); i += 3) {
+                ASSERT_LT(m.indices[i + 2], m.vertices.size());
+                const MeshVertex& a = m.vertices[m.indices[i]];
+                const MeshVertex& b = m.vertices[m.indices[i + 1]];
+                const MeshVertex& c = m.vertices[m.indices[i + 2]];
+                const glm::vec3 g = glm::cross(b.position - a.position, c.position - a.position);
+                if (glm::dot(g, a.normal + b.normal + c.normal) < 0) ++inward;
+            }
+            EXPECT_EQ(inward, 0);
+            // Closed meshes point their normals away from the centre.
+            if (e.type == PrimitiveType::Box || e.type == PrimitiveType::Sphere ||
+                e.type == PrimitiveType::Capsule || e.type == PrimitiveType::Cylinder ||
+                e.type == PrimitiveType::RoundedBox || e.type == PrimitiveType::LampShade ||
+                e.type == PrimitiveType::Bead) {
+                for (const MeshVertex& v : m.vertices)
+                    EXPECT_GT(glm::dot(v.normal, v.position), 0.0f);
+            }
         }
-        for (int i = 0; i < 3; ++i) {
-            EXPECT_NEAR(lo[i], e.min[i], 1e-3f);
-            EXPECT_NEAR(hi[i], e.max[i], 1e-3f);
-        }
-        // The renderer culls by winding: cross(b - a, c - a) must agree with the normals.
-        int inward = 0;
-        for (size_t i = 0; i < m.indices.size(); i += 3) {
-            ASSERT_LT(m.indices[i + 2], m.vertices.size());
-            const MeshVertex& a = m.vertices[m.indices[i]];
-            const MeshVertex& b = m.vertices[m.indices[i + 1]];
-            const MeshVertex& c = m.vertices[m.indices[i + 2]];
-            const glm::vec3 g = glm::cross(b.position - a.position, c.position - a.position);
-            if (glm::dot(g, a.normal + b.normal + c.normal) < 0) ++inward;
-        }
-        EXPECT_EQ(inward, 0);
-        // Closed meshes point their normals away from the centre.
-        if (e.type == PrimitiveType::Box || e.type == PrimitiveType::Sphere ||
-            e.type == PrimitiveType::Capsule || e.type == PrimitiveType::Cylinder ||
-            e.type == PrimitiveType::RoundedBox || e.type == PrimitiveType::LampShade ||
-            e.type == PrimitiveType::Bead) {
-            for (const MeshVertex& v : m.vertices)
-                EXPECT_GT(glm::dot(v.normal, v.position), 0.0f);
-        }
-    }
 }
 
 TEST(PrimitiveMesh, NamesRoundTripAndUnknownNamesAreRejected) {

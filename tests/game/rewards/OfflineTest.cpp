@@ -131,7 +131,7 @@ TEST_F(OfflineTest, ThreeChoicesPayOnceTwiceOrThrice) {
 TEST_F(OfflineTest, ExactlyFiftyDiamondsTriple) {
     Away(1000);
     CurrencyMgr::Instance().SetDiamond(OfflineOffer::diamondCost);
-    EXPECT_TRUE(OfflineOffer::Instance().CollectWithDiamonds(glm::vec3(0)));
+    ASSERT_TRUE(OfflineOffer::Instance().CollectWithDiamonds(glm::vec3(0)));
     EXPECT_DOUBLE_EQ(Diamonds(), 0);
     EXPECT_DOUBLE_EQ(msgs.last[SendType::ShowFlyCoin][3].AsDouble(), 30000.0);
 }

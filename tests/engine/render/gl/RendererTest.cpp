@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "engine/platform/OffscreenHost.h"
 #include "engine/render/Camera.h"
@@ -254,4 +255,40 @@ TEST_F(Screenshot, WritesTheLastOfNFramesAsAnImage) {
               "#00CC66");
     stbi_image_free(img);
     std::filesystem::remove(path);
+}
+
+TEST_F(Rendering, WhatStandsStillIsNotUploadedAgainAndWhatMovesIs) {
+    std::vector<GameObject*> boxes;
+    for (int i = 0; i < 40; ++i)
+        boxes.push_back(Mesh("Box", PrimitiveType::Box, {0.1f * static_cast<float>(i) - 2.0f, 0, 0},
+                             "#3366CC", false)
+                            ->gameObject());
+    Frame();
+    const RenderStats first = host->GetRenderer()->Stats();
+    EXPECT_EQ(first.meshInstances, 40);
+    EXPECT_GE(first.uploadedBytes, static_cast<int64_t>(40 * sizeof(MeshInstance)));
+    Frame();
+    EXPECT_EQ(host->GetRenderer()->Stats().uploadedBytes, 0) << "nothing moved";
+    EXPECT_EQ(host->GetRenderer()->Stats().drawCalls, first.drawCalls);
+    // One box moves: its block goes up again, not the whole list.
+    boxes[30]->SetPosition({1.0f, 0.5f, 0});
+    Frame();
+    const int64_t moved = host->GetRenderer()->Stats().uploadedBytes;
+    EXPECT_GT(moved, 0);
+    EXPECT_LT(moved, first.uploadedBytes);
+    EXPECT_GT(Brightness(PixelOver({1.0f, 0.5f, -0.5f})), Brightness(kBackground));
+}
+
+TEST_F(Rendering, SeeThroughNeighboursOfOneMeshShareADrawAndKeepTheirOrder) {
+    // Back to front: two boxes, a sphere, a box. Three runs, three draws.
+    Mesh("Far", PrimitiveType::Box, {0, 0, 3}, "#FF000080", true);
+    Mesh("Farther", PrimitiveType::Box, {0, 0, 4}, "#FF000080", true);
+    Mesh("Middle", PrimitiveType::Sphere, {0, 0, 2}, "#00FF0080", true);
+    Mesh("Near", PrimitiveType::Box, {0, 0, 1}, "#0000FF80", true);
+    Frame();
+    EXPECT_EQ(host->GetRenderer()->Stats().drawCalls, 3);
+    // The nearest, blue, is blended last: it shows most.
+    const glm::vec4 c = PixelOver({0, 0, 0.5f});
+    EXPECT_GT(c.z, c.x);
+    EXPECT_GT(c.z, c.y);
 }

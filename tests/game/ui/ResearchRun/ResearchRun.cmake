@@ -5,23 +5,14 @@
 # the --ui-dump of the open windows and the exported save are checked.
 #   cmake -DGAME=<bridal-studio> -DWORK=<dir> -DMODE=headless|windowed -P ResearchRun.cmake
 set(here "${CMAKE_CURRENT_LIST_DIR}")
+include(${here}/../../../e2e/RunChecks.cmake)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 set(save "${WORK}/save.db")
 
-function(run_game log)
-  execute_process(COMMAND "${GAME}" ${ARGN} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET
-                  TIMEOUT 120)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "game exited with ${rc}: ${ARGN}")
-  endif()
-endfunction()
-
-set(mode_args)
-if(MODE STREQUAL "headless")
-  list(APPEND mode_args --headless)
-else()
-  list(APPEND mode_args --width 640 --height 360)
+set(size)
+if(MODE STREQUAL "windowed")
+  set(size --width 640 --height 360)
 endif()
 
 # Stored value of key in an exported save, or "<absent>".
@@ -37,14 +28,6 @@ function(stored json key out)
     endif()
   endforeach()
   set(${out} "${value}" PARENT_SCOPE)
-endfunction()
-
-function(expect_log log want)
-  file(READ "${log}" text)
-  string(FIND "${text}" "${want}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "${log} lacks: ${want}")
-  endif()
 endfunction()
 
 # The shown buttons of one open window in a --ui-dump, as a list of paths.
@@ -74,26 +57,20 @@ function(dump_buttons dump window out)
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
-run_game(import --save "${save}" --import-save "${here}/seed.json")
+e2e_run_game(log LOG "${WORK}/import.log" ARGS --save "${save}" --import-save "${here}/seed.json")
 
-# 1: start the research.
-run_game(start ${mode_args} --seconds 8 --save "${save}" --log "${WORK}/start.log"
-         --script "${here}/start.script" --ui-dump "${WORK}/start.json")
-expect_log("${WORK}/start.log" "research 101 of shop 1 started: 60 s for")
-file(READ "${WORK}/start.log" text)
-foreach(bad "is not shown" "no object @")
-  string(FIND "${text}" "${bad}" at)
-  if(NOT at EQUAL -1)
-    message(FATAL_ERROR "a tap of start.script missed its widget (${bad})")
-  endif()
-endforeach()
+# The scripts wait for each window and quit; --seconds only stops a run that hangs.
+# 1: start the research; a tap that misses its widget fails the run.
+e2e_run_game(log LOG "${WORK}/start.log" MODE ${MODE} REQUIRE "research 101 of shop 1 started: 60 s for"
+             FORBID "is not shown" "no object @"
+             ARGS ${size} --seconds 60 --save "${save}" --script "${here}/start.script"
+                  --ui-dump "${WORK}/start.json")
 dump_buttons("${WORK}/start.json" ResearchDetailWindow shown)
 list(FIND shown "Win_ResearchDetailWindow/Root/Detail/btnSkip" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "the running research offers no skip (shown: ${shown})")
 endif()
-run_game(export --save "${save}" --export-save "${WORK}/start-save.json")
-file(READ "${WORK}/start-save.json" json)
+e2e_export_save("${GAME}" "${save}" "${WORK}/start-save.json" json)
 stored("${json}" 1_101_ResearchTime started)
 stored("${json}" 1_101_ResearchUnlock done)
 if(started STREQUAL "<absent>" OR started STREQUAL "0" OR NOT done STREQUAL "<absent>")
@@ -101,22 +78,21 @@ if(started STREQUAL "<absent>" OR started STREQUAL "0" OR NOT done STREQUAL "<ab
 endif()
 
 # 2: 25 s later on the wall clock: still running, finished with a diamond from its card.
-run_game(skip ${mode_args} --seconds 8 --clock-offset 25 --save "${save}" --log "${WORK}/skip.log"
-         --script "${here}/skip.script" --ui-dump "${WORK}/skip.json")
-file(READ "${WORK}/skip.log" text)
+e2e_run_game(text LOG "${WORK}/skip.log" MODE ${MODE}
+             REQUIRE "@Win_ResearchDetailWindow/Root/Detail/btnSkip is not shown"
+             ARGS ${size} --seconds 60 --clock-offset 25 --save "${save}"
+                  --script "${here}/skip.script" --ui-dump "${WORK}/skip.json")
 string(REGEX MATCH "research 101 of shop 1 finished now: 00:00:[0-3][0-9] left, 1 diamonds" paid
        "${text}")
 if(NOT paid)
   message(FATAL_ERROR "the card's skip did not finish research 101 with its time counted down")
 endif()
-expect_log("${WORK}/skip.log" "@Win_ResearchDetailWindow/Root/Detail/btnSkip is not shown")
 dump_buttons("${WORK}/skip.json" ResearchDetailWindow shown)
 list(FIND shown "Win_ResearchDetailWindow/Root/Detail/btnSkip" at)
 if(NOT at EQUAL -1)
   message(FATAL_ERROR "a finished research still offers a skip")
 endif()
-run_game(export --save "${save}" --export-save "${WORK}/skip-save.json")
-file(READ "${WORK}/skip-save.json" json)
+e2e_export_save("${GAME}" "${save}" "${WORK}/skip-save.json" json)
 stored("${json}" 1_101_ResearchUnlock done)
 stored("${json}" Diamond diamonds)
 if(NOT done EQUAL 1 OR NOT diamonds STREQUAL "49")

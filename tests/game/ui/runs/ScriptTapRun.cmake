@@ -1,6 +1,7 @@
 # Runs the game (headless or in an offscreen window) on a fresh save with a script that taps
 # HUD widgets by path, then checks the log and the --ui-dump of the open windows.
 #   cmake -DGAME=<bridal-studio> -DMODE=headless|windowed -DWORK=<dir> -P ScriptTapRun.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../../../e2e/RunChecks.cmake)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 file(WRITE "${WORK}/taps.txt"
@@ -8,26 +9,11 @@ file(WRITE "${WORK}/taps.txt"
   "4.5 tap @Win_TopDataWindow/Root/Star/btnStar\n"
   "4.6 tap @Win_MainWindow/Root/Top/Tip/tip/bg\n"
   "4.7 tap @Win_Nothing/Root\n")
-set(args --seconds 6 --save "${WORK}/save.db" --log "${WORK}/game.log" --script "${WORK}/taps.txt"
-         --ui-dump "${WORK}/dump.json")
-if(MODE STREQUAL "headless")
-  list(APPEND args --headless)
-endif()
-execute_process(COMMAND "${GAME}" ${args} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET
-                TIMEOUT 120)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "game exited with ${rc}")
-endif()
-file(READ "${WORK}/game.log" log)
-foreach(want "input script: tap finger 0 at"
-             "@Win_MainWindow/Root/Top/Tip/tip/bg is not shown"
-             "no object @Win_Nothing/Root"
-             "ui dump written to")
-  string(FIND "${log}" "${want}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "the log lacks: ${want}")
-  endif()
-endforeach()
+e2e_run_game(log LOG "${WORK}/game.log" MODE ${MODE}
+             REQUIRE "input script: tap finger 0 at" "@Win_MainWindow/Root/Top/Tip/tip/bg is not shown"
+                     "no object @Win_Nothing/Root" "ui dump written to"
+             ARGS --seconds 6 --save "${WORK}/save.db" --script "${WORK}/taps.txt"
+                  --ui-dump "${WORK}/dump.json")
 file(READ "${WORK}/dump.json" dump)
 string(JSON windows LENGTH "${dump}" windows)
 set(found "")

@@ -2,38 +2,23 @@
 # gear, switches the music off, the numbers to scientific and the language to German, and
 # exports the save; then checks the log, the open windows and the exported document.
 #   cmake -DGAME=<bridal-studio> -DWORK=<dir> -P SettingScriptRun.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../../../e2e/RunChecks.cmake)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
-set(common --headless --save "${WORK}/save.db")
 # The first start plays the tutorial; the settings are tapped on the second.
-execute_process(COMMAND "${GAME}" ${common} --frames 5 --log "${WORK}/first.log"
-                RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET TIMEOUT 120)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "the first start exited with ${rc}")
-endif()
+e2e_run_game(log LOG "${WORK}/first.log" MODE headless ARGS --frames 5 --save "${WORK}/save.db")
 file(WRITE "${WORK}/taps.txt"
   "4.0 tap @Win_MainWindow/Root/btnSetting\n"
   "4.6 tap @Win_SettingWindow/Root/Music/btnToggle\n"
   "4.8 tap @Win_SettingWindow/Root/Notation/btnScientific\n"
   "5.0 tap @Win_SettingWindow/Root/Language/grid/lang_15\n"
   "5.2 tap @Win_SettingWindow/Root/Save/btnExport\n")
-execute_process(COMMAND "${GAME}" ${common} --seconds 6 --log "${WORK}/game.log"
-                        --script "${WORK}/taps.txt" --ui-dump "${WORK}/dump.json"
-                RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET TIMEOUT 120)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "game exited with ${rc}")
-endif()
-file(READ "${WORK}/game.log" log)
-foreach(want "number notation: scientific" "exported the save to ${WORK}/save-")
-  string(FIND "${log}" "${want}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "the log lacks: ${want}")
-  endif()
-endforeach()
-string(FIND "${log}" "is not shown" hidden)
-if(NOT hidden EQUAL -1)
-  message(FATAL_ERROR "a tap missed its widget (see ${WORK}/game.log)")
-endif()
+# "is not shown": a tap missed its widget.
+e2e_run_game(log LOG "${WORK}/game.log" MODE headless
+             REQUIRE "number notation: scientific" "exported the save to ${WORK}/save-"
+             FORBID "is not shown"
+             ARGS --seconds 6 --save "${WORK}/save.db" --script "${WORK}/taps.txt"
+                  --ui-dump "${WORK}/dump.json")
 file(READ "${WORK}/dump.json" dump)
 string(FIND "${dump}" "\"SettingWindow\"" open)
 if(open EQUAL -1)
