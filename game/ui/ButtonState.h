@@ -7,7 +7,10 @@
 
 namespace eng {
 class GameObject;
+namespace ui {
+class Text;
 }
+}  // namespace eng
 
 class ButtonState {
   public:
@@ -15,6 +18,9 @@ class ButtonState {
     static constexpr float kTextAlpha = 0.55f;
 
     static void Show(eng::GameObject* button, bool available);
+    // A left-aligned price with its currency icon as a child left of it: the two moved
+    // together so they sit centred on the button whatever the number's width.
+    static void CentrePrice(eng::ui::Text* price);
     // The colour with its saturation scaled (0: grey of the same luminance, 1: as it is).
     static glm::vec4 Desaturate(glm::vec4 c, float saturation);
     // The tint that turns `c` into `to` (1 where `c` has nothing to scale).

@@ -72,7 +72,10 @@ void RoomUpgradeView::Refresh() {
         // Greyed while unaffordable, still pressable so the tip can say why.
         ButtonState::Show(m_buy->gameObject(), v.affordable);
     }
-    if (m_cost) m_cost->SetText(v.cost);
+    if (m_cost) {
+        m_cost->SetText(v.cost);
+        ButtonState::CentrePrice(m_cost);
+    }
 }
 
 bool RoomUpgradeView::Visible() const {
