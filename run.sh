@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # ./run.sh [-- game args]   build and start the game
 # ./run.sh test              build with sanitizers and run every test
+# ./run.sh web               build the web version and serve it on this machine
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 jobs=$(nproc 2>/dev/null || echo 2)
+if [ "${1:-}" = web ]; then
+  tools/web-build.sh --target web
+  exec tools/web-serve.sh build/web/app "${2:-8080}"
+fi
 if [ "${1:-}" = test ]; then
   # A first build is a clean one: batched (unity) compiles halve it. Later builds keep what the
   # build folder has; BS_UNITY_BUILD=ON|OFF decides explicitly.

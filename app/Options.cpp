@@ -5,6 +5,9 @@
 #include <cstring>
 #include <filesystem>
 #include <string_view>
+#include <type_traits>
+
+#include "engine/base/NumberText.h"
 
 #include "OptionTable.h"
 #include "refdata/LanguageColumns.h"
@@ -12,8 +15,12 @@
 namespace {
 template <typename T>
 bool ParseNum(std::string_view s, T& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
+    std::from_chars_result r{};
+    if constexpr (std::is_floating_point_v<T>)
+        r = eng::ParseFloat(s.data(), s.data() + s.size(), out);
+    else
+        r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 }  // namespace
 

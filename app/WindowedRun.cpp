@@ -1,5 +1,6 @@
 #include "WindowedRun.h"
 
+#include "DesktopKeys.h"
 #include "DevCommands.h"
 
 #include <imgui.h>
@@ -60,7 +61,14 @@ void DrawStatus() {
 
 }  // namespace
 
-bool RunWindowed(const Options& o, eng::HostApp& app, int& exitCode) {
+WindowedRun::WindowedRun(const Options& o, eng::HostApp& app) : m_o(o), m_app(app) {}
+
+WindowedRun::~WindowedRun() {
+    m_host.Close();
+}
+
+bool WindowedRun::Open(bool inBrowser) {
+    const Options& o = m_o;
     eng::WindowHostOptions opts;
     opts.window.title = "Bridal Studio";
     opts.window.width = o.width;
@@ -76,8 +84,15 @@ bool RunWindowed(const Options& o, eng::HostApp& app, int& exitCode) {
         opts.window.hidden = true;
     }
     if (o.dev) opts.devConsole = true;
+    if (inBrowser) {
+        // WebGL 2 is OpenGL ES 3.0; the page sizes the canvas (the browser host follows it).
+        opts.window.preferGles = true;
+        opts.window.resizable = false;
+        opts.window.highDpi = false;
+    }
+    m_screenshotRun = !o.screenshot.empty();
 
-    eng::WindowHost host;
+    eng::WindowHost& host = m_host;
     if (!host.Open(opts)) return false;
 
     // Windows are drawn by the UI toolkit into ImGui's lists; input reaches it from SDL.
@@ -85,6 +100,7 @@ bool RunWindowed(const Options& o, eng::HostApp& app, int& exitCode) {
     if (ImGui::GetCurrentContext()) ui.UseImGuiAtlas(*ImGui::GetIO().Fonts);
     host.AddEventListener(
         [](const SDL_Event& e) { eng::Engine::Get().System<eng::SdlInput>().Handle(e); });
+    InstallDesktopKeys(host);
 
     auto& scene = eng::Engine::Get().GetScene();
     eng::GameObject* cam = scene.CreateObject("Main Camera");
@@ -99,65 +115,78 @@ bool RunWindowed(const Options& o, eng::HostApp& app, int& exitCode) {
         [] { return static_cast<float>(eng::Engine::Get().Time().timeScale); },
         [](float v) { eng::Engine::Get().Time().timeScale = v; });
 
-    host.SetApp(&app);
+    host.SetApp(&m_app);
     // A script's shot is read back from the frame it was asked in, written on the next.
-    std::string pendingShot;
-    auto writeShot = [&host, &pendingShot] {
-        if (pendingShot.empty()) return;
-        if (eng::WindowHost::WritePng(pendingShot, host.LastCapture(), host.LastCaptureSize()))
-            eng::Log::Info("script shot {} written", pendingShot);
-        pendingShot.clear();
-    };
-    host.SetUiBuilder([&host, &o, &pendingShot, writeShot] {
+    host.SetUiBuilder([this] {
         auto& input = eng::Engine::Get().System<eng::InputSystem>();
-        writeShot();
+        WriteShot();
         if (std::string shot = input.TakeScriptShot(); !shot.empty()) {
-            if (o.shotsDir.empty()) {
+            if (m_o.shotsDir.empty()) {
                 eng::Log::Info("script shot {} skipped: no --shots folder", shot);
             } else {
                 std::error_code ec;
-                std::filesystem::create_directories(o.shotsDir, ec);
-                pendingShot = (std::filesystem::path(o.shotsDir) / (shot + ".png")).string();
-                host.RequestCapture();
+                std::filesystem::create_directories(m_o.shotsDir, ec);
+                m_pendingShot = (std::filesystem::path(m_o.shotsDir) / (shot + ".png")).string();
+                m_host.RequestCapture();
             }
         }
         // A script's quit ends the window's loop as a close would (once a frame, here).
-        if (input.ScriptQuitRequested()) host.RequestQuit();
+        if (input.ScriptQuitRequested()) m_host.RequestQuit();
         eng::Engine::Get().System<eng::ui::UiSystem>().DrawImGui();
         // The old status box is a developer view now: it shows with the console.
         if (eng::Engine::Get().System<eng::DevConsole>().visible()) DrawStatus();
     });
-    if (o.screenshot.empty() && (o.frames || o.seconds)) {
-        // A bounded windowed run: fixed steps up to the limit, 1/60 s or 1/--fps.
-        const double limit = o.seconds ? *o.seconds : 0.0;
-        const double step = 1.0 / (o.fps > 0 ? o.fps : 60);
-        uint64_t n = 0;
-        const auto start = std::chrono::steady_clock::now();
-        while (host.Step(step)) {
-            ++n;
-            if (o.frames && n >= *o.frames) break;
-            if (o.seconds && eng::Engine::Get().Time().time >= limit) break;
-        }
-        // Unpaced, so this is what the machine can draw.
-        const double secs =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (secs > 0) {
-            const eng::FrameTimings& t = eng::Engine::Get().System<eng::DevConsole>().Average();
-            eng::Log::Info(
-                "windowed run: {} frames in {:.2f} s, {:.1f} frames per second "
-                "({} samples asked); per frame ms: update {:.2f}, draw data {:.2f}, "
-                "interface {:.2f}, GL {:.2f}, present {:.2f}",
-                n, secs, static_cast<double>(n) / secs, opts.window.msaaSamples, t.update, t.build,
-                t.ui, t.draw, t.present);
-        }
-        host.RequestQuit();
-        host.Step(0.0);
-        exitCode = 0;
-    } else {
-        exitCode = host.Run();
+    return true;
+}
+
+void WindowedRun::WriteShot() {
+    if (m_pendingShot.empty()) return;
+    if (eng::WindowHost::WritePng(m_pendingShot, m_host.LastCapture(), m_host.LastCaptureSize()))
+        eng::Log::Info("script shot {} written", m_pendingShot);
+    m_pendingShot.clear();
+}
+
+int WindowedRun::Loop() {
+    const Options& o = m_o;
+    eng::WindowHost& host = m_host;
+    if (m_screenshotRun || !(o.frames || o.seconds)) return host.Run();
+    // A bounded windowed run: fixed steps up to the limit, 1/60 s or 1/--fps.
+    const double limit = o.seconds ? *o.seconds : 0.0;
+    const double step = 1.0 / (o.fps > 0 ? o.fps : 60);
+    uint64_t n = 0;
+    const auto start = std::chrono::steady_clock::now();
+    while (host.Step(step)) {
+        ++n;
+        if (o.frames && n >= *o.frames) break;
+        if (o.seconds && eng::Engine::Get().Time().time >= limit) break;
     }
-    writeShot();  // a shot asked for in the last frame
-    if (!o.uiDump.empty()) UiDump::Write(o.uiDump);
-    host.Close();
+    // Unpaced, so this is what the machine can draw.
+    const double secs =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (secs > 0) {
+        const eng::FrameTimings& t = eng::Engine::Get().System<eng::DevConsole>().Average();
+        eng::Log::Info(
+            "windowed run: {} frames in {:.2f} s, {:.1f} frames per second "
+            "({} samples asked); per frame ms: update {:.2f}, draw data {:.2f}, "
+            "interface {:.2f}, GL {:.2f}, present {:.2f}",
+            n, secs, static_cast<double>(n) / secs, o.msaa.value_or(0), t.update, t.build, t.ui,
+            t.draw, t.present);
+    }
+    host.RequestQuit();
+    host.Step(0.0);
+    return 0;
+}
+
+void WindowedRun::Finish() {
+    WriteShot();  // a shot asked for in the last frame
+    if (!m_o.uiDump.empty()) UiDump::Write(m_o.uiDump);
+    m_host.Close();
+}
+
+bool RunWindowed(const Options& o, eng::HostApp& app, int& exitCode) {
+    WindowedRun run(o, app);
+    if (!run.Open(false)) return false;
+    exitCode = run.Loop();
+    run.Finish();
     return true;
 }

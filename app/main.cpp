@@ -9,6 +9,7 @@
 #include <thread>
 #include <utility>
 
+#include "BrowserRun.h"
 #include "DevCommands.h"
 #include "Options.h"
 #include "PseudoLanguage.h"
@@ -184,7 +185,12 @@ int main(int argc, char** argv) {
     // As if the player had picked it: the boot's language choice keeps a stored language.
     if (o.lang >= 0) LocalSave::SetInt(LanguageMgr::CUR_LANGUAGE_KEY, o.lang);
     ServiceSettings services;
+#ifdef __EMSCRIPTEN__
+    // The save's folder is copied to browser storage; analytics stay in memory.
+    services.analyticsDir = "/tmp";
+#else
     services.analyticsDir = save.parent_path().string();  // analytics sit next to the save
+#endif
     Services::Instance().Configure(services);
     eng::Engine::Get().System<eng::AnimatorSystem>().SetAssetRoot(LocalAssetMgr::Instance().Root());
 
@@ -213,7 +219,12 @@ int main(int argc, char** argv) {
 
     RegisterDevCommands();
     std::signal(SIGHUP, OnHangUp);
-    GameApp app;
+    auto app = std::make_unique<GameApp>();
+#ifdef __EMSCRIPTEN__
+    // The browser runs the frames after main returns; the run keeps what they use.
+    eng::Engine::Get().System<eng::Audio>().SetDevice(std::make_unique<eng::SdlAudioDevice>());
+    return RunInBrowser(o, std::move(app), std::move(pseudo));
+#endif
     int rc = 0;
     bool ran = false;
     // SDL would fall back to an offscreen window nobody sees and draw it on every core.
@@ -224,7 +235,7 @@ int main(int argc, char** argv) {
     if (!o.headless && !noDisplay) {
         // Only a window plays sound: headless runs leave the audio device alone.
         eng::Engine::Get().System<eng::Audio>().SetDevice(std::make_unique<eng::SdlAudioDevice>());
-        ran = RunWindowed(o, app, rc);
+        ran = RunWindowed(o, *app, rc);
         if (!ran) {
             eng::Log::Warning("no window could be opened; running headless");
             eng::Engine::Get().System<eng::Audio>().SetDevice(nullptr);
@@ -240,7 +251,7 @@ int main(int argc, char** argv) {
         if (o.portrait != (h > w)) std::swap(w, h);
         eng::Engine::Get().System<eng::InputSystem>().SetScreenSize(
             {static_cast<float>(w), static_cast<float>(h)});
-        host.SetApp(&app);
+        host.SetApp(app.get());
         rc = RunHeadless(o, host);
     }
     if (!o.statsPath.empty() && !WorldStats::Instance().Write(o.statsPath) && rc == 0) rc = 1;

@@ -6,7 +6,7 @@
 # than once a file, a quarter of the work, and a finding still names its .cpp and line.
 # The batches include .cpp files on purpose, so bugprone-suspicious-include is off there and
 # a grep keeps that rule for the sources. The tests, benchmarks and asset generators are left
-# out and a few costly checks are off (see .clang-tidy). About 200 CPU seconds (755 file by
+# out and a few costly checks are off (see .clang-tidy). About 130-200 CPU seconds (755 file by
 # file).
 set -euo pipefail
 cd "$(dirname "$0")/../.."

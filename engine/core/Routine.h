@@ -2,10 +2,15 @@
 // Routines: C++20 coroutines resumed once per frame on the main thread. A routine can await the
 // next frame, seconds of scaled time, a nested Routine (runs inline) or the handle of another
 // started routine.
-#include <coroutine>
+//
+// A nested routine is entered and left through the runner's loop (the task's leaf and its
+// `hop` flag) rather than by returning the next handle from await_suspend: that symmetric
+// transfer needs tail calls, which WebAssembly has only in recent browsers.
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "engine/core/Coroutine.h"
 
 namespace eng {
 
@@ -31,11 +36,8 @@ class Routine {
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
-                auto c = h.promise().continuation;
-                if (c) return c;
-                return std::noop_coroutine();
-            }
+            // Hands the task back to the awaiting parent (defined with the runner).
+            void await_suspend(std::coroutine_handle<promise_type> h) noexcept;
             void await_resume() noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
@@ -62,7 +64,7 @@ class Routine {
 
     // Awaiting a Routine runs it inline as a child of the awaiting routine.
     bool await_ready() const noexcept { return Done(); }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> parent) noexcept;
+    void await_suspend(std::coroutine_handle<promise_type> parent) noexcept;
     void await_resume() const noexcept {}
 
     std::coroutine_handle<promise_type> Release() { return std::exchange(m_handle, {}); }

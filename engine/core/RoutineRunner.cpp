@@ -14,11 +14,21 @@ void Routine::promise_type::unhandled_exception() {
     Guard::Run(origin, [] { std::rethrow_exception(std::current_exception()); });
 }
 
-std::coroutine_handle<> Routine::await_suspend(
-    std::coroutine_handle<promise_type> parent) noexcept {
+void Routine::promise_type::FinalAwaiter::await_suspend(
+    std::coroutine_handle<promise_type> h) noexcept {
+    RoutineTask* t = h.promise().task;
+    if (!t || !h.promise().continuation) return;
+    t->leaf = h.promise().continuation;
+    t->hop = true;
+}
+
+void Routine::await_suspend(std::coroutine_handle<promise_type> parent) noexcept {
     m_handle.promise().task = parent.promise().task;
     m_handle.promise().continuation = parent;
-    return m_handle;
+    if (RoutineTask* t = parent.promise().task) {
+        t->leaf = m_handle;
+        t->hop = true;
+    }
 }
 
 void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) noexcept {
@@ -77,7 +87,11 @@ void RoutineRunner::Resume(RoutineTask& task) {
     task.wait = WaitKind::None;
     task.running = true;
     ++m_tickDepth;
-    task.leaf.resume();
+    // Entering and leaving nested routines hops the leaf until a real wait (or the end).
+    do {
+        task.hop = false;
+        task.leaf.resume();
+    } while (task.hop && !task.leaf.done());
     --m_tickDepth;
     task.running = false;
 }

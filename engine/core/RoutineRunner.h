@@ -23,6 +23,7 @@ struct RoutineTask {
     uint64_t suspendedFrame = 0;
     bool stopped = false;
     bool running = false;
+    bool hop = false;  // the leaf changed without a wait (a child entered or left): resume it
 };
 
 class RoutineRunner {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
 #include "engine/core/Engine.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/input/InputSystem.h"
@@ -22,7 +23,7 @@ bool ToDouble(const std::string& s, double& out) {
     const char* b = s.data();
     const char* e = s.data() + s.size();
     if (*b == '+') ++b;
-    auto r = std::from_chars(b, e, out);
+    auto r = ParseFloat(b, e, out);
     return r.ec == std::errc() && r.ptr == e;
 }
 

@@ -63,7 +63,8 @@ bool Window::Open(const WindowOptions& options) {
     int h = options.height > 0 ? options.height : 720;
     if (options.portrait != (h > w)) std::swap(w, h);
 
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (options.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
 

@@ -21,6 +21,9 @@ struct WindowOptions {
     int msaaSamples = 4;  // falls back to none when the driver refuses
     bool vsync = true;
     bool preferGles = false;  // try OpenGL ES 3.0 first (checks the renderer stays portable)
+    // Drawable pixels follow the display's scale. The browser host sizes the canvas itself
+    // (devicePixelRatio capped), so there window points are drawable pixels.
+    bool highDpi = true;
 };
 
 class Window {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/base/NumberText.h"
 #include "engine/ui/UiJson.h"
 
 namespace eng::ui {
@@ -44,7 +45,7 @@ bool ReadTag(std::string_view s, Token& t) {
     if (body.rfind("size=", 0) == 0) {
         std::string_view v = body.substr(5);
         float n = 0;
-        auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+        auto r = ParseFloat(v.data(), v.data() + v.size(), n);
         if (r.ec != std::errc() || r.ptr != v.data() + v.size() || !(n > 0) || n > 1000)
             return false;
         t.kind = TagKind::Size;

@@ -9,6 +9,7 @@
 #include "core/ILanguageSeam.h"
 #include "core/Seam.h"
 #include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
 #include "engine/scene/GameObject.h"
 
 namespace {
@@ -48,7 +49,7 @@ bool ParseNumber(const std::string& raw, double& value, std::string& why) {
     // One sign at most: "+-5" is not a number.
     if (*first == '+' && first + 1 < last && first[1] != '-') ++first;
     double v = 0;
-    auto [ptr, ec] = std::from_chars(first, last, v);
+    auto [ptr, ec] = eng::ParseFloat(first, last, v);
     if (ec != std::errc() || ptr != last) {
         why = ec == std::errc::result_out_of_range ? "value out of range"
                                                    : "input string was not in a correct format";

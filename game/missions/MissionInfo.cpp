@@ -7,6 +7,7 @@
 #include "missions/IMissionTargetSeam.h"
 #include "missions/MissionGroup.h"
 #include "missions/MissionMgr.h"
+#include "missions/TutorialMgr.h"
 #include "refdata/CurrencyType.h"
 #include "services/MyAdManager.h"
 
@@ -56,7 +57,9 @@ void MissionInfo::CompleteMission(const glm::vec3& position) {
     }
     MissionMgr::Instance().RefreshMissionTip();
     Send::SendMsg(SendType::MissionComplete, {SendValue(MissionIndex)});
-    MyAdManager::Instance().ShowInterstitialAD(nullptr);
+    // The guide collects its first mission: no advert in the middle of it.
+    if (!TutorialMgr::Instance().InBaseTutorial())
+        MyAdManager::Instance().ShowInterstitialAD(nullptr);
 }
 
 void MissionInfo::GotoTarget() const {

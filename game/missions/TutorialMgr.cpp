@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "missions/IGuideWindowSeam.h"
 #include "missions/ITutorialCameraSeam.h"
+#include "services/MyAdManager.h"
 
 void TutorialMgr::Init() {
     m_tutorialID = LocalSave::GetInt(TUTORIAL_ID_KEY, 1);
@@ -80,6 +81,7 @@ void TutorialMgr::NextBaseTutorial(BaseTutorialState state) {
         SetTutorialID(static_cast<int>(CurTutorial) + 1);
         CheckTutorial();
         Seam<IGuideWindowSeam>::Get().CloseGuideWindow();
+        MyAdManager::Instance().StartGuideGrace();
     }
 }
 

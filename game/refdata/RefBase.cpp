@@ -1,5 +1,6 @@
 #include "refdata/RefBase.h"
 
+#include "engine/base/NumberText.h"
 #include "refdata/EnumTraits.h"
 
 #include <algorithm>
@@ -71,8 +72,7 @@ bool ParseReal(std::string_view raw, T& out) {
     std::string_view text = StripPlus(ungrouped);
     if (text.empty()) return false;
     T v{};
-    auto [p, ec] =
-        std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
+    auto [p, ec] = eng::ParseFloat(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || p != text.data() + text.size() || !std::isfinite(v)) return false;
     out = v;
     return true;

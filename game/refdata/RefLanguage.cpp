@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/base/DeviceLanguage.h"
+#include "engine/base/NumberText.h"
 #include "refdata/RefCache.h"
 
 namespace {
@@ -133,12 +134,7 @@ std::string ExponentStyle(std::string s) {
 std::string General(double v) {
     // The shortest text, in exponent form from 1E+15 up as the default number format writes
     // it (fmt itself switches only at 1e16).
-    if (std::isfinite(v) && std::fabs(v) >= 1e15) {
-        char buf[64];
-        const auto [end, ec] =
-            std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-        if (ec == std::errc()) return ExponentStyle(std::string(buf, end));
-    }
+    if (std::isfinite(v) && std::fabs(v) >= 1e15) return ExponentStyle(eng::ShortestScientific(v));
     return ExponentStyle(fmt::format("{}", v));
 }
 

@@ -48,6 +48,10 @@ void MyAdManager::ShowInterstitialAD(std::function<void()> done) {
     Orvane::AdManager::Instance().ShowInterstitialAD();
 }
 
+void MyAdManager::StartGuideGrace() {
+    Orvane::AdManager::Instance().QuietFor(kGuideGraceSeconds);
+}
+
 void MyAdManager::OnInterClose() {
     auto done = std::move(interADDoneCallback);
     interADDoneCallback = nullptr;

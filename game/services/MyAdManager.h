@@ -19,6 +19,9 @@ class MyAdManager : public Singleton<MyAdManager> {
                       std::function<void()> failed = nullptr);
     // Skipped while a pass is active; done runs when the interstitial closes.
     void ShowInterstitialAD(std::function<void()> done = nullptr);
+    // After the first-run guide: a few minutes' grace before the first interstitial.
+    static constexpr float kGuideGraceSeconds = 180.0f;
+    void StartGuideGrace();
     bool IsRewardADReady() const;
     bool IsInterADReady() const;
     bool IsInterADTimeReady() const;

@@ -16,8 +16,13 @@ std::string HudRules::FreeOfText(int total, int busy) {
     return fmt::format("{}/{}", free, all);
 }
 
-std::string HudRules::GrowthText(double perSecond) {
-    return ToolMgr::ACNum(perSecond * 20.0, false, 3) + "/m";
+std::string HudRules::IncomeText(double perMinute) {
+    return ToolMgr::ACNum(std::max(0.0, perMinute), false, 3) + "/m";
+}
+
+std::string HudRules::VaultLossText(const std::string& fullWord, double lostPerMinute) {
+    if (!(lostPerMinute >= 1.0)) return fullWord;
+    return fullWord + " -" + ToolMgr::ACNum(lostPerMinute, false, 3) + "/m";
 }
 
 VaultBadge HudRules::Badge(float p) {

@@ -15,8 +15,10 @@ class HudRules {
   public:
     // Free of all: "3/5" for 5 with 2 at work (never below 0).
     static std::string FreeOfText(int total, int busy);
-    // Income per second x 20 in the big-number display, then "/m".
-    static std::string GrowthText(double perSecond);
+    // What the studio earned over the last minute, as the wallet counted it, then "/m".
+    static std::string IncomeText(double perMinute);
+    // The full vault's badge: its word, then what the vault turned away over the last minute.
+    static std::string VaultLossText(const std::string& fullWord, double lostPerMinute);
     // Shown from a full vault on: "Full !" exactly at capacity, "Overflow !" above it.
     static VaultBadge Badge(float progress);
     // The mission badge shows the count of missions ready to collect.

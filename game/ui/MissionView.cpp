@@ -66,7 +66,7 @@ void MissionView::Refresh() {
         m_rewardIcon->gameObject()->SetActive(*sprite != '\0');
         if (*sprite) m_rewardIcon->SetSprite("UI", sprite);
     }
-    // Progress past the goal still reads as the goal reached: "3/3", not "10/3".
+    // Past its goal a mission reads as its goal ("3/3", not "10/3").
     if (m_condition)
         m_condition->SetText(Plain(std::min(info->CurValue, info->TargetValue)) + "/" +
                              Plain(info->TargetValue));

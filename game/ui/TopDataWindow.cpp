@@ -18,11 +18,15 @@
 #include "engine/ui/UiSystem.h"
 #include "missions/TutorialMgr.h"
 #include "refdata/CurrencyType.h"
+#include "refdata/RefLanguage.h"
 #include "research/ResearchMgr.h"
 #include "ui/HudRules.h"
 #include "ui/LangProxy.h"
 #include "ui/UIRootTwoD.h"
 #include "ui/WidgetOps.h"
+#include "world/FactoryView.h"
+#include "world/FactoryViewMgr.h"
+#include "world/WorldStats.h"
 
 namespace {
 using widget::SetRaw;
@@ -46,6 +50,14 @@ void TopDataWindow::InitCtrl() {
     m_growth = Bind<eng::ui::Text>("Root/Cash/txtGrowth", "Text");
     m_full = FindChild("Root/Cash/Full");
     m_fullText = BindText("Root/Cash/Full/Text");
+    // The full vault's badge opens the vault, as a tap on it in the studio would.
+    if (m_full) {
+        auto* b = m_full->GetComponent<eng::ui::Button>();
+        if (!b) b = m_full->AddComponent<eng::ui::Button>();
+        b->AddListener([this] {
+            if (hasOpen) OpenVault();
+        });
+    }
     m_diamond = Bind<eng::ui::Text>("Root/Diamond/txtDiamond", "Text");
     m_diamondIcon = BindImage("Root/Diamond/icon");
     if (auto* b = BindButton("Root/Diamond/btnAdd",
@@ -61,6 +73,7 @@ void TopDataWindow::InitCtrl() {
         m_banner = b->gameObject();
     Show(m_banner, false);
     Show(m_starTip, false);
+    m_pointer = std::make_unique<NextGoalPointer>(gameObject());
     // The icons fly on the tips canvas, above the other windows.
     eng::GameObject* canvas = UIRootTwoD::Instance().tipCanvas;
     if (canvas) {
@@ -178,6 +191,7 @@ void TopDataWindow::RefreshCurrency() {
     const VaultBadge badge = HudRules::Badge(p);
     Show(m_full, badge.shown);
     if (badge.textKey) Util::SetText(m_fullText, *badge.textKey);
+    if (badge.shown) RefreshVaultLoss();
     SetRaw(m_diamond, ToolMgr::ACNum(wallet.Diamond(), false, 3));
 }
 
@@ -189,8 +203,39 @@ void TopDataWindow::RefreshBuildCount() {
                                             ResearchMgr::Instance().GetResearchUseCount()));
 }
 
+void TopDataWindow::OnUpdate(float unscaledDt) {
+    if (m_pointer) m_pointer->Update(unscaledDt);
+    // The earned minute moves on with the clock, not only with payments.
+    m_incomeClock += unscaledDt;
+    if (m_incomeClock < 0.5f) return;
+    m_incomeClock = 0.0f;
+    RefreshSecondIncome();
+    RefreshVaultLoss();
+}
+
 void TopDataWindow::RefreshSecondIncome() {
-    SetRaw(m_growth, HudRules::GrowthText(FactoryMgr::Instance().FactorysPerSecondIncome));
+    const double perMinute = CurrencyMgr::Instance().EarnedPerMinute().credited;
+    WorldStats::Instance().NoteHudIncome(perMinute);
+    SetRaw(m_growth, HudRules::IncomeText(perMinute));
+}
+
+void TopDataWindow::RefreshVaultLoss() {
+    auto& wallet = CurrencyMgr::Instance();
+    const float p = wallet.GetGoldProgress();
+    if (!HudRules::Badge(p).shown || !m_fullText) return;
+    const EarnWindow::Totals minute = wallet.EarnedPerMinute();
+    const std::string word = RefLanguage::GetValue(p > 1.0f ? "Overflow !" : "Full !");
+    m_fullText->SetRaw(HudRules::VaultLossText(word, minute.offered - minute.credited));
+}
+
+void TopDataWindow::OpenVault() {
+    SampleView::FactoryView* view = SampleView::FactoryViewMgr::Instance().CurrentView();
+    VaultRoomView* vault = view ? view->GetVaultRoom() : nullptr;
+    if (!vault) {
+        eng::Log::Warning("HUD: no vault in the current studio to open");
+        return;
+    }
+    vault->ClickTarget(true);
 }
 
 void TopDataWindow::RefreshPlusButtons() {

@@ -10,6 +10,7 @@
 #include "economy/FlyCoinPresenter.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/FlyIconLayer.h"
+#include "ui/NextGoalPointer.h"
 
 namespace eng::ui {
 class Image;
@@ -55,10 +56,12 @@ class TopDataWindow : public BaseWindowWrapper<TopDataWindow>, public FlyCoinPre
     void InitMsg() override;
     void ClearMsg() override;
     void OnDestroy() override;
+    void OnUpdate(float unscaledDt) override;
 
     // FlyCoinPresenter: false when there is nowhere to fly to (the payer then credits).
     bool Fly(const std::shared_ptr<FlyCoinFlight>& flight) override;
     FlyIconLayer* flyLayer() { return m_fly.get(); }
+    NextGoalPointer* pointer() { return m_pointer.get(); }
 
     void RefreshCurrency();
     void RefreshBuildCount();
@@ -82,6 +85,8 @@ class TopDataWindow : public BaseWindowWrapper<TopDataWindow>, public FlyCoinPre
     void StartNextTip();
     void RunTip(Payload p);
     void OnStarButton();
+    void OpenVault();
+    void RefreshVaultLoss();
 
     eng::ui::Text* m_starLevel = nullptr;
     eng::ui::Image* m_starIcon = nullptr;
@@ -96,6 +101,8 @@ class TopDataWindow : public BaseWindowWrapper<TopDataWindow>, public FlyCoinPre
     eng::ui::Text* m_growth = nullptr;
     eng::GameObject* m_full = nullptr;
     LangProxy* m_fullText = nullptr;
+    float m_incomeClock = 0.0f;
+    std::unique_ptr<NextGoalPointer> m_pointer;
     eng::ui::Text* m_diamond = nullptr;
     eng::ui::Image* m_diamondIcon = nullptr;
     eng::GameObject* m_diamondAdd = nullptr;

@@ -7,17 +7,40 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/EarnWindow.h"
 #include "engine/base/Log.h"
+#include "missions/TutorialMgr.h"
 
 void WorldStats::AddPayout(AreaType area, double cash, bool isTips) {
     auto& p = payouts[EnumName(area)];
     ++p.count;
     p.cash += cash;
     cash_earned += cash;
+    AddToMinute(credited_by_minute, seconds, cash);
     (void)isTips;
 }
 
-void WorldStats::PhotoTaken(bool byPhotographer) {
-    if (byPhotographer)
+void WorldStats::AddOffered(double cash) {
+    cash_offered += cash;
+    AddToMinute(offered_by_minute, seconds, cash);
+}
+
+void WorldStats::AddToMinute(std::vector<double>& v, double at, double cash) {
+    const size_t minute = at > 0.0 ? static_cast<size_t>(at / 60.0) : 0;
+    if (v.size() <= minute) v.resize(minute + 1, 0.0);
+    v[minute] += cash;
+}
+
+void WorldStats::AddSeconds(double dt) {
+    seconds += dt;
+    if (!TutorialMgr::HasInstance()) return;
+    const bool in = TutorialMgr::Instance().InBaseTutorial();
+    if (in) m_sawGuide = true;
+    if (m_sawGuide && !in && guide_end_s < 0.0) guide_end_s = seconds;
+}
+
+void WorldStats::PhotoTaken(bool byPhotographer, bool bySelfTimer) {
+    if (bySelfTimer)
+        ++photos_by_self_timer;
+    else if (byPhotographer)
         ++photos_by_photographer;
     else
         ++photos_by_tap;
@@ -64,7 +87,12 @@ std::string WorldStats::ToJson() const {
     j["max_wait_s"] = max_wait_s;
     j["photos_by_tap"] = photos_by_tap;
     j["photos_by_photographer"] = photos_by_photographer;
+    j["photos_by_self_timer"] = photos_by_self_timer;
     j["agents_peak"] = agents_peak;
+    j["guide_end_s"] = guide_end_s;
+    j["hud_income_per_minute"] = hud_income_per_minute;
+    j["offered_by_minute"] = offered_by_minute;
+    j["credited_by_minute"] = credited_by_minute;
     return j.dump();
 }
 

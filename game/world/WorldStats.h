@@ -3,6 +3,7 @@
 // wallet's reading of the last minutes).
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/Singleton.h"
 #include "refdata/AreaType.h"
@@ -14,16 +15,19 @@ class WorldStats : public Singleton<WorldStats> {
         double cash = 0.0;
     };
 
-    void AddSeconds(double dt) { seconds += dt; }
+    // Also notes when the first-run guide ends.
+    void AddSeconds(double dt);
     void CoupleSpawned() { ++couples_spawned; }
     void CoupleTurnedAway() { ++couples_turned_away; }
     void CoupleLeft() { ++couples_left; }
     // Every payment of a service, with the amount credited (the tip flag counts it as a tip).
     void AddPayout(AreaType area, double cash, bool isTips);
     // What a service paid before the vault's capacity cut it (what the player was owed).
-    void AddOffered(double cash) { cash_offered += cash; }
+    void AddOffered(double cash);
+    // The income figure the HUD shows now (per minute).
+    void NoteHudIncome(double perMinute) { hud_income_per_minute = perMinute; }
     void AddTipGem() { ++tips; }
-    void PhotoTaken(bool byPhotographer);
+    void PhotoTaken(bool byPhotographer, bool bySelfTimer = false);
     void NoteQueue(int length);
     void NoteWait(double seconds);
     void NoteAgents(int count);
@@ -43,5 +47,14 @@ class WorldStats : public Singleton<WorldStats> {
     double max_wait_s = 0.0;
     int photos_by_tap = 0;
     int photos_by_photographer = 0;
+    int photos_by_self_timer = 0;
     int agents_peak = 0;
+    double guide_end_s = -1.0;  // when the first-run guide ended in this run (-1: it did not)
+    double hud_income_per_minute = -1.0;  // -1: no HUD drew one
+    // Offered and credited service cash in each minute of the run, from its start.
+    std::vector<double> offered_by_minute, credited_by_minute;
+
+  private:
+    static void AddToMinute(std::vector<double>& v, double seconds, double cash);
+    bool m_sawGuide = false;
 };

@@ -20,7 +20,7 @@ bool ToU64(std::string_view s, uint64_t& out) {
 const char* PlayerUsage() {
     return "usage: bridal-player [options]\n"
            "  --hours H           game hours to play (default 1)\n"
-           "  --strategy NAME     greedy | idle | scripted (default greedy)\n"
+           "  --strategy NAME     greedy | idle | pointer | scripted (default greedy)\n"
            "  --seed N            seed of the game's state random stream (default 1)\n"
            "  --step SECONDS      fixed frame step (default 0.25; 0.016667 is 60 Hz)\n"
            "  --diamonds MODE     never | skips: skip countdowns with diamonds (default never)\n"
@@ -55,8 +55,9 @@ PlayerOptions ParsePlayerOptions(int argc, char** argv) {
                 fail("--hours wants a number of hours above 0 and at most 720");
         } else if (a == "--strategy") {
             o.strategy = value(a);
-            if (o.strategy != "greedy" && o.strategy != "idle" && o.strategy != "scripted")
-                fail("--strategy is greedy, idle or scripted");
+            if (o.strategy != "greedy" && o.strategy != "idle" && o.strategy != "pointer" &&
+                o.strategy != "scripted")
+                fail("--strategy is greedy, idle, pointer or scripted");
         } else if (a == "--seed") {
             if (!ToU64(value(a), o.seed)) fail("--seed wants a whole number");
         } else if (a == "--step") {

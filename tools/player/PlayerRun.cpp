@@ -11,6 +11,7 @@
 
 #include "GreedyStrategy.h"
 #include "IdleStrategy.h"
+#include "PointerStrategy.h"
 #include "ScriptedStrategy.h"
 #include "StudioDriver.h"
 #include "engine/base/Log.h"
@@ -34,6 +35,8 @@ int PlayerRun::Run() {
     if (!record) {
         if (m_o.strategy == "greedy") {
             strategy = std::make_unique<GreedyStrategy>(m_o.diamonds == "skips");
+        } else if (m_o.strategy == "pointer") {
+            strategy = std::make_unique<PointerStrategy>();
         } else if (m_o.strategy == "idle") {
             strategy = std::make_unique<IdleStrategy>(m_o.idleMinutes);
         } else {

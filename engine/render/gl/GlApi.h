@@ -1,7 +1,12 @@
 #pragma once
 // OpenGL entry points, loaded through SDL from the current context into a table of our own,
 // so the program needs no GL link. Only calls that also exist in OpenGL ES 3.0 are listed.
+#if __has_include(<GL/glcorearb.h>)
 #include <GL/glcorearb.h>
+#else
+// Browsers (WebGL 2) and systems with only OpenGL ES: the same entry points and constants.
+#include <GLES3/gl3.h>
+#endif
 
 #include <string>
 

@@ -74,6 +74,12 @@ bool AdManager::IsInterstitialADReady() const {
     return Services::Instance().Ads().IsInterstitialReady();
 }
 
+void AdManager::QuietFor(float seconds) {
+    cutdownOpenTime = std::max(cutdownOpenTime, seconds);
+    curInterTime = 0.0f;
+    isReadyInterTime = false;
+}
+
 void AdManager::ShowInterstitialAD() {
     if (cutdownOpenTime > 0.0f) {
         eng::Log::Info("【Skip Inter! CutDown Open Time");

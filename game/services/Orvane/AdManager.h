@@ -29,6 +29,8 @@ class AdManager : public SingletonComponent<AdManager> {
 
     bool IsInterstitialADReady() const;
     void ShowInterstitialAD();
+    // No interstitial for the next `seconds` (the quiet start again, then the usual interval).
+    void QuietFor(float seconds);
     bool IsRewardADReady() const;
     void ShowRewardAD(const std::string& name, std::function<void()> done,
                       std::function<void()> failed);

@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/base/Guard.h"
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -182,6 +183,35 @@ void FloorView::SetCustomer(Couple& group) {
     Send::SendMsg(SendType::AddTopTips,
                   {SendValue::Object(Center()),
                    RefLanguage::GetValueParam("{0} requires photography", {title})});
+    if (m_tapAhead && !TutorialMgr::Instance().InBaseTutorial()) {
+        m_tapAhead = false;
+        StartPhoto(false);
+        return;
+    }
+    ArmSelfTimer();
+}
+
+void FloorView::ArmSelfTimer() {
+    if (m_selfTimer) m_selfTimer->Kill();
+    const uint32_t gen = generation();
+    m_selfTimer = eng::tw::DelayedCall(kSelfTimerSeconds, [this, gen] {
+        m_selfTimer.reset();
+        if (gen != generation() || !NeedPhoto || !curCustomer) return;
+        // The guide waits for the player's own tap on the first photo; a photographer on the
+        // way takes the shot.
+        if (TutorialMgr::Instance().InBaseTutorial() || curPhotographer) {
+            ArmSelfTimer();
+            return;
+        }
+        m_shotBySelfTimer = true;
+        StartPhoto(false);
+    });
+    m_selfTimer->SetTarget(this, gameObject()->AliveToken());
+}
+
+float FloorView::SelfTimerLeft() const {
+    if (!m_selfTimer || !NeedPhoto) return -1.0f;
+    return std::max(0.0f, m_selfTimer->Duration() - m_selfTimer->Elapsed());
 }
 
 bool FloorView::IsNeedPhotographer() const {
@@ -193,11 +223,22 @@ void FloorView::SetPhotographer(PhotographerProxy* p) {
 }
 
 void FloorView::ClickTarget(bool isForce) {
+    const double now = eng::Engine::Get().Time().unscaledTime;
     if (NeedPhoto && curCustomer && !isForce) {
+        m_lastPhotoTap = now;
         StartPhoto(false);
         TutorialMgr& t = TutorialMgr::Instance();
         if (t.InBaseTutorial() && t.baseTutorialState == BaseTutorialState::TakePhoto)
             t.NextBaseTutorial(BaseTutorialState::TakePhoto);
+        return;
+    }
+    // Tapping away at photos, a tap that finds the next couple still on its way is one more
+    // photo tap, not a call for the window (which would cover the floor and catch the taps
+    // that follow): that couple's shot starts as it poses.
+    if ((InUse || m_shotRunning) && !isForce && now - m_lastPhotoTap < kTapAheadSeconds &&
+        !TutorialMgr::Instance().InBaseTutorial()) {
+        m_lastPhotoTap = now;
+        m_tapAhead = true;
         return;
     }
     BaseRoomView::ClickTarget(isForce);
@@ -208,9 +249,15 @@ void FloorView::StartPhoto(bool isPhotographer) {
     if (cameraAnim) cameraAnim->SetTrigger("photo");
     Send::SendMsg(SendType::RemoveTopTips, {SendValue::Object(Center())});
     if (eng::GameObject* b = takePhotoUI.Get()) b->SetActive(false);
+    if (m_selfTimer) {
+        m_selfTimer->Kill();
+        m_selfTimer.reset();
+    }
     NeedPhoto = false;
     m_shotRunning = true;
     m_shotByPhotographer = isPhotographer;
+    m_shotBySelfTimerNow = m_shotBySelfTimer;
+    m_shotBySelfTimer = false;
     if (!isPhotographer) SendBack();
     // The clip's photo event is awaited for its length at this speed, and not longer.
     const uint32_t shot = ++m_shot;
@@ -290,7 +337,7 @@ void FloorView::TakePhoto(bool) {
     SendBack();
     const glm::vec3 flash = cameraPS ? cameraPS->gameObject()->position() : CenterPosition();
     Done(flash);
-    WorldStats::Instance().PhotoTaken(m_shotByPhotographer);
+    WorldStats::Instance().PhotoTaken(m_shotByPhotographer, m_shotBySelfTimerNow);
     Send::SendMsg(SendType::MissionValueAdd,
                   {MissionType::FloorCustomer, 1.0, Index, FactoryMgr::Instance().CurFactoryID()});
     // The couple goes on before the floor is offered: the next couple may take it at once.
@@ -306,9 +353,10 @@ void FloorView::ClearData() {
     InUse = false;
     NeedPhoto = false;
     m_shotRunning = false;
+    m_tapAhead = false;
     curCustomer.Reset();
     curPhotographer.Reset();
-    for (eng::TweenPtr* t : {&cameraTw, &m_previewHide, &m_shotTimeout})
+    for (eng::TweenPtr* t : {&cameraTw, &m_previewHide, &m_shotTimeout, &m_selfTimer})
         if (*t) {
             (*t)->Kill();
             t->reset();

@@ -27,6 +27,11 @@ class FloorView : public BaseRoomView, public OneCouplePlace<FloorView> {
     static constexpr float kDefaultClipSeconds = 4.0f;
     // Slack on top of the camera clip before its photo event is given up on.
     static constexpr float kEventMargin = 1.0f;
+    // Without a photographer the floor takes the shot by itself after this wait (a tap takes
+    // it at once), so a studio left alone keeps its couples moving.
+    static constexpr float kSelfTimerSeconds = 4.0f;
+    // Real seconds after a photo tap in which a tap on the busy floor is one more photo tap.
+    static constexpr double kTapAheadSeconds = 10.0;
     static constexpr eng::BoundChild kChildren[] = {{"FX_up2", "ParticleSystem"},
                                                     {"Root", ""},
                                                     {"Root/Center", ""},
@@ -60,6 +65,9 @@ class FloorView : public BaseRoomView, public OneCouplePlace<FloorView> {
     bool IsNeedPhotographer() const;
     void SetPhotographer(PhotographerProxy* p);
     void StartPhoto(bool isPhotographer);
+    bool TapAhead() const { return m_tapAhead; }
+    // Seconds until the self-timer takes the waiting shot (negative: none armed).
+    float SelfTimerLeft() const;
     // The camera clip's value event (pose change; 2 takes the photo) and plain event (flash).
     void AnimEvent(int v);
     void AnimEvent();
@@ -89,16 +97,20 @@ class FloorView : public BaseRoomView, public OneCouplePlace<FloorView> {
     void SendBack();
     void OfferToSofa();
     void PlayFlash();
+    void ArmSelfTimer();
 
     eng::Handle<eng::Animator> cameraAnim;
     eng::ObjectHandle m_camera, CameraUI, takePhotoUI, takePlace, standPlace;
     eng::Handle<eng::ParticleSystem> cameraPS;
     eng::Handle<CameraRender> cameraRender;
     std::vector<eng::ObjectHandle> cameraModelList;
-    eng::TweenPtr cameraTw, m_previewHide, m_shotTimeout;
+    eng::TweenPtr cameraTw, m_previewHide, m_shotTimeout, m_selfTimer;
     int m_relayValue = 0, m_relayPlain = 0;
     uint32_t m_shot = 0;  // bumped per shot and per clearing: a stale timer does nothing
     bool m_shotRunning = false;
     bool m_shotByPhotographer = false;
+    bool m_shotBySelfTimer = false, m_shotBySelfTimerNow = false;
+    bool m_tapAhead = false;  // tapped while busy: the next couple's shot starts at once
+    double m_lastPhotoTap = -1e9;
     bool m_inited = false;
 };

@@ -67,7 +67,12 @@ void ReceptionLogic::OnUpdate(float dt) {
     m_graveyard.clear();
     const SpawnClock::Result r = clock.Tick(dt, m_shop.SpeedBoost(), TutorialHoldsBack());
     if (r == SpawnClock::Result::HeldBack) return;
-    if (r == SpawnClock::Result::Spawn) GetCouple(false);
+    if (r == SpawnClock::Result::Spawn) {
+        if (QueueFullOnArrival())
+            clock.curTime = clock.spawnTime;  // due again the moment a place frees
+        else
+            GetCouple(false);
+    }
 
     // A snapshot: couples leave the list (and may be spawned again) while it is walked.
     m_walk = inTaskCustomerList;
@@ -81,6 +86,15 @@ void ReceptionLogic::OnUpdate(float dt) {
     WorldStats& stats = WorldStats::Instance();
     stats.NoteQueue(static_cast<int>(inQueueList.size()));
     stats.NoteAgents(static_cast<int>(inTaskCustomerList.size()) * 2);
+}
+
+bool ReceptionLogic::QueueFullOnArrival() const {
+    int coming = static_cast<int>(inQueueList.size());
+    for (const Couple* g : inTaskCustomerList)
+        if ((g->state() == CustomerState::ToGate || g->state() == CustomerState::ToQueue) &&
+            !Contains(inQueueList, g))
+            ++coming;
+    return coming >= MaxQueueCount;
 }
 
 Couple* ReceptionLogic::GetCouple(bool isVip) {

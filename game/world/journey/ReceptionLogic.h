@@ -62,6 +62,9 @@ class ReceptionLogic {
     ShopPort& shop() { return m_shop; }
     // Holding back for the tutorial (before it waits for the first couple).
     bool TutorialHoldsBack();
+    // The queue and the couples walking up to it fill every place: the next couple waits to
+    // come instead of arriving only to be turned away.
+    bool QueueFullOnArrival() const;
     int aiCount() const { return m_aiCount; }
     bool CustomerInShop(const Couple& group) const;
     // Couples made so far (reused after they leave, so bounded by the busiest moment).

@@ -222,6 +222,9 @@ TEST_F(SqlitePrefsTest, NoUsableFolderFallsBackToMemory) {
 }
 
 TEST_F(SqlitePrefsTest, ValuesSurviveTheWriterBeingKilled) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "needs fork(), which WebAssembly has not";
+#endif
     constexpr int kCount = 500;
     const pid_t child = fork();
     ASSERT_NE(child, -1);

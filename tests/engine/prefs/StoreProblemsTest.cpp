@@ -150,6 +150,9 @@ TEST_F(StoreProblemsTest, AHeaderTheLibraryCannotWriteIsReadOnlyFromTheStart) {
 }
 
 TEST_F(StoreProblemsTest, ADamagedOrMissingLogOfAKilledRunIsReported) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "needs fork(), which WebAssembly has not";
+#endif
     struct Case {
         const char* name;
         std::function<void(const fs::path& wal)> damage;
@@ -247,6 +250,9 @@ TEST_F(StoreProblemsTest, AFailingImportLeavesEveryOldKeyAndAKilledOneSaysSoAtTh
 }
 
 TEST_F(StoreProblemsTest, OfTwoStartsAtTheSameMomentExactlyOneRuns) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "needs fork(), which WebAssembly has not";
+#endif
     for (int round = 0; round < 8; ++round) {
         fs::remove(File());
         // go: both open when it closes; told: each writes its outcome; done: both hold the

@@ -158,6 +158,9 @@ TEST(WallClockTest, SystemClockFollowsTheMachine) {
     EXPECT_NEAR(static_cast<double>(c.NowMs()), static_cast<double>(machineMs() - 86400000),
                 2000.0);
 
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the rest sets time zones through TZ, which the web's C library ignores";
+#endif
     // Central European rules, spelled out so no zone database is needed.
     ScopedTz tz("CET-1CEST,M3.5.0,M10.5.0/3");
     const int64_t springUtc = DaysFromCivil(2024, 3, 31) * 86400 + 3600;  // 01:00 UTC

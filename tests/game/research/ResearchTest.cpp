@@ -213,7 +213,7 @@ TEST_F(ResearchTest, AShopsResearchRaisesOnlyThatShopTheSameAfterARestart) {
     LocalSave::SetBool("1_3_ResearchUnlock", true);  // make-up profit +25 % in shop 1
     LocalSave::SetBool("1_4_ResearchUnlock", true);  // reception discount 10 % in shop 1
     Boot();
-    auto expectShops = [this](const char* when) {
+    auto expectShops = [](const char* when) {
         EXPECT_FLOAT_EQ(Shop(1).makeupRoomInfo->researchProfit, 1.25f) << when;
         EXPECT_FLOAT_EQ(Shop(2).makeupRoomInfo->researchProfit, 1.0f) << when;
         EXPECT_FLOAT_EQ(static_cast<float>(Shop(2).makeupRoomInfo->Gain), 310.0f) << when;

@@ -20,6 +20,7 @@
 #include "game/economy/EconomyFixture.h"
 #include "missions/TutorialMgr.h"
 #include "services/MsgTips.h"
+#include "ui/BackKey.h"
 #include "ui/BottomPanelProxy.h"
 #include "ui/FreeRewardWindow.h"
 #include "ui/HudRules.h"
@@ -82,8 +83,11 @@ TEST(HudRules, CountersBadgeGrowthTimerAndButtons) {
             EXPECT_EQ(*b.textKey, c.key);
         }
     }
-    // Twenty seconds of income, not sixty.
-    EXPECT_EQ(HudRules::GrowthText(50), ToolMgr::ACNum(1000) + "/m");
+    EXPECT_EQ(HudRules::IncomeText(1000), ToolMgr::ACNum(1000) + "/m");
+    EXPECT_EQ(HudRules::IncomeText(-5), ToolMgr::ACNum(0) + "/m");
+    // The badge names the loss only when there is one.
+    EXPECT_EQ(HudRules::VaultLossText("Full !", 0.0), "Full !");
+    EXPECT_EQ(HudRules::VaultLossText("Full !", 1500.0), "Full ! -" + ToolMgr::ACNum(1500) + "/m");
     // Five hours at most; hours are shown within the day.
     EXPECT_EQ(HudRules::DoubleIncomeTime(1.0f), "05:00:00");
     EXPECT_EQ(HudRules::DoubleIncomeTime(0.1f), "00:30:00");
@@ -109,6 +113,13 @@ TEST_F(HudTest, TopBarFollowsTheWalletAndTheVault) {
     SetCash(cap * 2);
     Send::SendMsg(SendType::GoldChange);
     EXPECT_EQ(TextAt(top, "Root/Cash/Full/Text"), "Overflow !");
+    // The growth line is what the wallet credited over the last minute, not a rate of the
+    // rooms; the full vault's badge says what it turned away.
+    (void)Wallet().Pay(300.0);
+    UiFrames(40);
+    EXPECT_EQ(TextAt(top, "Root/Cash/txtGrowth"),
+              HudRules::IncomeText(Wallet().EarnedPerMinute().credited));
+    EXPECT_EQ(TextAt(top, "Root/Cash/Full/Text"), "Overflow ! -" + ToolMgr::ACNum(300) + "/m");
     Wallet().SetDiamond(1250);
     Send::SendMsg(SendType::DiamondChange);
     EXPECT_EQ(TextAt(top, "Root/Diamond/txtDiamond"), ToolMgr::ACNum(1250));
@@ -435,4 +446,25 @@ TEST_F(HudTest, BusyWindowShowsTheConstructionAndFinishesItWithDiamonds) {
     ASSERT_TRUE(w->hasOpen);
     Send::SendMsg(SendType::RoomUpgrade);
     EXPECT_FALSE(w->hasOpen);
+}
+
+// Escape closes the top window the way its close button does; at the main screen it asks
+// first and quits on a second press soon after.
+TEST_F(HudTest, EscapeClosesTheTopWindowThenAsksBeforeQuitting) {
+    WindowMgr::Instance().OpenWindow<MainWindow>();
+    WindowMgr::Instance().OpenWindow<TopDataWindow>();
+    FreeRewardWindow::OpenWindow(CurrencyType::Cash);
+    ASSERT_TRUE(WindowMgr::Instance().IsOpen(FreeRewardWindow::kName));
+    BackKey back;
+    EXPECT_EQ(back.Press(10.0), BackKey::Result::Closed);
+    EXPECT_FALSE(WindowMgr::Instance().IsOpen(FreeRewardWindow::kName));
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen(TopDataWindow::kName));  // the HUD stays
+    EXPECT_EQ(back.Press(11.0), BackKey::Result::AskedToQuit);
+    EXPECT_EQ(back.Press(11.0 + BackKey::kQuitSeconds + 0.5), BackKey::Result::AskedToQuit);
+    EXPECT_EQ(back.Press(12.0 + BackKey::kQuitSeconds), BackKey::Result::Quit);
+    // The guide keeps the player where it wants: no quitting from inside it.
+    TutorialMgr::Instance().CurTutorial = TutorialType::BaseTutorial;
+    BackKey guided;
+    EXPECT_EQ(guided.Press(30.0), BackKey::Result::Ignored);
+    TutorialMgr::Instance().CurTutorial = TutorialType::Null;
 }

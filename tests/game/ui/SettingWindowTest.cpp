@@ -128,9 +128,11 @@ TEST_F(SettingWindowTest, GearOnTheHudOpensTheSettings) {
 
 // The switch rewrites the amounts already on screen, not only the next ones.
 TEST_F(SettingWindowTest, NotationSwitchRewritesEveryAmountShown) {
+    // 1990 earned over the last minute, then the purse set.
+    SetCash(0);
+    ASSERT_EQ(Wallet().Pay(1990.0).credited, 1990.0);
     SetCash(1234567);
     Wallet().SetDiamond(12345);
-    FactoryMgr::Instance().FactorysPerSecondIncome = 99.5;  // 1990 a minute's twenty seconds
     WindowMgr::Instance().OpenWindow<TopDataWindow>();
     TopDataWindow* top = TopDataWindow::Instance();
     SettingWindow* w = Open();

@@ -126,10 +126,13 @@ TEST_F(JourneyTest, OneCoupleWalksTheWholeRoadAndEachServicePaysInOrder) {
 TEST_F(JourneyTest, TheSixthCoupleFindsTheQueueFullAndLeaves) {
     Build(0);  // nobody serves: couples pile up
     reception->clock.spawnTime = 1.0f;
-    while (reception->inTaskCustomerList.size() < 6)
-        Frames(1);
+    // Five walking up or queued fill the queue: no sixth comes while they hold it.
+    Seconds(20.0f);
+    EXPECT_EQ(reception->inTaskCustomerList.size(), 5u);
+    EXPECT_TRUE(reception->QueueFullOnArrival());
+    // One already on its way (spawned before the queue filled) leaves on finding it full.
     reception->clock.curTime = -1e9f;
-    Couple* sixth = reception->inTaskCustomerList[5];
+    Couple* sixth = reception->GetCouple(false);
     Seconds(9.0f);
     EXPECT_EQ(sixth->state(), S::Out);
     EXPECT_EQ(reception->inQueueList.size(), 5u);

@@ -8,6 +8,7 @@
 #include "engine/input/BoxCollider.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "missions/TutorialMgr.h"
 #include "world/WorldStats.h"
 #include "world/floors/CameraRender.h"
 #include "world/floors/FloorView.h"
@@ -131,6 +132,47 @@ TEST_F(FloorViewTest, ATapStartsAWaitingShotElseOpensTheWindow) {
     ASSERT_EQ(bus->Count(SendType::RemoveTopTips), 1);
     // One identity for the tip: the same centre object.
     EXPECT_EQ(bus->Last(SendType::RemoveTopTips)[0].AsObject<eng::GameObject>(), floor.Center());
+}
+
+// A studio left alone keeps moving: a waiting shot is taken by itself after a while; a player
+// tapping away at photos is not thrown the upgrade window by a tap that finds the floor busy.
+TEST_F(FloorViewTest, AWaitingShotTakesItselfAndPhotoTapsNeverOpenTheWindow) {
+    FloorView& floor = Bound(1);
+    Pose(floor);
+    EXPECT_NEAR(floor.SelfTimerLeft(), FloorView::kSelfTimerSeconds, 0.05f);
+    Seconds(FloorView::kSelfTimerSeconds - 0.5f);
+    EXPECT_TRUE(floor.NeedPhoto);
+    Seconds(1.0f);
+    EXPECT_TRUE(floor.ShotRunning());
+    EXPECT_TRUE(tapSeam.taps.empty());
+
+    // The guide waits for the player's own first photo: no self-timer shot meanwhile.
+    FloorView& guided = Bound(2);
+    TutorialMgr::Instance().CurTutorial = TutorialType::BaseTutorial;
+    Pose(guided);
+    Seconds(3.0f * FloorView::kSelfTimerSeconds);
+    EXPECT_TRUE(guided.NeedPhoto);
+    TutorialMgr::Instance().CurTutorial = TutorialType::Null;
+
+    // A photo tap, then a tap while the next couple is on its way: no window, and that couple
+    // is shot the moment it poses.
+    FloorView& tapped = Bound(3);
+    Pose(tapped);
+    tapped.ClickTarget(false);
+    ASSERT_TRUE(tapped.ShotRunning());
+    tapped.ClickTarget(false);
+    EXPECT_TRUE(tapSeam.taps.empty());
+    EXPECT_TRUE(tapped.TapAhead());
+    Seconds(FloorView::kDefaultClipSeconds + FloorView::kEventMargin + 0.5f);
+    ASSERT_FALSE(tapped.ShotRunning());
+    Pose(tapped);
+    EXPECT_TRUE(tapped.ShotRunning());
+    EXPECT_FALSE(tapped.NeedPhoto);
+
+    // Long after the last photo tap, a tap on the busy floor is for its window.
+    Seconds(FloorView::kTapAheadSeconds + 1.0);
+    tapped.ClickTarget(false);
+    EXPECT_EQ(tapSeam.taps.size(), 1u);
 }
 
 TEST_F(FloorViewTest, ThePhotoEventPaysFreesTheFloorAndMovesTheCoupleOn) {
