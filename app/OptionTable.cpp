@@ -28,6 +28,9 @@ constexpr std::array kRows = {
     OptionRow{"--screenshot", "FILE", "write the last of --frames N frames (default 30) as PNG"},
     OptionRow{"--stats", "FILE", "at quit, write what the studio did as one JSON object"},
     OptionRow{"--ui-dump", "FILE", "at quit, write the open windows and buttons as JSON"},
+    OptionRow{"--layout-check", "FILE",
+              "headless: at each script shot, lay the open windows out in every language at "
+              "1280x720 and 720x1280 and list overflowing, too small and raw texts in FILE"},
     OptionRow{"--pseudo-lang", "de|cjk", "test texts a third longer (de) or in Chinese (cjk)"},
     OptionRow{"--lang", "L",
               "start in language L (en, de, zh-Hans, zh-Hant, ja, ko, th, ru, vi, ...; or its "

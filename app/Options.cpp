@@ -142,6 +142,9 @@ Options ParseOptions(int argc, char** argv) {
         } else if (a == "--ui-dump") {
             if (!value(v)) break;
             o.uiDump = v;
+        } else if (a == "--layout-check") {
+            if (!value(v)) break;
+            o.layoutCheck = v;
         } else if (a == "--save") {
             if (!value(v)) break;
             if (v.empty()) {

@@ -23,6 +23,8 @@ struct Options {
     int fps = 0;             // 0: the display's rate
     std::string statsPath;   // at quit: what the studio did, as one JSON object
     std::string uiDump;      // at quit: the open windows and their buttons as JSON
+    // Headless: at each script shot, lay out and check every open window.
+    std::string layoutCheck;
     std::string pseudoLang;  // developer: "de" or "cjk" test texts in place of the lookup
     int lang = -1;  // --lang: the language to start in (a platform code), -1: the saved one
     int width = 1280;

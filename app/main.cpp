@@ -37,6 +37,7 @@
 #include "refdata/LanguageMgr.h"
 #include "services/ServiceSettings.h"
 #include "services/Services.h"
+#include "ui/LayoutCheck.h"
 #include "ui/SettingSaveFiles.h"
 #include "ui/UiDump.h"
 #include "world/WorldStats.h"
@@ -52,15 +53,23 @@ void OnHangUp(int) {
     std::raise(SIGTERM);
 }
 
-// Checked once a frame: a script's quit ends the run; its shots need a window.
-bool ScriptQuit() {
+// Checked once a frame: a script's quit ends the run; its shots need a window, or check the
+// layout of what is open.
+bool ScriptStep(LayoutCheck* layout) {
     auto& input = eng::Engine::Get().System<eng::InputSystem>();
-    if (std::string shot = input.TakeScriptShot(); !shot.empty())
-        eng::Log::Info("script shot {} skipped: a headless run draws nothing", shot);
+    if (std::string shot = input.TakeScriptShot(); !shot.empty()) {
+        if (layout)
+            layout->Run(shot);
+        else
+            eng::Log::Info("script shot {} skipped: a headless run draws nothing", shot);
+    }
     return input.ScriptQuitRequested();
 }
 
 int RunHeadless(const Options& o, eng::HeadlessHost& host) {
+    std::unique_ptr<LayoutCheck> check;
+    if (!o.layoutCheck.empty()) check = std::make_unique<LayoutCheck>();
+    auto ScriptQuit = [&check] { return ScriptStep(check.get()); };
     if (o.frames) {
         // Frame by frame, so Ctrl-C and SIGTERM end a bounded run like an unbounded one.
         for (uint64_t i = 0; i < *o.frames && !g_quit && !host.QuitRequested() && !ScriptQuit();
@@ -92,8 +101,10 @@ int RunHeadless(const Options& o, eng::HeadlessHost& host) {
         }
     }
     if (!o.uiDump.empty()) UiDump::Write(o.uiDump);
+    int rc = 0;
+    if (check && !check->Write(o.layoutCheck)) rc = 1;
     host.Shutdown();
-    return 0;
+    return rc;
 }
 }  // namespace
 

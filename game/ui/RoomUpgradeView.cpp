@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "ui/ButtonState.h"
 #include "ui/LangProxy.h"
 #include "ui/PressReport.h"
 
@@ -68,12 +69,12 @@ void RoomUpgradeView::Refresh() {
     if (m_max) m_max->SetActive(v.maxed);
     if (m_buy) {
         m_buy->gameObject()->SetActive(!v.maxed);
-        // Faded while unaffordable, still pressable so the tip can say why.
-        m_buy->normalColor = v.affordable ? glm::vec4(1.0f) : glm::vec4(0.78f, 0.86f, 0.82f, 1.0f);
+        // Greyed while unaffordable, still pressable so the tip can say why.
+        ButtonState::Show(m_buy->gameObject(), v.affordable);
     }
     if (m_cost) {
         m_cost->SetText(v.cost);
-        m_cost->color.w = v.affordable ? 1.0f : 0.6f;
+        ButtonState::CentrePrice(m_cost);
     }
 }
 

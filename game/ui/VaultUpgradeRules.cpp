@@ -42,8 +42,13 @@ VaultUpgradeRules::View VaultUpgradeRules::State() const {
     }
     v.state = {"Upgrade to increase vault capacity", {}, {}};
     v.cost = AreaRules::Amount(a.GetUpgradeCost());
+    v.affordable = Affordable();
     v.nextCapacity = AreaRules::Amount(wallet.GetGoldCapacity(lv + 1));
     return v;
+}
+
+bool VaultUpgradeRules::Affordable() const {
+    return vaultInfo && vaultInfo->CanUpgrade() && AreaRules::BuilderFree();
 }
 
 PressResult VaultUpgradeRules::Upgrade() {

@@ -17,11 +17,13 @@ class VaultUpgradeRules {
         std::string curCapacity, nextCapacity, cost;
         bool arrow = false, nextCapacityPanel = false, tipPanel = false, researchGo = false;
         bool stateText = false, upgradeButton = false, maxed = false, countdown = false;
+        bool affordable = false;  // the cash and a builder are there: a press upgrades
         RuleText tip, state;
     };
 
     bool SetData(VaultRoomInfo* info);
     View State() const;
+    bool Affordable() const;
     PressResult Upgrade();
     PressResult Skip();
     AreaRules::Countdown Countdown() const;

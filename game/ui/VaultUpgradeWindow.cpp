@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/ButtonState.h"
 #include "ui/LangProxy.h"
 #include "ui/WidgetOps.h"
 #include "ui/WindowMgr.h"
@@ -59,6 +60,7 @@ void VaultUpgradeWindow::RefreshState() {
     ShowResearch(v.tipPanel, v.researchGo, v.tip);
     if (m_state) Show(m_state->gameObject(), v.stateText);
     ShowButton(m_upgrade, v.upgradeButton);
+    ShowAffordable(v.affordable);
     Show(m_max, v.maxed);
     ShowCountdown(v.countdown);
     Util::SetText(m_state, v.state.key);
@@ -94,4 +96,13 @@ void VaultUpgradeWindow::OnCheckUnlockTimeChange(const Payload&) {
     RefreshTime();
 }
 
-void VaultUpgradeWindow::OnUpdate(float /*unscaledDt*/) {}
+void VaultUpgradeWindow::OnUpdate(float /*unscaledDt*/) {
+    // Cash comes in while the window is open: the button brightens when it can be pressed.
+    if (m_upgrade && m_upgrade->gameObject()->activeSelf()) ShowAffordable(rules.Affordable());
+}
+
+void VaultUpgradeWindow::ShowAffordable(bool affordable) {
+    if (!m_upgrade || m_shownAffordable == static_cast<int>(affordable)) return;
+    m_shownAffordable = affordable ? 1 : 0;
+    ButtonState::Show(m_upgrade->gameObject(), affordable);
+}

@@ -46,6 +46,7 @@ class VaultUpgradeWindow : public BaseWindowWrapper<VaultUpgradeWindow, UpgradeW
 
   private:
     void RefreshState();
+    void ShowAffordable(bool affordable);
     void RefreshTime();
     void OnUpgrade();
     void OnSkip();
@@ -63,5 +64,6 @@ class VaultUpgradeWindow : public BaseWindowWrapper<VaultUpgradeWindow, UpgradeW
     eng::GameObject* m_max = nullptr;
     LangProxy* m_state = nullptr;
     eng::ui::Button* m_upgrade = nullptr;
+    int m_shownAffordable = -1;  // the look last given to m_upgrade (-1: none yet)
     eng::ui::Text* m_cost = nullptr;
 };

@@ -35,13 +35,14 @@ if [ -z "$LANG_CODE" ]; then
             cp "$TMP/$size/$shot.png" "$OUT/${shot}_$size.png"
         done
     done
-    # Room for longer languages and CJK glyphs: the same run in two test languages, portrait.
+    # Room for longer languages and CJK glyphs: the same run in two test languages, portrait
+    # (pseudo texts, not German or Chinese: named _pseudo_de and _pseudo_cjk).
     for lang in de cjk; do
         SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=dummy \
             "$BIN" --windowed --width 720 --height 1280 --pseudo "$lang" \
             --save "$TMP/$lang/save.db" --shots "$TMP/$lang"
         for shot in room_upgrade build_countdown world; do
-            cp "$TMP/$lang/${shot}_$lang.png" "$OUT/${shot}_720x1280_$lang.png"
+            cp "$TMP/$lang/${shot}_$lang.png" "$OUT/${shot}_720x1280_pseudo_$lang.png"
         done
     done
     # The settings, opened from the HUD's gear in the game itself (a second start on a fresh save),

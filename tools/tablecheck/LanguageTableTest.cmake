@@ -1,5 +1,6 @@
 # The language table in tablecheck: a text a language lacks is a warning in the list and the
-# check still passes; a translation that drops a placeholder fails it.
+# check still passes; a translation that drops a placeholder fails it, and so does an identifier
+# key (PhotoStudio) without its English wording.
 file(REMOVE_RECURSE ${WORK})
 file(COPY ${ASSETS}/refdata ${ASSETS}/ui DESTINATION ${WORK})
 file(READ ${WORK}/refdata/language.txt lang)
@@ -30,4 +31,16 @@ endif()
 string(FIND "${out}" "column de: placeholders none where the key has {0}" pos)
 if(pos EQUAL -1)
   message(FATAL_ERROR "tablecheck output does not name the broken placeholder")
+endif()
+# An identifier key loses its English wording: the game would show "PhotoStudio" as it stands.
+string(REPLACE "PhotoStudio\tPhoto Studio\t" "PhotoStudio\t\t" raw "${lang}")
+file(WRITE ${WORK}/refdata/language.txt "${raw}")
+execute_process(COMMAND ${TABLECHECK} --assets ${WORK} RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                ERROR_VARIABLE err)
+if(rc EQUAL 0)
+  message(FATAL_ERROR "tablecheck accepted an identifier key with an empty English cell")
+endif()
+string(FIND "${out}" "language row PhotoStudio column en: the key is an identifier" pos)
+if(pos EQUAL -1)
+  message(FATAL_ERROR "tablecheck output does not name the identifier key:\n${out}")
 endif()

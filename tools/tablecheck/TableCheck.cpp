@@ -20,6 +20,7 @@
 #include "refdata/RefDress.h"
 #include "refdata/RefFactory.h"
 #include "refdata/RefFloor.h"
+#include "refdata/RefLanguage.h"
 #include "refdata/RefMakeUpRoom.h"
 #include "refdata/RefMission.h"
 #include "refdata/RefReception.h"
@@ -196,6 +197,7 @@ void TableCheck::Run() {
     CheckProgression(false);
     CheckMissions();
     CheckOthers();
+    CheckLanguage();
 }
 
 void TableCheck::CheckRooms() {
@@ -914,4 +916,25 @@ void TableCheck::CheckOthers() {
         if (f->Icon.empty()) Fail("factory", k, "IconStr", "missing");
     }
     if (RefFactory::cacheMap().empty()) Fail("factory", "-", "Index", "no shops");
+}
+
+namespace {
+
+// A key written as code ("PhotoStudio", "UnLock", "shop_title") is no English a player can
+// read: with its English cell empty the game would show it as it stands.
+bool IsIdentifierKey(const std::string& key) {
+    if (key.empty() || key.find(' ') != std::string::npos) return false;
+    if (key.find('_') != std::string::npos) return true;
+    for (size_t i = 1; i < key.size(); ++i)
+        if (key[i - 1] >= 'a' && key[i - 1] <= 'z' && key[i] >= 'A' && key[i] <= 'Z') return true;
+    return false;
+}
+
+}  // namespace
+
+void TableCheck::CheckLanguage() {
+    for (const auto& [key, row] : RefLanguage::cacheMap())
+        if (row->Values[0].empty() && IsIdentifierKey(row->Key))
+            Fail("language", row->Key, "en",
+                 "the key is an identifier: the English cell must hold the shown wording");
 }

@@ -29,6 +29,7 @@ class TableCheck {
     void CheckProgression(bool firstShop);
     void CheckMissions();
     void CheckOthers();
+    void CheckLanguage();
 
     std::vector<Violation> m_violations;
 };
