@@ -225,8 +225,10 @@ void TopDataWindow::RefreshVaultLoss() {
     const float p = wallet.GetGoldProgress();
     if (!HudRules::Badge(p).shown || !m_fullText) return;
     const EarnWindow::Totals minute = wallet.EarnedPerMinute();
-    const std::string word = RefLanguage::GetValue(p > 1.0f ? "Overflow !" : "Full !");
-    m_fullText->SetRaw(HudRules::VaultLossText(word, minute.offered - minute.credited));
+    const double lost = minute.offered - minute.credited;
+    // With a loss beside it the short word keeps the pill readable in every language.
+    const std::string word = RefLanguage::GetValue(p > 1.0f && lost <= 0 ? "Overflow !" : "Full !");
+    m_fullText->SetRaw(HudRules::VaultLossText(word, lost));
 }
 
 void TopDataWindow::OpenVault() {

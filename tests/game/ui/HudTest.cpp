@@ -119,7 +119,8 @@ TEST_F(HudTest, TopBarFollowsTheWalletAndTheVault) {
     UiFrames(40);
     EXPECT_EQ(TextAt(top, "Root/Cash/txtGrowth"),
               HudRules::IncomeText(Wallet().EarnedPerMinute().credited));
-    EXPECT_EQ(TextAt(top, "Root/Cash/Full/Text"), "Overflow ! -" + ToolMgr::ACNum(300) + "/m");
+    // With a loss the pill takes the short word, so it fits in every language.
+    EXPECT_EQ(TextAt(top, "Root/Cash/Full/Text"), "Full ! -" + ToolMgr::ACNum(300) + "/m");
     Wallet().SetDiamond(1250);
     Send::SendMsg(SendType::DiamondChange);
     EXPECT_EQ(TextAt(top, "Root/Diamond/txtDiamond"), ToolMgr::ACNum(1250));
