@@ -77,12 +77,7 @@ SqlitePrefs::SqlitePrefs(fs::path file) : m_file(std::move(file)) {
         why = errno == EWOULDBLOCK ? "its lock file is held" : std::strerror(errno);
         ::close(m_lockFd);
         m_lockFd = -1;
-        m_lockedByAnother = true;
-        m_problems.push_back(StoreProblem::SecondInstance);
-        Log::Error(
-            "Save store {} is in use by another running game ({}); keeping this run's "
-            "values in memory only",
-            m_file.string(), why);
+        RefuseSecondInstance(why);
         return;
     }
     OpenResult r = TryOpen(why);
@@ -91,12 +86,7 @@ SqlitePrefs::SqlitePrefs(fs::path file) : m_file(std::move(file)) {
         return;
     }
     if (r == OpenResult::Locked) {
-        m_lockedByAnother = true;
-        m_problems.push_back(StoreProblem::SecondInstance);
-        Log::Error(
-            "Save store {} is in use by another running game ({}); keeping this run's "
-            "values in memory only",
-            m_file.string(), why);
+        RefuseSecondInstance(why);
         return;
     }
     if (r == OpenResult::ReadOnly) {
@@ -701,6 +691,15 @@ void SqlitePrefs::SetRunOpen(bool open) {
     const std::string sql = open ? "PRAGMA user_version=1" : "PRAGMA user_version=0";
     if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return;
     if (open) sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+void SqlitePrefs::RefuseSecondInstance(const std::string& why) {
+    m_lockedByAnother = true;
+    m_problems.push_back(StoreProblem::SecondInstance);
+    Log::Error(
+        "Save store {} is in use by another running game ({}); keeping this run's values in "
+        "memory only",
+        m_file.string(), why);
 }
 
 void SqlitePrefs::NoteInterruptedImport() {

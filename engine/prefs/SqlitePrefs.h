@@ -102,6 +102,8 @@ class SqlitePrefs : public PrefsStore {
     void CheckLastRun(bool walWasDamaged, bool walExisted, int64_t mainWritten);
     void SetRunOpen(bool open);
     void NoteInterruptedImport();
+    // Another running game holds the save: this run keeps its values in memory.
+    void RefuseSecondInstance(const std::string& why);
 
     std::filesystem::path m_file;
     sqlite3* m_db = nullptr;

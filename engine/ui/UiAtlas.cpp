@@ -13,6 +13,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/ui/SpriteRegistry.h"
+#include "engine/ui/TextLayout.h"
 
 namespace eng::ui {
 namespace fs = std::filesystem;
@@ -50,21 +51,8 @@ void BuildShownRanges(const ImWchar* ranges, const std::string& text, bool full,
         for (const ImWchar* r = ranges; r[0]; r += 2)
             for (unsigned int cp = r[0]; cp <= r[1]; ++cp)
                 if (!InRanges(kOnDemandRanges, cp)) b.AddChar(static_cast<ImWchar>(cp));
-        size_t i = 0;
-        while (i < text.size()) {
-            const auto c = static_cast<unsigned char>(text[i]);
-            const int len = c < 0x80         ? 1
-                            : (c >> 5) == 6  ? 2
-                            : (c >> 4) == 14 ? 3
-                            : (c >> 3) == 30 ? 4
-                                             : 1;
-            unsigned int cp = len == 1 ? c : c & (0xFFu >> (len + 1));
-            for (int k = 1; k < len && i + static_cast<size_t>(k) < text.size(); ++k)
-                cp = (cp << 6) |
-                     (static_cast<unsigned char>(text[i + static_cast<size_t>(k)]) & 0x3Fu);
-            i += static_cast<size_t>(len);
+        for (unsigned int cp : TextLayout::DecodeUtf8(text))
             if (cp <= 0xFFFF && InRanges(ranges, cp)) b.AddChar(static_cast<ImWchar>(cp));
-        }
     }
     out.clear();
     b.BuildRanges(&out);
@@ -118,17 +106,7 @@ std::string TsvColumn(const std::string& text, const std::string& name) {
 // The CJK code points of a UTF-8 text.
 size_t AddCjkText(ImFontGlyphRangesBuilder& b, const std::string& text) {
     size_t n = 0;
-    for (size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const int len = c < 0x80         ? 1
-                        : (c >> 5) == 6  ? 2
-                        : (c >> 4) == 14 ? 3
-                        : (c >> 3) == 30 ? 4
-                                         : 1;
-        unsigned int cp = len == 1 ? c : c & (0xFFu >> (len + 1));
-        for (int k = 1; k < len && i + static_cast<size_t>(k) < text.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(text[i + static_cast<size_t>(k)]) & 0x3Fu);
-        i += static_cast<size_t>(len);
+    for (unsigned int cp : TextLayout::DecodeUtf8(text)) {
         if (CjkOnly(cp) && !b.GetBit(cp)) {
             b.AddChar(static_cast<ImWchar>(cp));
             ++n;
